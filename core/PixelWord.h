@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+
+namespace quillark {
+
+// An RGB565 pixel: red in bits 15-11, green in bits 10-5, blue in bits 4-0.
+using PixelWord = uint16_t;
+
+// Packs a surface colour (0x00BBGGRR) by dropping each channel's low bits.
+constexpr PixelWord PackPixel(uint32_t colour) {
+  const uint32_t high = (colour & 0xF8) | ((colour >> 13) & 0x07);
+  const uint32_t low = ((colour >> 5) & 0xE0) | ((colour >> 19) & 0x1F);
+  return static_cast<PixelWord>(high << 8 | low);
+}
+
+// Where a table's words go, one by one.
+class WordSink {
+ public:
+  virtual void WriteWord(PixelWord word) = 0;
+
+ protected:
+  ~WordSink() = default;
+};
+
+}  // namespace quillark

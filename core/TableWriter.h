@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "core/PixelWord.h"
+#include "platform/TextFile.h"
+
+namespace quillark {
+
+// Writes one table as C source: the declaration, the size word, the body eight words a line
+// and the closing, with CR LF line ends, to a text file that has been assigned its name.
+// Calling order: OpenTable, WriteWord..., CloseTable.
+class TableWriter final : public WordSink {
+ public:
+  explicit TableWriter(TextFile& file) : file_(file) {}
+
+  // Creates the file and writes the declaration, the brace and the size word.
+  void OpenTable(std::string_view arrayName, bool compressed, int width, int height);
+  void WriteWord(PixelWord word) override;
+  void CloseTable();
+
+ private:
+  TextFile& file_;
+  uint32_t lineCounter_ = 0;
+};
+
+}  // namespace quillark

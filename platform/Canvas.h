@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "platform/ColourSource.h"
+#include "platform/Raster.h"
+
+namespace quillark {
+
+class TGraphic;
+
+// The preview's drawing surface: true colour, 8 bits per channel, created all white.
+// It is tall enough for every picture a table can describe; the preview shows its
+// top-left 320 x 240.
+class TCanvas final : public ColourSource {
+ public:
+  static constexpr int kWidth = 320;
+  static constexpr int kHeight = 255;
+
+  TCanvas();
+
+  // Fills [left, right) x [top, bottom), clipped to the surface.
+  void FillRect(int left, int top, int right, int bottom, uint32_t colour);
+  // Draws the picture at its natural size with its top-left corner at (x, y), clipped.
+  void Draw(int x, int y, TGraphic& graphic);
+  uint32_t ColourAt(int x, int y) const override;
+  // Row y of the surface, kWidth colours.
+  const uint32_t* Row(int y) const { return &colours_[static_cast<size_t>(y) * kWidth]; }
+
+ private:
+  std::vector<uint32_t> colours_;
+};
+
+}  // namespace quillark

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace quillark {
+
+// The run-time text file: assign a name, create the file, write text through a buffer, close.
+// The first failing statement raises EInOutError and abandons the file.
+//
+// A named file is written to a temporary file beside it and put in its place only when
+// Close() succeeds, so an earlier file of that name survives any failure untouched.
+// Names that are not regular files (a terminal, /dev/null, a pipe) are written directly.
+class TextFile {
+ public:
+  TextFile();
+  ~TextFile();
+  TextFile(const TextFile&) = delete;
+  TextFile& operator=(const TextFile&) = delete;
+
+  void Assign(std::string path);
+  void AssignStandardOutput();
+  // Creates the file, or truncates it once the file is closed.
+  void Rewrite();
+  void Write(std::string_view text);
+  // Writes text, then CR LF.
+  void WriteLine(std::string_view text = {});
+  void Close();
+
+ private:
+  void Flush();
+  // Releases the file, removes the temporary one and raises the error for `error`.
+  [[noreturn]] void Fail(int error);
+  void Abandon() noexcept;
+
+  std::string path_;
+  bool toStandardOutput_ = false;
+  int fd_ = -1;
+  std::string target_;     // where the text ends up: path_ with its links resolved
+  std::string temporary_;  // what is being written; empty when writing to target_ directly
+  std::unique_ptr<char[]> buffer_;
+  size_t used_ = 0;
+};
+
+}  // namespace quillark
