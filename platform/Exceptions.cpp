@@ -38,6 +38,11 @@ std::string Reason(int error) {
 
 }  // namespace
 
+std::string ErrorBoxText(const std::string& message) {
+  if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') return message + ".";
+  return message;
+}
+
 EFOpenError::EFOpenError(const std::string& path, int error)
     : Exception("Cannot open file \"" + path + "\". " + Reason(error)) {}
 

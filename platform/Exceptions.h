@@ -52,4 +52,8 @@ class EJPEG : public Exception {
   int code_;
 };
 
+// The text an error box shows for a message: a "." is added when its last character sorts
+// after "." in byte order (a letter or a digit; not ".", a space, ")" or a quotation mark).
+std::string ErrorBoxText(const std::string& message);
+
 }  // namespace quillark

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Raster.h"
+
+namespace quillark::testing {
+
+// Reads an 8-bit RGB or grey PNG into colours as a surface stores them (0x00BBGGRR).
+// Throws std::runtime_error when the file is missing or not such a PNG.
+Raster ReadPng(const std::string& path);
+
+}  // namespace quillark::testing
