@@ -46,7 +46,8 @@ uint32_t ConvertPicture(const ColourSource& surface, TextFile& file,
   if (request.compressed) {
     EncodeRuns(*buffer, count, sizeCounter, writer);
   } else {
-    for (uint32_t i = 0; i < count; ++i) writer.WriteWord((*buffer)[i]);
+    for (uint32_t i = 0; i < count; ++i)
+      writer.WriteWord((*buffer)[i]);
     sizeCounter += count;
   }
   writer.CloseTable();

@@ -9,7 +9,8 @@ uint32_t SamplePreview(const ColourSource& surface, int width, int height, Pixel
   buffer.fill(0);
   uint32_t position = 0;
   for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) buffer[position++] = PackPixel(surface.ColourAt(x, y));
+    for (int x = 0; x < width; ++x)
+      buffer[position++] = PackPixel(surface.ColourAt(x, y));
   }
   return position;
 }

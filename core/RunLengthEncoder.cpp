@@ -7,7 +7,8 @@ void EncodeRuns(const PixelBuffer& buffer, uint32_t count, uint32_t& sizeCounter
   while (position < count) {
     const PixelWord colour = buffer[position];
     uint32_t end = position + 1;
-    while (end < count && buffer[end] == colour) ++end;
+    while (end < count && buffer[end] == colour)
+      ++end;
     const uint32_t length = end - position;
     out.WriteWord(colour);
     if (length == 1) {

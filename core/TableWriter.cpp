@@ -1,5 +1,6 @@
 #include "core/TableWriter.h"
 
+#include <array>
 #include <string>
 
 namespace quillark {
@@ -18,6 +19,16 @@ std::string Hex(uint32_t value, int digits) {
   return text;
 }
 
+// The two hex digits of every byte, so a word takes two lookups.
+constexpr auto kBytePairs = [] {
+  std::array<char, 512> pairs{};
+  for (int byte = 0; byte < 256; ++byte) {
+    pairs[2 * byte] = kDigits[byte >> 4];
+    pairs[2 * byte + 1] = kDigits[byte & 0xF];
+  }
+  return pairs;
+}();
+
 }  // namespace
 
 void TableWriter::OpenTable(std::string_view arrayName, bool compressed, int width, int height) {
@@ -31,22 +42,29 @@ void TableWriter::OpenTable(std::string_view arrayName, bool compressed, int wid
   file_.Write(Hex(static_cast<uint32_t>(width), 2));
   file_.Write(Hex(static_cast<uint32_t>(height), 2));
   file_.WriteLine(",  //Width (MSB)& Height (LSB)");
-  lineCounter_ = 0;
+  wordsInLine_ = 0;
 }
 
 void TableWriter::WriteWord(PixelWord word) {
-  const char text[] = {'0',
-                       'x',
-                       kDigits[word >> 12],
-                       kDigits[(word >> 8) & 0xF],
-                       kDigits[(word >> 4) & 0xF],
-                       kDigits[word & 0xF],
-                       ','};
-  file_.Write({text, sizeof text});
-  if (++lineCounter_ % 8 == 0) file_.WriteLine();
+  char* text = line_ + wordsInLine_ * kWordLength;
+  text[0] = '0';
+  text[1] = 'x';
+  text[2] = kBytePairs[2 * (word >> 8)];
+  text[3] = kBytePairs[2 * (word >> 8) + 1];
+  text[4] = kBytePairs[2 * (word & 0xFF)];
+  text[5] = kBytePairs[2 * (word & 0xFF) + 1];
+  text[6] = ',';
+  if (++wordsInLine_ == kWordsPerLine) {
+    text[7] = '\r';
+    text[8] = '\n';
+    file_.Write({line_, sizeof line_});
+    wordsInLine_ = 0;
+  }
 }
 
 void TableWriter::CloseTable() {
+  file_.Write({line_, static_cast<size_t>(wordsInLine_ * kWordLength)});
+  wordsInLine_ = 0;
   file_.WriteLine("};");
   file_.Close();
 }

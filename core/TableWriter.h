@@ -21,8 +21,13 @@ class TableWriter final : public WordSink {
   void CloseTable();
 
  private:
+  static constexpr int kWordsPerLine = 8;
+  static constexpr int kWordLength = 7;  // "0xABCD,"
+
   TextFile& file_;
-  uint32_t lineCounter_ = 0;
+  // The body line being formed; it goes to the file whole.
+  char line_[kWordsPerLine * kWordLength + 2];
+  int wordsInLine_ = 0;
 };
 
 }  // namespace quillark

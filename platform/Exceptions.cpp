@@ -32,7 +32,8 @@ namespace {
 // The system's reason text without its trailing spaces and full stops.
 std::string Reason(int error) {
   std::string text = std::strerror(error);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '.')) text.pop_back();
+  while (!text.empty() && (text.back() == ' ' || text.back() == '.'))
+    text.pop_back();
   return text;
 }
 

@@ -22,7 +22,9 @@ TFileStream::TFileStream(const std::string& path)
   size_ = static_cast<uint64_t>(info.st_size);
 }
 
-TFileStream::~TFileStream() { close(fd_); }
+TFileStream::~TFileStream() {
+  close(fd_);
+}
 
 size_t TFileStream::Read(void* buffer, size_t count) {
   size_t done = 0;
@@ -45,7 +47,8 @@ std::vector<uint8_t> TFileStream::ReadAll() {
   std::vector<uint8_t> bytes;
   position_ = 0;
   uint8_t part[64 * 1024];
-  for (size_t n; (n = Read(part, sizeof part)) > 0;) bytes.insert(bytes.end(), part, part + n);
+  for (size_t n; (n = Read(part, sizeof part)) > 0;)
+    bytes.insert(bytes.end(), part, part + n);
   return bytes;
 }
 

@@ -7,14 +7,13 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
-#include <random>
+#include <ctime>
 
 #include "platform/Exceptions.h"
 
 namespace quillark {
 namespace {
 
-constexpr size_t kBufferSize = 64 * 1024;
 constexpr int kMaxLinks = 40;
 
 std::string FolderOf(const std::string& path) {
@@ -59,12 +58,17 @@ bool NameTooLong(const std::string& path) {
   return false;
 }
 
-// A name for the temporary file that fits NAME_MAX whatever the target's name is.
-std::string TemporaryName(const std::string& target, std::mt19937& random) {
+// A name for the temporary file that fits NAME_MAX whatever the target's name is. The letters
+// need not be unpredictable: the file is created exclusively, and taken names are retried.
+std::string TemporaryName(const std::string& target, uint64_t& state) {
   static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
   std::string suffix = ".";
-  for (int i = 0; i < 6; ++i) suffix += kLetters[random() % (sizeof kLetters - 1)];
-  std::string name = "." + NameOf(target);
+  for (int i = 0; i < 6; ++i) {
+    state = state * 6364136223846793005u + 1442695040888963407u;
+    suffix += kLetters[(state >> 33) % (sizeof kLetters - 1)];
+  }
+  std::string name(1, '.');
+  name += NameOf(target);
   name.resize(std::min(name.size(), size_t{NAME_MAX} - suffix.size()));
   return FolderOf(target) + "/" + name + suffix;
 }
@@ -73,7 +77,9 @@ std::string TemporaryName(const std::string& target, std::mt19937& random) {
 
 TextFile::TextFile() : buffer_(new char[kBufferSize]) {}
 
-TextFile::~TextFile() { Abandon(); }
+TextFile::~TextFile() {
+  Abandon();
+}
 
 void TextFile::Assign(std::string path) {
   Abandon();
@@ -112,9 +118,11 @@ void TextFile::Rewrite() {
     close(probe);
   }
 
-  std::mt19937 random(std::random_device{}());
+  timespec now;
+  clock_gettime(CLOCK_REALTIME, &now);
+  uint64_t state = static_cast<uint64_t>(now.tv_nsec) ^ static_cast<uint64_t>(getpid()) << 32;
   do {
-    temporary_ = TemporaryName(target_, random);
+    temporary_ = TemporaryName(target_, state);
     fd_ = open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   } while (fd_ < 0 && errno == EEXIST);
   if (fd_ < 0) {
@@ -130,7 +138,7 @@ void TextFile::Rewrite() {
   }
 }
 
-void TextFile::Write(std::string_view text) {
+void TextFile::WriteThroughFlushes(std::string_view text) {
   while (!text.empty()) {
     if (used_ == kBufferSize) Flush();
     const size_t part = std::min(text.size(), kBufferSize - used_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,12 +24,22 @@ class TextFile {
   void AssignStandardOutput();
   // Creates the file, or truncates it once the file is closed.
   void Rewrite();
-  void Write(std::string_view text);
+  void Write(std::string_view text) {
+    if (text.size() <= kBufferSize - used_) {
+      std::memcpy(buffer_.get() + used_, text.data(), text.size());
+      used_ += text.size();
+    } else {
+      WriteThroughFlushes(text);
+    }
+  }
   // Writes text, then CR LF.
   void WriteLine(std::string_view text = {});
   void Close();
 
  private:
+  static constexpr size_t kBufferSize = 64 * 1024;
+
+  void WriteThroughFlushes(std::string_view text);
   void Flush();
   // Releases the file, removes the temporary one and raises the error for `error`.
   [[noreturn]] void Fail(int error);

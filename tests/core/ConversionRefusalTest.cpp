@@ -16,7 +16,9 @@ struct SizeCase {
   int height;
 };
 
-void PrintTo(const SizeCase& c, std::ostream* out) { *out << c.width << "x" << c.height; }
+void PrintTo(const SizeCase& c, std::ostream* out) {
+  *out << c.width << "x" << c.height;
+}
 
 class RefusedSizeTest : public ::testing::TestWithParam<SizeCase> {};
 

@@ -12,7 +12,9 @@ struct NameCase {
   const char* arrayName;
 };
 
-void PrintTo(const NameCase& c, std::ostream* out) { *out << c.path; }
+void PrintTo(const NameCase& c, std::ostream* out) {
+  *out << c.path;
+}
 
 class PictureNamesTest : public ::testing::TestWithParam<NameCase> {};
 
@@ -42,8 +44,12 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"logo.bmp", kBitmap, "logo.c", "logo"},
                       NameCase{"/art/my photo-2.bmp", kBitmap, "/art/my photo-2.c", "my_photo_2"},
                       NameCase{"/art/2024 sky.jpg", kJpeg, "/art/2024 sky.c", "_2024_sky"},
-                      NameCase{"/art/zdj\xC4\x99" "cie.bmp", kBitmap,
-                               "/art/zdj\xC4\x99" "cie.c", "zdj_cie"},
+                      NameCase{"/art/zdj\xC4\x99"
+                               "cie.bmp",
+                               kBitmap,
+                               "/art/zdj\xC4\x99"
+                               "cie.c",
+                               "zdj_cie"},
                       NameCase{"/art/caf\xE9.bmp", kBitmap, "/art/caf\xE9.c", "caf_"},
                       NameCase{"/art/under_score.jpg", kJpeg, "/art/under_score.c",
                                "under_score"}));

@@ -23,7 +23,9 @@ struct RunCase {
   std::vector<PixelWord> stream;
 };
 
-void PrintTo(const RunCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const RunCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class EncodeRunsTest : public ::testing::TestWithParam<RunCase> {};
 
@@ -70,7 +72,8 @@ TEST(EncodeRunsTest, SizeCounterDoesNotWrapPast65535Words) {
   // Two-pixel runs of alternating colours: three words for every two pixels.
   auto buffer = std::make_unique<PixelBuffer>();
   const uint32_t count = 254 * 240;
-  for (uint32_t i = 0; i < count; ++i) (*buffer)[i] = (i / 2) % 2 ? A : B;
+  for (uint32_t i = 0; i < count; ++i)
+    (*buffer)[i] = (i / 2) % 2 ? A : B;
   RecordingSink sink;
   uint32_t sizeCounter = 1;
   EncodeRuns(*buffer, count, sizeCounter, sink);

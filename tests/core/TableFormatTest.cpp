@@ -25,13 +25,18 @@ struct TableCase {
   uint32_t words;
 };
 
-void PrintTo(const TableCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const TableCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
-std::vector<uint32_t> Repeat(uint32_t colour, size_t count) { return std::vector(count, colour); }
+std::vector<uint32_t> Repeat(uint32_t colour, size_t count) {
+  return std::vector(count, colour);
+}
 
 std::vector<uint32_t> Distinct(size_t count) {
   std::vector<uint32_t> colours;
-  for (size_t i = 0; i < count; ++i) colours.push_back(RGB(static_cast<uint8_t>(8 * i), 0, 0));
+  for (size_t i = 0; i < count; ++i)
+    colours.push_back(RGB(static_cast<uint8_t>(8 * i), 0, 0));
   return colours;
 }
 
@@ -61,11 +66,21 @@ TEST_P(TableFormatTest, WritesTheTableByteForByte) {
 INSTANTIATE_TEST_SUITE_P(
     Tables, TableFormatTest,
     ::testing::Values(
-        TableCase{"RedRedBlueUncompressed", 3, 1, {kRed, kRed, kBlue}, false, "pic",
+        TableCase{"RedRedBlueUncompressed",
+                  3,
+                  1,
+                  {kRed, kRed, kBlue},
+                  false,
+                  "pic",
                   std::string(kPlainHead) +
                       "0x0301,  //Width (MSB)& Height (LSB)\r\n0xF800,0xF800,0x001F,};\r\n",
                   4},
-        TableCase{"RedRedBlueCompressed", 3, 1, {kRed, kRed, kBlue}, true, "pic",
+        TableCase{"RedRedBlueCompressed",
+                  3,
+                  1,
+                  {kRed, kRed, kBlue},
+                  true,
+                  "pic",
                   std::string(kPackedHead) +
                       "0x0301,  //Width (MSB)& Height (LSB)\r\n0xF800,0xF800,0x0002,0x001F,};\r\n",
                   5},
@@ -90,26 +105,48 @@ INSTANTIATE_TEST_SUITE_P(
                       "0x0000,0x0800,0x1000,0x1800,0x2000,0x2800,0x3000,0xF800,\r\n"
                       "0xF800,0x0003,};\r\n",
                   11},
-        TableCase{"RunAcrossRows", 2, 2, {kBlue, kRed, kRed, kBlue}, true, "pic",
-                  std::string(kPackedHead) +
-                      "0x0202,  //Width (MSB)& Height (LSB)\r\n"
-                      "0x001F,0xF800,0xF800,0x0002,0x001F,};\r\n",
+        TableCase{"RunAcrossRows",
+                  2,
+                  2,
+                  {kBlue, kRed, kRed, kBlue},
+                  true,
+                  "pic",
+                  std::string(kPackedHead) + "0x0202,  //Width (MSB)& Height (LSB)\r\n"
+                                             "0x001F,0xF800,0xF800,0x0002,0x001F,};\r\n",
                   6},
-        TableCase{"PixelEqualToRunLength", 6, 1,
-                  {kBlack, kBlack, kBlack, kBlack, kBlack, RGB(0, 0, 0x28)}, true, "pic",
-                  std::string(kPackedHead) +
-                      "0x0601,  //Width (MSB)& Height (LSB)\r\n"
-                      "0x0000,0x0000,0x0005,0x0005,};\r\n",
+        TableCase{"PixelEqualToRunLength",
+                  6,
+                  1,
+                  {kBlack, kBlack, kBlack, kBlack, kBlack, RGB(0, 0, 0x28)},
+                  true,
+                  "pic",
+                  std::string(kPackedHead) + "0x0601,  //Width (MSB)& Height (LSB)\r\n"
+                                             "0x0000,0x0000,0x0005,0x0005,};\r\n",
                   5},
-        TableCase{"OnePixel", 1, 1, {kRed}, true, "pic",
-                  std::string(kPackedHead) +
-                      "0x0101,  //Width (MSB)& Height (LSB)\r\n0xF800,};\r\n",
-                  2},
-        TableCase{"EmptyArrayName", 1, 1, {kRed}, false, "",
+        TableCase{
+            "OnePixel",
+            1,
+            1,
+            {kRed},
+            true,
+            "pic",
+            std::string(kPackedHead) + "0x0101,  //Width (MSB)& Height (LSB)\r\n0xF800,};\r\n",
+            2},
+        TableCase{"EmptyArrayName",
+                  1,
+                  1,
+                  {kRed},
+                  false,
+                  "",
                   "const uint16_t [] PROGMEM =  //Uncompressed picture\r\n{\r\n"
                   "0x0101,  //Width (MSB)& Height (LSB)\r\n0xF800,};\r\n",
                   2},
-        TableCase{"ArrayNameAsTyped", 1, 1, {kRed}, false, "my table 2",
+        TableCase{"ArrayNameAsTyped",
+                  1,
+                  1,
+                  {kRed},
+                  false,
+                  "my table 2",
                   "const uint16_t my table 2[] PROGMEM =  //Uncompressed picture\r\n{\r\n"
                   "0x0101,  //Width (MSB)& Height (LSB)\r\n0xF800,};\r\n",
                   2},

@@ -26,7 +26,8 @@ const testing::PixelGrid& Noise() {
   static const testing::PixelGrid grid = [] {
     std::vector<uint32_t> colours(255 * 255);
     uint32_t state = 12345;
-    for (uint32_t& colour : colours) colour = (state = state * 1103515245 + 12345) >> 8;
+    for (uint32_t& colour : colours)
+      colour = (state = state * 1103515245 + 12345) >> 8;
     return testing::PixelGrid(255, 255, std::move(colours));
   }();
   return grid;
@@ -54,9 +55,7 @@ class SmallFileSystem {
     if (mounted_) umount(folder_.c_str());
   }
   bool mounted() const { return mounted_; }
-  void MakeReadOnly() {
-    mount("tmpfs", folder_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr);
-  }
+  void MakeReadOnly() { mount("tmpfs", folder_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr); }
 
  private:
   std::string folder_;

@@ -10,7 +10,9 @@ struct BoxCase {
   const char* shown;
 };
 
-void PrintTo(const BoxCase& c, std::ostream* out) { *out << c.message; }
+void PrintTo(const BoxCase& c, std::ostream* out) {
+  *out << c.message;
+}
 
 class ErrorBoxTextTest : public ::testing::TestWithParam<BoxCase> {};
 
@@ -27,8 +29,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BoxCase{"Ends with a space ", "Ends with a space "},
                       BoxCase{"Ends with (a bracket)", "Ends with (a bracket)"},
                       BoxCase{"Ends with \"a quote\"", "Ends with \"a quote\""},
-                      BoxCase{"Ends with a slash/", "Ends with a slash/."},
-                      BoxCase{"", ""}));
+                      BoxCase{"Ends with a slash/", "Ends with a slash/."}, BoxCase{"", ""}));
 
 }  // namespace
 }  // namespace quillark

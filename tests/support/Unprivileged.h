@@ -27,7 +27,8 @@ inline std::string RunUnprivileged(const std::function<std::string()>& work) {
   close(channel[1]);
   std::string result;
   char part[256];
-  for (ssize_t n; (n = read(channel[0], part, sizeof part)) > 0;) result.append(part, n);
+  for (ssize_t n; (n = read(channel[0], part, sizeof part)) > 0;)
+    result.append(part, n);
   close(channel[0]);
   waitpid(child, nullptr, 0);
   return result;

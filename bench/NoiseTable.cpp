@@ -1,0 +1,25 @@
+// Converts a 255 x 255 noise picture into an uncompressed table file, as one whole process,
+// for timing against other tools: noise-table OUTPUT
+#include <cstdio>
+
+#include "bench/NoisePicture.h"
+#include "core/Conversion.h"
+
+int main(int argc, char** argv) {
+  using namespace quillark;
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: noise-table OUTPUT\n");
+    return 2;
+  }
+  TCanvas canvas;
+  bench::PatternPicture picture(bench::Pattern::Noise, 255, 255);
+  canvas.Draw(0, 0, picture);
+  TextFile file;
+  try {
+    ConvertPicture(canvas, file, {"noise.bmp", argv[1], "noise", false, 255, 255});
+  } catch (const Exception& error) {
+    std::fprintf(stderr, "noise-table: %s\n", error.Message().c_str());
+    return 1;
+  }
+  return 0;
+}
