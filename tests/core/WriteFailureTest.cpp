@@ -135,6 +135,10 @@ TEST(WriteFailureTest, FolderInPlaceOfTheTableIsAccessDenied) {
 TEST(WriteFailureTest, TooManyOpenFiles) {
   TempDir dir;
   WriteFile(dir / "noise.c", kEarlier);
+  // Both outcomes once before the limit: the sanitizers check each class the first time it is
+  // used, with descriptors of their own.
+  ASSERT_EQ(ConvertNoise("/dev/null"), "");
+  ASSERT_EQ(ConvertNoise(dir / "gone/noise.c"), "Invalid filename");
   rlimit saved;
   getrlimit(RLIMIT_NOFILE, &saved);
   // The lowest free descriptor becomes the limit, so the next open fails.
