@@ -1,0 +1,39 @@
+// Runs the window's Qt Test classes on the offscreen platform, inside the application object
+// the program uses: ui_tests CLASS [Qt Test options], or every class when none is named.
+#include <QTest>
+#include <vector>
+
+#include "platform/window/Application.h"
+#include "tests/ui/UiTest.h"
+
+namespace quillark::testing {
+
+std::map<std::string, UiTestFactory>& UiTests() {
+  static std::map<std::string, UiTestFactory> tests;
+  return tests;
+}
+
+}  // namespace quillark::testing
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  quillark::TApplication application(argc, argv);
+  application.SetTitle("Quillark");
+
+  std::vector<char*> arguments(argv, argv + argc);
+  const auto& tests = quillark::testing::UiTests();
+  std::vector<std::string> names;
+  if (arguments.size() > 1 && tests.count(arguments[1]) != 0) {
+    names.push_back(arguments[1]);
+    arguments.erase(arguments.begin() + 1);
+  } else {
+    for (const auto& [name, factory] : tests)
+      names.push_back(name);
+  }
+  int failures = 0;
+  for (const std::string& name : names) {
+    const auto test = tests.at(name)();
+    failures += QTest::qExec(test.get(), static_cast<int>(arguments.size()), arguments.data());
+  }
+  return failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,99 @@
+#include "ui/Form1.h"
+
+namespace quillark {
+
+TForm1::TForm1() {
+  CreateControls();
+  DoCreate();
+}
+
+// The window's layout: every control with its place, text, state and tab order, back to front.
+void TForm1::CreateControls() {
+  SetCaption("Quillark");
+  SetClientSize(503, 346);
+  SetPosition(372, 151);
+  SetFont("MS Sans Serif", 11);
+  OnCreate = [this] { FormCreate(); };
+  OnCloseQuery = [this](bool& canClose) { FormCloseQuery(canClose); };
+
+  Bevel1 = &Create<TBevel>();
+  Bevel1->SetBounds(8, 96, 320, 240);
+
+  Podglad = &Create<TImage>();
+  Podglad->SetBounds(9, 97, 320, 240);
+
+  Wymiary = &Create<TLabel>();
+  Wymiary->SetBounds(335, 166, 57, 13);
+  Wymiary->SetCaption("Dimensions:");
+
+  Rozmiar = &Create<TLabel>();
+  Rozmiar->SetBounds(335, 182, 62, 13);
+  Rozmiar->SetCaption("Oryginal size:");
+
+  Compressed = &Create<TLabel>();
+  Compressed->SetBounds(335, 197, 82, 13);
+  Compressed->SetCaption("Compressed size:");
+
+  GroupBox1 = &Create<TGroupBox>();
+  GroupBox1->SetBounds(8, 8, 489, 65);
+  GroupBox1->SetCaption("File name (BMP/JPG):");
+  GroupBox1->SetTabOrder(3);
+
+  Convert = &Create<TButton>();
+  Convert->SetBounds(376, 310, 88, 25);
+  Convert->SetCaption("Convert");
+  Convert->SetEnabled(false);
+  Convert->SetTabOrder(0);
+
+  Select = &Create<TButton>();
+  Select->SetBounds(400, 30, 88, 25);
+  Select->SetCaption("Open");
+  Select->SetTabOrder(1);
+
+  Nazwa = &Create<TEdit>();
+  Nazwa->SetBounds(16, 32, 377, 21);
+  Nazwa->SetReadOnly(true);
+  Nazwa->SetColor(TColor::clBtnFace);
+  Nazwa->SetTabOrder(2);
+
+  StaticText1 = &Create<TStaticText>();
+  StaticText1->SetBounds(8, 79, 80, 17);
+  StaticText1->SetCaption("Picture preview:");
+  StaticText1->SetTabOrder(4);
+
+  StaticText3 = &Create<TStaticText>();
+  StaticText3->SetBounds(335, 94, 60, 17);
+  StaticText3->SetCaption("Array name:");
+  StaticText3->SetTabOrder(5);
+
+  NazwaTablicy = &Create<TEdit>();
+  NazwaTablicy->SetBounds(335, 111, 130, 21);
+  NazwaTablicy->SetEnabled(false);
+  NazwaTablicy->SetColor(TColor::clBtnFace);
+  NazwaTablicy->SetTabOrder(6);
+
+  CompressedCheck = &Create<TCheckBox>();
+  CompressedCheck->SetBounds(336, 144, 97, 17);
+  CompressedCheck->SetCaption("Compressed");
+  CompressedCheck->SetChecked(true);
+  CompressedCheck->SetTabOrder(7);
+  CompressedCheck->OnClick = [this] { CompressedCheckClick(); };
+
+  OpenPictureDialog1 = &Create<TOpenPictureDialog>();
+  OpenPictureDialog1->SetFilter("Bitmaps (*.bmp)|*.bmp|Jpeg (*.jpg)|*.jpg");
+}
+
+void TForm1::FormCreate() {
+  NazwaTablicy->SetEnabled(true);
+  NazwaTablicy->SetColor(TColor::clWindow);
+}
+
+void TForm1::FormCloseQuery(bool& canClose) {
+  canClose = true;
+}
+
+void TForm1::CompressedCheckClick() {
+  Compressed->SetVisible(CompressedCheck->Checked());
+}
+
+}  // namespace quillark
