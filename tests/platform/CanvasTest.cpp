@@ -49,7 +49,8 @@ TEST(CanvasTest, StartsWhiteAndReadsInvalidOutside) {
   EXPECT_EQ(canvas.ColourAt(0, -1), kInvalidColour);
   EXPECT_EQ(canvas.ColourAt(TCanvas::kWidth, 0), kInvalidColour);
   EXPECT_EQ(canvas.ColourAt(0, TCanvas::kHeight), kInvalidColour);
-  EXPECT_EQ(canvas.ColourAt(TCanvas::kWidth - 1, TCanvas::kHeight - 1), kWhite);
+  // 320 columns and every row a table can describe.
+  EXPECT_EQ(canvas.ColourAt(319, 254), kWhite);
 }
 
 TEST(CanvasTest, FillRectIsClippedToTheSurface) {
@@ -68,7 +69,9 @@ struct DrawCase {
   int height;
 };
 
-void PrintTo(const DrawCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const DrawCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class CanvasDrawTest : public ::testing::TestWithParam<DrawCase> {};
 

@@ -112,7 +112,9 @@ struct SizeCase {
   int32_t height;
 };
 
-void PrintTo(const SizeCase& c, std::ostream* out) { *out << c.width << "x" << c.height; }
+void PrintTo(const SizeCase& c, std::ostream* out) {
+  *out << c.width << "x" << c.height;
+}
 
 class EmptySideTest : public ::testing::TestWithParam<SizeCase> {};
 
@@ -210,10 +212,14 @@ std::string OneColumnRle(int height) {
   return pixels + std::string{'\0', '\x01'};
 }
 
+// The surface must hold every row a table can describe, and the preview's 320 columns.
+constexpr int kTableRows = 255;
+constexpr int kPreviewColumns = 320;
+
 void ExpectMarkers(const TCanvas& canvas, int width, int height, int fromRow) {
   int wrong = 0;
-  for (int y = fromRow; y < std::min(height, TCanvas::kHeight); ++y) {
-    for (int x = 0; x < std::min(width, TCanvas::kWidth); ++x) {
+  for (int y = fromRow; y < std::min(height, kTableRows); ++y) {
+    for (int x = 0; x < std::min(width, kPreviewColumns); ++x) {
       if (canvas.ColourAt(x, y) != Marker(x, y) && ++wrong <= 5) {
         ADD_FAILURE() << "at (" << x << ", " << y << ") 0x" << std::hex << canvas.ColourAt(x, y);
       }
@@ -229,7 +235,9 @@ struct LargeCase {
   bool topDown;
 };
 
-void PrintTo(const LargeCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const LargeCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class LargePictureTest : public ::testing::TestWithParam<LargeCase> {};
 
