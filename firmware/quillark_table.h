@@ -116,24 +116,23 @@ static inline uint16_t quillark_read_item(quillark_reader* reader) {
   const uint16_t* next = reader->next;
   const uint16_t* const end = reader->end;
   uint16_t count = 0;
-  while (count == 0) {
-    uint16_t colour;
-    if (reader->left == 0 || next == end) break;
-    colour = QUILLARK_READ_WORD(next);
+  while (reader->left != 0 && next != end) {
+    const uint16_t colour = QUILLARK_READ_WORD(next);
     ++next;
-    count = 1;
-    if (next != end && QUILLARK_READ_WORD(next) == colour) {
-      if (++next == end) { /* a run without its count */
-        count = 0;
-        break;
-      }
-      count = QUILLARK_READ_WORD(next);
-      ++next;
-    }
     reader->colour = colour;
+    if (next == end || QUILLARK_READ_WORD(next) != colour) {
+      count = 1;
+      break;
+    }
+    if (++next == end) break; /* a run without its count */
+    count = QUILLARK_READ_WORD(next);
+    ++next;
+    if (count != 0) {
+      if (count > reader->left) count = reader->left;
+      break;
+    }
   }
   reader->next = next;
-  if (count > reader->left) count = reader->left;
   reader->left = (uint16_t)(reader->left - count);
   return count;
 }
