@@ -1,0 +1,23 @@
+#include "platform/JpegReader.h"
+
+#include "platform/Canvas.h"
+#include "platform/FileStream.h"
+#include "platform/jpeg/PictureDecoder.h"
+
+namespace quillark {
+
+void TJPEGImage::LoadFromFile(const std::string& path) {
+  std::vector<uint8_t> bytes = TFileStream(path).ReadAll();
+  const jpeg::PictureSize size = jpeg::ReadPictureSize(bytes);
+  bytes_ = std::move(bytes);
+  width_ = size.width;
+  height_ = size.height;
+  visible_.reset();
+}
+
+const Raster& TJPEGImage::Visible() {
+  if (!visible_) visible_ = jpeg::DecodeVisiblePart(bytes_, TCanvas::kWidth, TCanvas::kHeight);
+  return *visible_;
+}
+
+}  // namespace quillark

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/jpeg/CoefficientDecoder.h"
+#include "platform/jpeg/SamplePlane.h"
+
+namespace quillark::jpeg {
+
+// Brings one component to full resolution the way the decoder chooses for its sampling:
+// a copy at full size, the triangle filter for components at half width (and half height,
+// with the rows above and below) wider than 2 samples, plain replication for every other
+// integral ratio.
+class Upsampler {
+ public:
+  // Raises EJPEG(38) when the picture's sampling is not an integral multiple of the
+  // component's.
+  Upsampler(const Frame& frame, const Component& component);
+
+  // The component's samples needed for rows [0, rows) and columns [0, columns) of the
+  // picture, within what the component has.
+  int SamplesAcross(int columns) const;
+  int SamplesDown(int rows) const;
+
+  // Picture row y, columns [0, width), from the component's samples.
+  void Row(const SamplePlane& samples, int y, int width, uint8_t* output) const;
+
+ private:
+  enum class Method { kCopy, kTriangleAcross, kTriangleBoth, kReplicate };
+
+  Method method_;
+  int hExpand_;
+  int vExpand_;
+  int sampledWidth_;
+  int sampledHeight_;
+};
+
+}  // namespace quillark::jpeg
