@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace quillark {
+
+// The command line of quillark-convert, understood.
+struct ConvertOptions {
+  bool compressed = true;
+  std::optional<std::string> arrayName;
+  std::optional<std::string> outputPath;  // "-" for standard output
+  std::vector<std::string> pictures;
+  bool help = false;
+  bool version = false;
+};
+
+// A command line that does not say what to do; the message says why.
+class EUsage : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Reads the arguments after the program's name: options in their short, clustered, long and
+// "--long=value" forms anywhere among the pictures, "--" ending the options.
+ConvertOptions ParseConvertCommandLine(const std::vector<std::string>& arguments);
+
+}  // namespace quillark

@@ -1,0 +1,290 @@
+// quillark-convert as users run it: the tables it writes, its report lines, its errors and
+// its exit status.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tests/app/ExpectedTable.h"
+#include "tests/app/RunCommand.h"
+#include "tests/support/PngFile.h"
+#include "tests/support/TempDir.h"
+
+namespace quillark {
+namespace {
+
+using testing::ReadFile;
+using testing::RunCommand;
+using testing::TempDir;
+
+const std::string kConvert = QUILLARK_CONVERT;
+const std::string kData = QUILLARK_TEST_DATA;
+const std::string kTryHelp = "Try 'quillark-convert --help' for more information.\n";
+
+// Copies a corpus picture ("bmp/NAME" or "jpeg/NAME") into `dir` as `name` followed by the
+// picture's extension and returns its path there.
+std::string Picture(const TempDir& dir, const std::string& corpusFile, const std::string& name) {
+  const std::string path = dir / (name + std::filesystem::path(corpusFile).extension().string());
+  std::filesystem::copy_file(kData + "/" + corpusFile, path);
+  return path;
+}
+
+// The pixels a corpus picture decodes to.
+Raster Expected(const std::string& corpusFile) {
+  const std::filesystem::path file(corpusFile);
+  return testing::ReadPng(kData + "/" + file.parent_path().string() + "/expected/" +
+                          file.stem().string() + ".png");
+}
+
+struct TableCase {
+  const char* name;
+  const char* picture;
+  bool compressed;
+};
+
+void PrintTo(const TableCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class ConvertTableTest : public ::testing::TestWithParam<TableCase> {};
+
+TEST_P(ConvertTableTest, WritesTheTableBesideThePicture) {
+  const TableCase& c = GetParam();
+  TempDir dir;
+  const std::string picture = Picture(dir, c.picture, "pic");
+  std::vector<std::string> command{kConvert, picture};
+  if (!c.compressed) command.insert(command.begin() + 1, "-u");
+  const auto result = RunCommand(command);
+
+  const Raster expected = Expected(c.picture);
+  const std::vector<uint16_t> body = testing::TableBody(expected, c.compressed);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.out, picture + " -> " + dir / "pic.c" + ": " + std::to_string(expected.width) +
+                            "x" + std::to_string(expected.height) + " px, " +
+                            std::to_string(body.size() + 1) + " words\n");
+  EXPECT_EQ(ReadFile(dir / "pic.c"),
+            testing::TableText("pic", c.compressed, expected.width, expected.height, body));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, ConvertTableTest,
+    ::testing::Values(TableCase{"Small", "bmp/c_10x5_rgb24.bmp", true},
+                      TableCase{"SmallUncompressed", "bmp/c_10x5_rgb24.bmp", false},
+                      TableCase{"Rle4", "bmp/g_pal4rle.bmp", true},
+                      TableCase{"CoreHeader", "bmp/c_core_pal1.bmp", false},
+                      // Rows 240 to 254 come from the picture, not from beyond the preview.
+                      TableCase{"TallestUncompressed", "bmp/c_255x255_rgb24.bmp", false},
+                      TableCase{"Tall", "bmp/c_200x250_rgb24.bmp", true},
+                      TableCase{"Jpeg", "jpeg/c420_photo_255x255_q75.jpg", true},
+                      TableCase{"GreyJpegUncompressed", "jpeg/grey_ramp_255x16.jpg", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct OptionCase {
+  const char* name;
+  std::vector<std::string> options;
+  const char* output;  // relative to the picture's folder
+  const char* arrayName;
+  bool compressed;
+};
+
+void PrintTo(const OptionCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class ConvertOptionTest : public ::testing::TestWithParam<OptionCase> {};
+
+TEST_P(ConvertOptionTest, NameOutputAndCompression) {
+  const OptionCase& c = GetParam();
+  TempDir dir;
+  const std::string picture = Picture(dir, "bmp/c_10x5_rgb24.bmp", "my photo-2");
+  std::vector<std::string> command{kConvert};
+  for (std::string option : c.options) {
+    if (const size_t at = option.find("OUT"); at != std::string::npos) {
+      option.replace(at, 3, dir / c.output);
+    }
+    command.push_back(option);
+  }
+  command.push_back(picture);
+  const auto result = RunCommand(command);
+
+  const Raster expected = Expected("bmp/c_10x5_rgb24.bmp");
+  const auto body = testing::TableBody(expected, c.compressed);
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out, picture + " -> " + dir / c.output + ": 10x5 px, " +
+                            std::to_string(body.size() + 1) + " words\n");
+  EXPECT_EQ(ReadFile(dir / c.output), testing::TableText(c.arrayName, c.compressed, 10, 5, body));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, ConvertOptionTest,
+    ::testing::Values(
+        OptionCase{"Defaults", {}, "my photo-2.c", "my_photo_2", true},
+        OptionCase{"ShortOptions", {"-u", "-n", "logo", "-o", "OUT"}, "out.h", "logo", false},
+        OptionCase{"LongOptions",
+                   {"--uncompressed", "--name", "logo", "--output", "OUT"},
+                   "out.h",
+                   "logo",
+                   false},
+        OptionCase{"LongOptionsWithValues", {"--name=a b", "--output=OUT"}, "out.h", "a b", true},
+        OptionCase{"Clustered", {"-unlogo"}, "my photo-2.c", "logo", false},
+        OptionCase{"EmptyName", {"-n", ""}, "my photo-2.c", "", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ConvertCommandTest, OptionsMayFollowThePictures) {
+  TempDir dir;
+  const std::string picture = Picture(dir, "bmp/c_10x5_rgb24.bmp", "c_10x5_rgb24");
+  const auto result = RunCommand({kConvert, picture, "-u"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(ReadFile(dir / "c_10x5_rgb24.c").substr(0, 55),
+            "const uint16_t c_10x5_rgb24[] PROGMEM =  //Uncompressed");
+}
+
+TEST(ConvertCommandTest, DoubleDashEndsTheOptions) {
+  TempDir dir;
+  const std::string picture = Picture(dir, "bmp/c_10x5_rgb24.bmp", "-u");
+  const auto result = RunCommand({kConvert, "--", picture});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_TRUE(std::filesystem::exists(dir / "-u.c"));
+}
+
+TEST(ConvertCommandTest, StandardOutputTakesTheTableAndStandardErrorTheReport) {
+  TempDir dir;
+  const std::string picture = Picture(dir, "bmp/c_10x5_rgb24.bmp", "pic");
+  const auto result = RunCommand({kConvert, "-o", "-", picture});
+  const auto body = testing::TableBody(Expected("bmp/c_10x5_rgb24.bmp"), true);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out, testing::TableText("pic", true, 10, 5, body));
+  EXPECT_EQ(result.err,
+            picture + " -> -: 10x5 px, " + std::to_string(body.size() + 1) + " words\n");
+  EXPECT_EQ(testing::ListFolder(dir.path()), "pic.bmp\n");
+}
+
+struct FailureCase {
+  const char* name;
+  const char* picture;  // a corpus file, or empty for a missing one
+  std::string message;  // PATH stands for the picture's path
+};
+
+void PrintTo(const FailureCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class ConvertFailureTest : public ::testing::TestWithParam<FailureCase> {};
+
+// A failing picture is reported with the error box's text, the pictures around it are still
+// converted, the exit status is 1 and nothing is written for it.
+TEST_P(ConvertFailureTest, ReportsAndGoesOn) {
+  const FailureCase& c = GetParam();
+  TempDir dir;
+  const std::string before = Picture(dir, "bmp/c_10x5_rgb24.bmp", "before");
+  const std::string failing =
+      *c.picture == '\0' ? dir / "failing.bmp" : Picture(dir, c.picture, "failing");
+  const std::string after = Picture(dir, "bmp/c_core_pal1.bmp", "after");
+  const auto result = RunCommand({kConvert, before, failing, after});
+
+  std::string message = c.message;
+  if (const size_t at = message.find("PATH"); at != std::string::npos) {
+    message.replace(at, 4, failing);
+  }
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err, "quillark-convert: " + failing + ": " + message + "\n");
+  EXPECT_EQ(
+      result.out,
+      before + " -> " + dir / "before.c" + ": 10x5 px, 51 words\n" + after + " -> " +
+          dir / "after.c" + ": 13x5 px, " +
+          std::to_string(testing::TableBody(Expected("bmp/c_core_pal1.bmp"), true).size() + 1) +
+          " words\n");
+  EXPECT_FALSE(std::filesystem::exists(dir / "failing.c"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, ConvertFailureTest,
+    ::testing::Values(
+        FailureCase{"Missing", "", "Cannot open file \"PATH\". No such file or directory."},
+        FailureCase{"NotABitmap", "bmp/c_badsig_bm.bmp", "Bitmap image is not valid."},
+        FailureCase{"CutInItsHeader", "bmp/c_trunc_infohdr.bmp", "Stream read error."},
+        FailureCase{"Empty", "bmp/c_empty.bmp",
+                    "Cannot convert a picture of 0x0 px: a table holds 1 to 255 pixels in each "
+                    "direction."},
+        FailureCase{"TooLarge", "bmp/c_256x256_pal8.bmp",
+                    "Cannot convert a picture of 256x256 px: a table holds 1 to 255 pixels in "
+                    "each direction."},
+        FailureCase{"BitmapNamedJpeg", "jpeg/bmp_renamed.jpg", "JPEG error #53."},
+        FailureCase{"EmptyJpeg", "jpeg/empty.jpg", "JPEG error #42."},
+        FailureCase{"JpegCutBeforeItsScan", "jpeg/trunc_after_sof.jpg", "JPEG error #59."},
+        FailureCase{"JpegTooWide", "jpeg/c420_plasma_320x240_q80.jpg",
+                    "Cannot convert a picture of 320x240 px: a table holds 1 to 255 pixels in "
+                    "each direction."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct UsageCase {
+  const char* name;
+  std::vector<std::string> arguments;  // PIC stands for a picture that exists
+  std::string message;
+};
+
+void PrintTo(const UsageCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class ConvertUsageTest : public ::testing::TestWithParam<UsageCase> {};
+
+TEST_P(ConvertUsageTest, ExitsWithTwoAndConvertsNothing) {
+  const UsageCase& c = GetParam();
+  TempDir dir;
+  std::vector<std::string> command{kConvert};
+  for (const std::string& argument : c.arguments) {
+    command.push_back(argument == "PIC"    ? Picture(dir, "bmp/c_10x5_rgb24.bmp", "pic")
+                      : argument == "PIC2" ? Picture(dir, "bmp/c_core_pal1.bmp", "pic2")
+                      : argument == "OUT"  ? dir / "out.c"
+                                           : argument);
+  }
+  const auto result = RunCommand(command);
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err, "quillark-convert: " + c.message + "\n" + kTryHelp);
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+    EXPECT_NE(entry.path().extension(), ".c") << entry.path();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLines, ConvertUsageTest,
+    ::testing::Values(
+        UsageCase{"NoPicture", {}, "no PICTURE given"},
+        UsageCase{"OnlyOptions", {"-u", "-n", "x"}, "no PICTURE given"},
+        UsageCase{"UnknownShortOption", {"-x", "PIC"}, "invalid option -- 'x'"},
+        UsageCase{"UnknownLongOption", {"--fast", "PIC"}, "unrecognized option '--fast'"},
+        UsageCase{"ShortOptionWithoutValue", {"PIC", "-n"}, "option requires an argument -- 'n'"},
+        UsageCase{"LongOptionWithoutValue",
+                  {"PIC", "--output"},
+                  "option '--output' requires an argument"},
+        UsageCase{"FlagWithValue",
+                  {"--uncompressed=yes", "PIC"},
+                  "option '--uncompressed' doesn't allow an argument"},
+        UsageCase{"OneOutputForTwoPictures",
+                  {"-o", "OUT", "PIC", "PIC2"},
+                  "--output takes one PICTURE, not 2"},
+        UsageCase{"StandardOutputForTwoPictures",
+                  {"-o", "-", "PIC", "PIC2"},
+                  "--output takes one PICTURE, not 2"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ConvertCommandTest, HelpShowsTheCommandLine) {
+  const auto result = RunCommand({kConvert, "--help"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.err, "");
+  EXPECT_TRUE(result.out.starts_with(
+      "Usage: quillark-convert [-u|--uncompressed] [-n|--name NAME] [-o|--output PATH] "
+      "PICTURE...\n"))
+      << result.out;
+}
+
+TEST(ConvertCommandTest, VersionIsTheProjectVersion) {
+  const auto result = RunCommand({kConvert, "--version"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out, std::string("quillark-convert ") + QUILLARK_VERSION + "\n");
+}
+
+}  // namespace
+}  // namespace quillark
