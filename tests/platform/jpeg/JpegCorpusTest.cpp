@@ -6,17 +6,22 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Canvas.h"
 #include "platform/Exceptions.h"
+#include "platform/FileStream.h"
 #include "platform/JpegReader.h"
+#include "platform/jpeg/PictureDecoder.h"
+#include "tests/platform/jpeg/RasterDifference.h"
 #include "tests/support/PngFile.h"
 
 namespace quillark {
 namespace {
 
 const std::string kCorpus = QUILLARK_TEST_DATA "/jpeg/";
+const std::string kViewer = QUILLARK_TEST_DATA "/jpeg-cases/viewer/";
 
 struct CorpusCase {
   std::string file;
@@ -28,6 +33,14 @@ struct CorpusCase {
 
 void PrintTo(const CorpusCase& c, std::ostream* out) {
   *out << c.file;
+}
+
+std::string Stem(const CorpusCase& c) {
+  return c.file.substr(0, c.file.rfind('.'));
+}
+
+Raster Expected(const CorpusCase& c) {
+  return testing::ReadPng(kCorpus + "expected/" + Stem(c) + ".png");
 }
 
 std::vector<CorpusCase> ReadManifest() {
@@ -57,31 +70,6 @@ std::string CaseName(const ::testing::TestParamInfo<CorpusCase>& info) {
   std::replace_if(
       name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
   return name;
-}
-
-// How the decoded part differs from the expected picture's top-left corner.
-std::string Differences(const Raster& decoded, const Raster& expected) {
-  int differing = 0;
-  int largest = 0;
-  std::string first;
-  for (int y = 0; y < decoded.height; ++y) {
-    for (int x = 0; x < decoded.width; ++x) {
-      const uint32_t got = decoded.colours[static_cast<size_t>(y) * decoded.width + x];
-      const uint32_t want = expected.colours[static_cast<size_t>(y) * expected.width + x];
-      if (got == want) continue;
-      if (differing++ == 0) {
-        std::ostringstream at;
-        at << "first at (" << x << ", " << y << "): " << std::hex << got << " instead of " << want;
-        first = at.str();
-      }
-      for (int shift : {0, 8, 16}) {
-        largest = std::max(largest, std::abs(int(got >> shift & 255) - int(want >> shift & 255)));
-      }
-    }
-  }
-  if (differing == 0) return "";
-  return std::to_string(differing) + " pixels differ, by up to " + std::to_string(largest) + "; " +
-         first;
 }
 
 class JpegCorpusTest : public ::testing::TestWithParam<CorpusCase> {};
@@ -116,12 +104,32 @@ TEST_P(JpegCorpusTest, DecodesAsTheReference) {
   const Raster& decoded = picture.Visible();
   EXPECT_EQ(decoded.width, std::min(c.width, TCanvas::kWidth));
   EXPECT_EQ(decoded.height, std::min(c.height, TCanvas::kHeight));
-  if (c.outcome == "four_component") return;
-  const Raster expected =
-      testing::ReadPng(kCorpus + "expected/" + c.file.substr(0, c.file.rfind('.')) + ".png");
+  if (c.outcome == "four_component") {
+    // No reference pixels: converted as a common viewer shows the file, within rounding.
+    EXPECT_EQ(testing::RasterDifference(decoded, testing::ReadPng(kViewer + Stem(c) + ".png"), 2),
+              "");
+    return;
+  }
+  const Raster expected = Expected(c);
   ASSERT_EQ(expected.width, c.width);
   ASSERT_EQ(expected.height, c.height);
-  EXPECT_EQ(Differences(decoded, expected), "");
+  EXPECT_EQ(testing::RasterDifference(decoded, expected), "");
+}
+
+// Decoding only the top-left part of a picture (fewer rows through a lowered frame height,
+// fewer columns through fewer blocks) gives exactly the pixels of the whole picture there.
+TEST_P(JpegCorpusTest, DecodesAnyTopLeftPartAsTheWhole) {
+  const CorpusCase& c = GetParam();
+  if (c.outcome != "ok") GTEST_SKIP() << "no reference pixels";
+  const std::vector<uint8_t> bytes = TFileStream(kCorpus + c.file).ReadAll();
+  const Raster expected = Expected(c);
+  for (const auto& [columns, rows] : {std::pair{1, 1}, {9, 17}, {100, 40}, {c.width, 33}}) {
+    SCOPED_TRACE(std::to_string(columns) + "x" + std::to_string(rows));
+    const Raster part = jpeg::DecodeVisiblePart(bytes, columns, rows);
+    EXPECT_EQ(part.width, std::min(columns, c.width));
+    EXPECT_EQ(part.height, std::min(rows, c.height));
+    EXPECT_EQ(testing::RasterDifference(part, expected), "");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Corpus, JpegCorpusTest, ::testing::ValuesIn(ReadManifest()), CaseName);

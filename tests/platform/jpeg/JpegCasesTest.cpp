@@ -1,0 +1,143 @@
+// Behaviours the reference corpus does not show, on pictures of tests/data/jpeg-cases.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/Canvas.h"
+#include "platform/Exceptions.h"
+#include "platform/FileStream.h"
+#include "platform/JpegReader.h"
+#include "platform/jpeg/PictureDecoder.h"
+#include "tests/platform/jpeg/RasterDifference.h"
+#include "tests/support/PngFile.h"
+
+namespace quillark {
+namespace {
+
+const std::string kCases = QUILLARK_TEST_DATA "/jpeg-cases/";
+const std::string kCorpus = QUILLARK_TEST_DATA "/jpeg/";
+
+// Pictures taller than the canvas (or wider, for grey ones dithered across whole rows):
+// the reader decodes only down to the rows the canvas shows, which must not change them.
+class TallPictureTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(TallPictureTest, ShowsTheTopRowsOfTheWholePicture) {
+  const std::string path = kCases + GetParam();
+  TJPEGImage picture;
+  picture.LoadFromFile(path);
+  ASSERT_GT(picture.Height(), TCanvas::kHeight);
+  const Raster whole =
+      jpeg::DecodeVisiblePart(TFileStream(path).ReadAll(), picture.Width(), picture.Height());
+  ASSERT_EQ(whole.height, picture.Height());
+  const Raster& visible = picture.Visible();
+  EXPECT_EQ(visible.height, TCanvas::kHeight);
+  EXPECT_EQ(testing::RasterDifference(visible, whole), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TallPictureTest,
+                         ::testing::Values("tall_c420_rst_40x700.jpg", "tall_c440_32x520.jpg",
+                                           "tall_c422_multiscan_40x600.jpg",
+                                           "tall_prog_partial_c420_48x600.jpg",
+                                           "wide_grey_400x300.jpg",
+                                           "wide_grey_prog_partial_400x300.jpg"));
+
+// Headers that declare huge pictures over a few kilobytes of data: decoded within the
+// decoder's budget down to the canvas's rows, or refused when even those rows are too wide.
+struct HugeCase {
+  const char* file;
+  int width;
+  int height;
+  int code;  // 0: decodes
+};
+
+void PrintTo(const HugeCase& c, std::ostream* out) {
+  *out << c.file;
+}
+
+class HugePictureTest : public ::testing::TestWithParam<HugeCase> {};
+
+TEST_P(HugePictureTest, DecodesTheCanvasRowsOrRefuses) {
+  const HugeCase& c = GetParam();
+  TJPEGImage picture;
+  picture.LoadFromFile(kCases + c.file);
+  EXPECT_EQ(picture.Width(), c.width);
+  EXPECT_EQ(picture.Height(), c.height);
+  if (c.code != 0) {
+    try {
+      picture.Visible();
+      FAIL() << "decoded";
+    } catch (const EJPEG& error) {
+      EXPECT_EQ(error.Code(), c.code);
+    }
+    return;
+  }
+  const Raster& visible = picture.Visible();
+  EXPECT_EQ(visible.width, TCanvas::kWidth);
+  EXPECT_EQ(visible.height, TCanvas::kHeight);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HugePictureTest,
+    ::testing::Values(HugeCase{"huge_grey_65500x65500.jpg", 65500, 65500, 0},
+                      HugeCase{"huge_prog_c420_8000x65500.jpg", 8000, 65500, 0},
+                      // Its coefficient rows alone would take some 56 MB.
+                      HugeCase{"huge_c420_65500x65500.jpg", 65500, 65500, 54}));
+
+// Files whose header reads but which the reference decoder refuses when it draws them.
+struct RefusalCase {
+  const char* file;
+  int code;
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* out) {
+  *out << c.file;
+}
+
+class DrawRefusalTest : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(DrawRefusalTest, FailsAtDrawWithTheDecodersNumber) {
+  TJPEGImage picture;
+  picture.LoadFromFile(kCases + GetParam().file);
+  try {
+    picture.Visible();
+    FAIL() << "decoded";
+  } catch (const EJPEG& error) {
+    EXPECT_EQ(error.Code(), GetParam().code);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DrawRefusalTest,
+    ::testing::Values(
+        // Luma sampled 3x1, Cb 2x1: not an integral ratio (JERR_FRACT_SAMPLE_NOTIMPL).
+        RefusalCase{"fractional_sampling_16x16.jpg", 38},
+        // The third scan's AC table is never defined (JERR_NO_HUFF_TABLE), although the
+        // scans around it define theirs after the header.
+        RefusalCase{"prog_undefined_ac_table_255x255.jpg", 50},
+        // A progressive file is read to its end, where a second frame header stands
+        // (JERR_SOF_DUPLICATE).
+        RefusalCase{"frame_after_scans_prog_17x9.jpg", 58}));
+
+// A sequential file whose one scan holds every component is decoded from that scan alone,
+// as a decoder that streams rows stops there: what follows it is never read.
+TEST(SingleScanFileTest, IgnoresWhatFollowsItsScan) {
+  TJPEGImage picture;
+  picture.LoadFromFile(kCases + "frame_after_scan_c420_17x9.jpg");
+  EXPECT_EQ(testing::RasterDifference(
+                picture.Visible(), testing::ReadPng(kCorpus + "expected/c420_grad_17x9_q90.png")),
+            "");
+}
+
+// Plain CMYK with Adobe's inverted inks, as a common viewer shows it, within rounding (the
+// YCCK file of the corpus is checked with the corpus).
+TEST(FourComponentTest, ShowsAdobeCmykAsAViewerDoes) {
+  TJPEGImage picture;
+  picture.LoadFromFile(kCases + "cmyk_adobe_64x48.jpg");
+  EXPECT_EQ(testing::RasterDifference(picture.Visible(),
+                                      testing::ReadPng(kCases + "viewer/cmyk_adobe_64x48.png"), 2),
+            "");
+}
+
+}  // namespace
+}  // namespace quillark
