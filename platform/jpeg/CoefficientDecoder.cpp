@@ -11,7 +11,7 @@ namespace {
 constexpr uint64_t kCoefficientBudget = 40ull << 20;
 // Coefficient visits of the entropy decoder over all scans: well above what a real
 // picture needs within the coefficient budget, low enough to decode within a second.
-constexpr uint64_t kWorkBudget = 400'000'000;
+constexpr uint64_t kWorkBudget = 200'000'000;
 
 const JOCTET kFakeEndOfImage[2] = {0xFF, JPEG_EOI};
 

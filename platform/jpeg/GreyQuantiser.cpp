@@ -42,25 +42,26 @@ GreyQuantiser::GreyQuantiser(int width)
 
 void GreyQuantiser::Quantise(uint8_t* row) {
   const int step = rightToLeft_ ? -1 : 1;
-  int x = rightToLeft_ ? width_ - 1 : 0;
-  // errors_[x + 1] belongs to column x; `slot` is the previous column's entry.
-  int slot = rightToLeft_ ? width_ + 1 : 0;
-  int ahead = 0;      // 7/16 of the previous pixel's error, for this pixel
-  int below = 0;      // 1/16 share gathered for the column under this pixel
-  int belowLeft = 0;  // 3/16 + 5/16 shares gathered for the column passed last
-  for (int n = 0; n < width_; ++n, x += step) {
-    int value = (ahead + errors_[slot + step] + 8) >> 4;
-    value = std::clamp(value + row[x], 0, 255);
-    const uint8_t level = kLevel[kIndex[value]];
-    row[x] = level;
-    const int error = value - level;
-    errors_[slot] = belowLeft + error * 3;
-    belowLeft = below + error * 5;
-    below = error;
+  uint8_t* sample = rightToLeft_ ? row + width_ - 1 : row;
+  // Entry x + 1 belongs to column x; `behind` is the entry of the column passed last.
+  int* behind = errors_.data() + (rightToLeft_ ? width_ + 1 : 0);
+  const uint8_t* index = kIndex.data();
+  const uint8_t* level = kLevel.data();
+  int ahead = 0;      // 7/16 of the last pixel's error, for this one
+  int belowNext = 0;  // 1/16 of the last pixel's error, for the column under this one
+  int belowLast = 0;  // what the column passed last gathers for the next row
+  for (int n = width_; n > 0; --n) {
+    const int value = std::clamp(((ahead + behind[step] + 8) >> 4) + *sample, 0, 255);
+    *sample = level[index[value]];
+    const int error = value - *sample;
+    *behind = belowLast + error * 3;
+    belowLast = belowNext + error * 5;
+    belowNext = error;
     ahead = error * 7;
-    slot += step;
+    behind += step;
+    sample += step;
   }
-  errors_[slot] = belowLeft;
+  *behind = belowLast;
   rightToLeft_ = !rightToLeft_;
 }
 

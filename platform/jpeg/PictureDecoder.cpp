@@ -17,6 +17,10 @@
 namespace quillark::jpeg {
 namespace {
 
+// Grey pictures are dithered across whole rows: this bounds the samples dithered (some
+// 15,600 columns for a full canvas).
+constexpr int64_t kGreySampleBudget = 4'000'000;
+
 int Blocks(int samples) {
   return (samples + 7) / 8;
 }
@@ -86,6 +90,9 @@ Raster DecodeVisiblePart(const std::vector<uint8_t>& bytes, int maxWidth, int ma
   for (const Component& component : header.components)
     upsamplers.emplace_back(header, component);
   if (header.arithmetic) throw EJPEG(JERR_ARITH_NOTIMPL);
+  if (grey && int64_t{header.width} * std::min(header.height, maxHeight) > kGreySampleBudget) {
+    throw EJPEG(JERR_OUT_OF_MEMORY);
+  }
 
   const Frame& frame = decoder.ReadCoefficients();
   const bool smoothing = SmoothingApplies(frame);

@@ -118,9 +118,10 @@ TEST_P(JpegCorpusTest, DecodesAsTheReference) {
 
 // Decoding only the top-left part of a picture (fewer rows through a lowered frame height,
 // fewer columns through fewer blocks) gives exactly the pixels of the whole picture there.
-TEST_P(JpegCorpusTest, DecodesAnyTopLeftPartAsTheWhole) {
+class JpegCorpusPartTest : public ::testing::TestWithParam<CorpusCase> {};
+
+TEST_P(JpegCorpusPartTest, DecodesAnyTopLeftPartAsTheWhole) {
   const CorpusCase& c = GetParam();
-  if (c.outcome != "ok") GTEST_SKIP() << "no reference pixels";
   const std::vector<uint8_t> bytes = TFileStream(kCorpus + c.file).ReadAll();
   const Raster expected = Expected(c);
   for (const auto& [columns, rows] : {std::pair{1, 1}, {9, 17}, {100, 40}, {c.width, 33}}) {
@@ -132,7 +133,15 @@ TEST_P(JpegCorpusTest, DecodesAnyTopLeftPartAsTheWhole) {
   }
 }
 
+std::vector<CorpusCase> DecodableCases() {
+  std::vector<CorpusCase> cases = ReadManifest();
+  std::erase_if(cases, [](const CorpusCase& c) { return c.outcome != "ok"; });
+  return cases;
+}
+
 INSTANTIATE_TEST_SUITE_P(Corpus, JpegCorpusTest, ::testing::ValuesIn(ReadManifest()), CaseName);
+INSTANTIATE_TEST_SUITE_P(Corpus, JpegCorpusPartTest, ::testing::ValuesIn(DecodableCases()),
+                         CaseName);
 
 }  // namespace
 }  // namespace quillark
