@@ -66,6 +66,13 @@ static void TakeRunByte(avr_t* avr, avr_io_addr_t addr, uint8_t value, void* par
   current->byteCount = 0;
 }
 
+/* The simulator keeps its core and its interrupt lines until the process ends: avr_terminate
+   releases neither. Tells a leak-checking build not to count them. */
+const char* __lsan_default_suppressions(void);
+const char* __lsan_default_suppressions(void) {
+  return "leak:libsimavr\n";
+}
+
 static void ReleaseFirmware(elf_firmware_t* firmware) {
   uint32_t i;
   for (i = 0; i < firmware->symbolcount; ++i)
