@@ -31,7 +31,7 @@ firmware() {
 cycles_per_pixel() {
   "$simavr_run" "$2" | while read -r reader _ pixels _ _ _ cycles; do
     awk -v name="$1" -v reader="$reader" -v pixels="$pixels" -v cycles="$cycles" 'BEGIN {
-      printf "  %-22s %-10s %6d pixels %9d cycles %6.2f cycles/pixel\n",
+      printf "  %-26s %-10s %6d pixels %9d cycles %6.2f cycles/pixel\n",
         name, reader, pixels, cycles, cycles / pixels
     }'
   done
