@@ -1,11 +1,21 @@
 #include "ui/Form1.h"
 
+#include <cstdint>
+
+#include "core/Conversion.h"
+#include "core/PictureNames.h"
+#include "platform/BitmapReader.h"
+#include "platform/Canvas.h"
+#include "platform/JpegReader.h"
+
 namespace quillark {
 
 TForm1::TForm1() {
   CreateControls();
   DoCreate();
 }
+
+TForm1::~TForm1() = default;
 
 // The window's layout: every control with its place, text, state and tab order, back to front.
 void TForm1::CreateControls() {
@@ -44,11 +54,13 @@ void TForm1::CreateControls() {
   Convert->SetCaption("Convert");
   Convert->SetEnabled(false);
   Convert->SetTabOrder(0);
+  Convert->OnClick = [this] { ConvertClick(); };
 
   Select = &Create<TButton>();
   Select->SetBounds(400, 30, 88, 25);
   Select->SetCaption("Open");
   Select->SetTabOrder(1);
+  Select->OnClick = [this] { SelectClick(); };
 
   Nazwa = &Create<TEdit>();
   Nazwa->SetBounds(16, 32, 377, 21);
@@ -84,12 +96,48 @@ void TForm1::CreateControls() {
 }
 
 void TForm1::FormCreate() {
+  bitmap_ = std::make_unique<TBitmap>();
+  jpeg_ = std::make_unique<TJPEGImage>();
   NazwaTablicy->SetEnabled(true);
   NazwaTablicy->SetColor(TColor::clWindow);
 }
 
 void TForm1::FormCloseQuery(bool& canClose) {
   canClose = true;
+}
+
+void TForm1::SelectClick() {
+  if (!OpenPictureDialog1->Execute()) return;
+  const std::string path = OpenPictureDialog1->FileName();
+  TGraphic& picture =
+      KindOf(path) == PictureKind::Bitmap ? static_cast<TGraphic&>(*bitmap_) : *jpeg_;
+  picture.LoadFromFile(path);
+  // A surface of its own, so that a picture that fails to decode leaves the preview as it was.
+  auto surface = std::make_unique<TCanvas>();
+  surface->Draw(0, 0, picture);
+  Podglad->SetCanvas(std::move(surface));
+
+  const int width = picture.Width();
+  const int height = picture.Height();
+  Wymiary->SetCaption("Dimensions: " + std::to_string(width) + "x" + std::to_string(height) +
+                      " px");
+  current_ = {path, width, height};
+  Nazwa->SetText(path);
+  Convert->SetEnabled(true);
+  Rozmiar->SetCaption("Oryginal size: " + std::to_string(int64_t{width} * height + 1) + " words");
+  Compressed->SetCaption("Compressed size:");
+  NazwaTablicy->SetText(DefaultArrayName(path));
+}
+
+void TForm1::ConvertClick() {
+  const bool compressed = CompressedCheck->Checked();
+  const uint32_t sizeCounter =
+      ConvertPicture(*Podglad->Canvas(), textFile_,
+                     {current_.path, OutputPath(current_.path), NazwaTablicy->Text(), compressed,
+                      current_.width, current_.height});
+  // An uncompressed table has no compressed size to show.
+  Compressed->SetCaption(compressed ? "Compressed size: " + std::to_string(sizeCounter) + " words"
+                                    : "Compressed size:");
 }
 
 void TForm1::CompressedCheckClick() {

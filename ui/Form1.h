@@ -1,5 +1,9 @@
 #pragma once
 
+#include <memory>
+#include <string>
+
+#include "platform/TextFile.h"
 #include "platform/window/Bevel.h"
 #include "platform/window/Button.h"
 #include "platform/window/CheckBox.h"
@@ -12,10 +16,14 @@
 
 namespace quillark {
 
+class TBitmap;
+class TJPEGImage;
+
 // The main window: open a picture, see it, name its table and convert it.
 class TForm1 final : public TForm {
  public:
   TForm1();
+  ~TForm1() override;
 
   // The controls, back to front; the form owns them.
   TBevel* Bevel1 = nullptr;
@@ -38,7 +46,21 @@ class TForm1 final : public TForm {
 
   void FormCreate();
   void FormCloseQuery(bool& canClose);
+  void SelectClick();
+  void ConvertClick();
   void CompressedCheckClick();
+
+  // The picture last opened successfully, which Convert converts.
+  struct CurrentPicture {
+    std::string path;
+    int width = 0;
+    int height = 0;
+  };
+
+  std::unique_ptr<TBitmap> bitmap_;
+  std::unique_ptr<TJPEGImage> jpeg_;
+  CurrentPicture current_;
+  TextFile textFile_;
 };
 
 }  // namespace quillark

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QWidget>
 
+#include "platform/window/ColourImage.h"
 #include "platform/window/Form.h"
 
 namespace quillark {
@@ -13,15 +14,7 @@ class TImage::View final : public QWidget {
   explicit View(QWidget* parent) : QWidget(parent) {}
 
   void Show(const TCanvas& canvas) {
-    picture_ = QImage(TCanvas::kWidth, TCanvas::kHeight, QImage::Format_RGB32);
-    for (int y = 0; y < TCanvas::kHeight; ++y) {
-      const uint32_t* colours = canvas.Row(y);
-      auto* line = reinterpret_cast<QRgb*>(picture_.scanLine(y));
-      for (int x = 0; x < TCanvas::kWidth; ++x) {
-        const uint32_t colour = colours[x];
-        line[x] = qRgb(colour & 0xFF, colour >> 8 & 0xFF, colour >> 16 & 0xFF);
-      }
-    }
+    picture_ = ColourImage(canvas.Row(0), TCanvas::kWidth, TCanvas::kHeight, TCanvas::kWidth);
     update();
   }
 

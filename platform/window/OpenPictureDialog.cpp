@@ -1,18 +1,88 @@
 #include "platform/window/OpenPictureDialog.h"
 
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QVBoxLayout>
 #include <algorithm>
+#include <exception>
+#include <memory>
 
+#include "core/PictureNames.h"
+#include "platform/BitmapReader.h"
+#include "platform/Exceptions.h"
+#include "platform/JpegReader.h"
+#include "platform/window/ColourImage.h"
 #include "platform/window/Form.h"
 
 namespace quillark {
 namespace {
 
-// A filter entry as the dialog takes it: the description, then its patterns in brackets.
-// The dialog shows the description alone.
+// Beside the file list: the selected picture as the program's readers decode it, made smaller
+// when it does not fit, and its size, or why it cannot be read.
+class PicturePreview final : public QWidget {
+ public:
+  static constexpr int kSide = 160;
+
+  explicit PicturePreview(QWidget* parent)
+      : QWidget(parent), picture_(new QLabel(this)), caption_(new QLabel(this)) {
+    setObjectName("picturePreview");
+    picture_->setObjectName("previewPicture");
+    caption_->setObjectName("previewCaption");
+    picture_->setFixedSize(kSide, kSide);
+    picture_->setAlignment(Qt::AlignCenter);
+    picture_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    caption_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    caption_->setTextFormat(Qt::PlainText);
+    caption_->setWordWrap(true);
+    caption_->setFixedWidth(kSide);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(picture_);
+    layout->addWidget(caption_);
+    layout->addStretch();
+  }
+
+  void ShowFile(const QString& path) {
+    picture_->clear();
+    caption_->clear();
+    if (!QFileInfo(path).isFile()) return;
+    const std::string file = QFile::encodeName(path).toStdString();
+    std::unique_ptr<TGraphic> graphic;
+    if (KindOf(file) == PictureKind::Bitmap) {
+      graphic = std::make_unique<TBitmap>();
+    } else {
+      graphic = std::make_unique<TJPEGImage>();
+    }
+    try {
+      graphic->LoadFromFile(file);
+      const Raster& visible = graphic->Visible();
+      caption_->setText(QString("%1 x %2").arg(graphic->Width()).arg(graphic->Height()));
+      if (visible.width == 0 || visible.height == 0) return;
+      QImage image =
+          ColourImage(visible.colours.data(), visible.width, visible.height, visible.width);
+      if (image.width() > kSide - 4 || image.height() > kSide - 4) {
+        image = image.scaled(kSide - 4, kSide - 4, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+      }
+      picture_->setPixmap(QPixmap::fromImage(image));
+    } catch (const std::exception& error) {
+      caption_->setText(QString::fromStdString(ErrorBoxText(error.what())));
+    }
+  }
+
+ private:
+  QLabel* picture_;
+  QLabel* caption_;
+};
+
+// A filter entry as the dialog takes it: a description that ends with its patterns in
+// brackets, as "Bitmaps (*.bmp)" does already.
 std::string NameFilter(const std::string& description, std::string patterns) {
   std::replace(patterns.begin(), patterns.end(), ';', ' ');
-  return description + " (" + patterns + ")";
+  const std::string bracketed = "(" + patterns + ")";
+  if (description.ends_with(bracketed)) return description;
+  return description + " " + bracketed;
 }
 
 }  // namespace
@@ -37,7 +107,6 @@ bool TOpenPictureDialog::Execute() {
   QFileDialog dialog(owner_.Handle());
   // Our own dialog rather than the desktop's, which has no room for the preview.
   dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setOption(QFileDialog::HideNameFilterDetails);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::AnyFile);
   QStringList nameFilters;
@@ -46,7 +115,14 @@ bool TOpenPictureDialog::Execute() {
   }
   dialog.setNameFilters(nameFilters);
   if (filterIndex_ < nameFilters_.size()) dialog.selectNameFilter(nameFilters[filterIndex_]);
+  auto* preview = new PicturePreview(&dialog);
+  QObject::connect(&dialog, &QFileDialog::currentChanged, preview, &PicturePreview::ShowFile);
+  // The file list sits in the second row of the dialog's grid; the preview goes to its right.
+  if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
+    grid->addWidget(preview, 1, grid->columnCount(), 1, 1, Qt::AlignTop);
+  }
   if (!fileName_.empty()) dialog.selectFile(QFile::decodeName(fileName_.c_str()));
+  dialog.resize(760, 440);
 
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
   fileName_ = QFile::encodeName(dialog.selectedFiles().front()).toStdString();

@@ -17,7 +17,12 @@ ModalAnswers::~ModalAnswers() = default;
 
 void ModalAnswers::ChooseFile(const QString& path) {
   OnFileDialog([path](QFileDialog& dialog) {
+    // Typed as a user types, into the focused name box, which the dialog's completion
+    // leaves alone. The offscreen platform has no window manager to activate the dialog.
+    dialog.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &dialog);
     auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+    QCOMPARE(QApplication::focusWidget(), name);
     name->clear();
     QTest::keyClicks(name, path);
     QTest::keyClick(name, Qt::Key_Return);

@@ -1,0 +1,230 @@
+// The picture-open dialog: its title and filters, names listed in any case, the preview
+// through the program's readers, typed names, and what it remembers from one run to the next.
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QTest>
+#include <filesystem>
+
+#include "tests/support/PngFile.h"
+#include "tests/ui/MainWindow.h"
+#include "tests/ui/UiTest.h"
+
+namespace quillark {
+
+using testing::MainWindow;
+
+namespace {
+
+void Activate(QFileDialog& dialog) {
+  dialog.activateWindow();
+  QTRY_COMPARE(QApplication::activeWindow(), &dialog);
+}
+
+void Type(QFileDialog& dialog, const QString& text) {
+  auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+  name->clear();
+  QTest::keyClicks(name, text);
+  QTest::keyClick(name, Qt::Key_Return);
+}
+
+QListView& FileList(QFileDialog& dialog) { return *dialog.findChild<QListView*>("listView"); }
+
+QStringList Listed(QFileDialog& dialog) {
+  QListView& list = FileList(dialog);
+  QStringList names;
+  for (int row = 0; row < list.model()->rowCount(list.rootIndex()); ++row) {
+    names << list.model()->index(row, 0, list.rootIndex()).data().toString();
+  }
+  names.sort();
+  return names;
+}
+
+void ClickListed(QFileDialog& dialog, const QString& name) {
+  QListView& list = FileList(dialog);
+  for (int row = 0; row < list.model()->rowCount(list.rootIndex()); ++row) {
+    const QModelIndex index = list.model()->index(row, 0, list.rootIndex());
+    if (index.data().toString() == name) {
+      QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(index).center());
+      return;
+    }
+  }
+  QFAIL(qPrintable(name + " is not listed"));
+}
+
+QImage PreviewPicture(QFileDialog& dialog) {
+  return dialog.findChild<QLabel*>("previewPicture")->pixmap().toImage();
+}
+
+QString PreviewCaption(QFileDialog& dialog) {
+  return dialog.findChild<QLabel*>("previewCaption")->text();
+}
+
+}  // namespace
+
+class OpenDialogTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    window_ = std::make_unique<MainWindow>();
+    folder_ = QString::fromStdString(window_->folder().path().string());
+  }
+  void cleanup() {
+    QVERIFY(window_->answers().Unexpected().isEmpty());
+    window_.reset();
+  }
+
+  void startsWithTheDefaultTitleAndTheBitmapFilter() {
+    QString title;
+    QStringList filters;
+    QString selected;
+    window_->answers().OnFileDialog([&](QFileDialog& dialog) {
+      title = dialog.windowTitle();
+      auto* types = dialog.findChild<QComboBox*>("fileTypeCombo");
+      for (int i = 0; i < types->count(); ++i) filters << types->itemText(i);
+      selected = types->currentText();
+      dialog.reject();
+    });
+
+    QVERIFY(!Dialog().Execute());
+
+    QVERIFY(!title.isEmpty());
+    QCOMPARE(title, QFileDialog().windowTitle());
+    QCOMPARE(filters, QStringList({"Bitmaps (*.bmp)", "Jpeg (*.jpg)"}));
+    QCOMPARE(selected, "Bitmaps (*.bmp)");
+  }
+
+  void listsNamesOfTheFilterInAnyCase() {
+    for (const char* name : {"a.bmp", "LOGO.BMP", "Mixed.Bmp", "b.jpg", "C.JPG", "d.png"}) {
+      testing::WriteFile(window_->folder() / name, "");
+    }
+    QStringList bitmaps;
+    QStringList jpegs;
+    window_->answers().OnFileDialog([&](QFileDialog& dialog) {
+      Activate(dialog);
+      Type(dialog, folder_);
+      QTRY_COMPARE(Listed(dialog).size(), 3);
+      bitmaps = Listed(dialog);
+      QTest::keyClick(dialog.findChild<QComboBox*>("fileTypeCombo"), Qt::Key_Down);
+      QTRY_COMPARE(Listed(dialog).size(), 2);
+      jpegs = Listed(dialog);
+      dialog.reject();
+    });
+
+    QVERIFY(!Dialog().Execute());
+
+    QCOMPARE(bitmaps, QStringList({"LOGO.BMP", "Mixed.Bmp", "a.bmp"}));
+    QCOMPARE(jpegs, QStringList({"C.JPG", "b.jpg"}));
+  }
+
+  // Size 0 x 0: the picture is not scaled.
+  void previewShowsTheSelectedPicture_data() {
+    QTest::addColumn<QString>("data");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QSize>("shownSize");
+    QTest::addColumn<QString>("png");
+    QTest::newRow("bitmap") << "bmp/g_rgb24.bmp" << "logo.bmp" << "127 x 64" << QSize()
+                            << "bmp/expected/g_rgb24.png";
+    QTest::newRow("larger than the pane")
+        << "bmp/c_255x255_rgb24.bmp" << "big.bmp" << "255 x 255" << QSize(156, 156) << "";
+    QTest::newRow("JPEG") << "jpeg/c420_quads_64x48.jpg" << "quads.jpg" << "64 x 48" << QSize()
+                          << "jpeg/expected/c420_quads_64x48.png";
+    QTest::newRow("damaged bitmap")
+        << "bmp/c_badsig_bm.bmp" << "bad.bmp" << "Bitmap image is not valid." << QSize(0, 0)
+        << "";
+  }
+  void previewShowsTheSelectedPicture() {
+    QFETCH(QString, data);
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QSize, shownSize);
+    QFETCH(QString, png);
+    window_->Place(data.toStdString(), name.toStdString());
+    QImage shown;
+    QString shownCaption;
+    window_->answers().OnFileDialog([&](QFileDialog& dialog) {
+      Activate(dialog);
+      if (name.endsWith(".jpg")) {
+        QTest::keyClick(dialog.findChild<QComboBox*>("fileTypeCombo"), Qt::Key_Down);
+      }
+      Type(dialog, folder_);
+      QTRY_VERIFY(Listed(dialog).contains(name));
+      ClickListed(dialog, name);
+      shown = PreviewPicture(dialog);
+      shownCaption = PreviewCaption(dialog);
+      dialog.reject();
+    });
+
+    QVERIFY(!Dialog().Execute());
+
+    QCOMPARE(shownCaption, caption);
+    if (!png.isEmpty()) {
+      const Raster picture = testing::ReadPng(testing::kTestData + "/" + png.toStdString());
+      QCOMPARE(shown.size(), QSize(picture.width, picture.height));
+      for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+          const uint32_t colour = picture.colours[static_cast<size_t>(y) * picture.width + x];
+          QCOMPARE(shown.pixel(x, y), qRgb(colour & 0xFF, colour >> 8 & 0xFF, colour >> 16));
+        }
+      }
+    } else {
+      QCOMPARE(shown.size(), shownSize);
+    }
+  }
+
+  void typedNameNeedNotExist() {
+    window_->answers().OnFileDialog([&](QFileDialog& dialog) {
+      Activate(dialog);
+      Type(dialog, folder_);
+      Type(dialog, "not there.bmp");
+    });
+
+    QVERIFY(Dialog().Execute());
+
+    QCOMPARE(Dialog().FileName(), window_->folder() / "not there.bmp");
+  }
+
+  void startsWithTheLastFileAndFilter() {
+    const std::string chosen = window_->Place("jpeg/c420_quads_64x48.jpg", "quads.jpg");
+    window_->answers().OnFileDialog([&](QFileDialog& dialog) {
+      Activate(dialog);
+      QTest::keyClick(dialog.findChild<QComboBox*>("fileTypeCombo"), Qt::Key_Down);
+      Type(dialog, QString::fromStdString(chosen));
+    });
+    QVERIFY(Dialog().Execute());
+    QCOMPARE(Dialog().FileName(), chosen);
+
+    QString folder;
+    QString name;
+    QString filter;
+    window_->answers().OnFileDialog([&](QFileDialog& dialog) {
+      folder = dialog.directory().absolutePath();
+      name = dialog.findChild<QLineEdit*>("fileNameEdit")->text();
+      filter = dialog.findChild<QComboBox*>("fileTypeCombo")->currentText();
+      QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    QVERIFY(!Dialog().Execute());
+
+    QCOMPARE(folder, folder_);
+    QCOMPARE(name, "quads.jpg");
+    QCOMPARE(filter, "Jpeg (*.jpg)");
+    QCOMPARE(Dialog().FileName(), chosen);
+  }
+
+ private:
+  TOpenPictureDialog& Dialog() { return *window_->form().OpenPictureDialog1; }
+
+  std::unique_ptr<MainWindow> window_;
+  QString folder_;
+};
+
+QUILLARK_UI_TEST(OpenDialogTest);
+
+}  // namespace quillark
+
+#include "OpenDialogTest.moc"
