@@ -1,6 +1,7 @@
 #include "platform/window/Form.h"
 
 #include <QCloseEvent>
+#include <QFontDatabase>
 #include <QWidget>
 #include <algorithm>
 
@@ -8,6 +9,21 @@
 #include "platform/window/Control.h"
 
 namespace quillark {
+namespace {
+
+// The installed family to draw `family` with: the family itself; for the Windows dialog font,
+// else the installed font that comes closest to its widths, so that texts fit a layout made
+// for it; else the family, which the system replaces with its closest sans serif.
+QString InstalledFamily(const QString& family) {
+  const QStringList installed = QFontDatabase::families();
+  if (installed.contains(family) || family != "MS Sans Serif") return family;
+  for (const char* closest : {"Microsoft Sans Serif", "Arial", "Liberation Sans", "Arimo"}) {
+    if (installed.contains(closest)) return closest;
+  }
+  return family;
+}
+
+}  // namespace
 
 // A dialog frame: a title bar with the system menu and a close button, nothing to resize with.
 class TForm::Window final : public QWidget {
@@ -61,7 +77,7 @@ void TForm::SetPosition(int left, int top) {
 }
 
 void TForm::SetFont(const std::string& family, int pixelHeight) {
-  QFont font(QString::fromStdString(family));
+  QFont font(InstalledFamily(QString::fromStdString(family)));
   font.setPixelSize(pixelHeight);
   font.setStyleHint(QFont::SansSerif);
   window_->setFont(font);

@@ -26,8 +26,8 @@ class TForm {
   void SetClientSize(int width, int height);
   // Where the window's outer top-left corner goes on the screen.
   void SetPosition(int left, int top);
-  // The font of the form and its controls: the family where it is installed, else the
-  // system's closest sans serif, `pixelHeight` pixels high whatever the screen's resolution.
+  // The font of the form and its controls: the family where it is installed, else the closest
+  // sans serif, `pixelHeight` pixels high whatever the screen's resolution.
   void SetFont(const std::string& family, int pixelHeight);
   void Show();
 

@@ -37,7 +37,9 @@ Table ConverterTable(const std::string& picture, const QString& name, bool compr
   return table;
 }
 
-QString LabelText(TControl* label) { return static_cast<QLabel*>(label->Handle())->text(); }
+QString LabelText(TControl* label) {
+  return static_cast<QLabel*>(label->Handle())->text();
+}
 
 }  // namespace
 
@@ -51,21 +53,30 @@ class ConvertTest : public QObject {
     QTest::addColumn<bool>("compressed");
     QTest::addColumn<QString>("arrayName");
     QTest::addColumn<QString>("table");
-    QTest::newRow("bitmap, compressed")
-        << "bmp/g_rgb24.bmp" << "logo.bmp" << true << "logo_table" << "logo.c";
-    QTest::newRow("bitmap, uncompressed")
-        << "bmp/g_rgb24.bmp" << "logo.bmp" << false << "logo_table" << "logo.c";
-    QTest::newRow("JPEG, compressed")
-        << "jpeg/c420_quads_64x48.jpg" << "quads.jpg" << true << "quads" << "quads.c";
-    QTest::newRow("JPEG, uncompressed")
-        << "jpeg/c420_quads_64x48.jpg" << "quads.jpg" << false << "quads" << "quads.c";
-    QTest::newRow("taller than the preview")
-        << "bmp/c_200x250_rgb24.bmp" << "tall.bmp" << true << "tall" << "tall.c";
-    QTest::newRow("dots in folder and name")
-        << "bmp/c_10x5_rgb24.bmp" << "my.files/logo.v2.bmp" << true << "logo" << "my.files/logo.c";
-    QTest::newRow("name with spaces")
-        << "bmp/c_10x5_rgb24.bmp" << "logo.bmp" << false << "my table" << "logo.c";
-    QTest::newRow("empty name") << "bmp/c_10x5_rgb24.bmp" << "logo.bmp" << true << "" << "logo.c";
+    QTest::newRow("bitmap, compressed") << "bmp/g_rgb24.bmp"
+                                        << "logo.bmp" << true << "logo_table"
+                                        << "logo.c";
+    QTest::newRow("bitmap, uncompressed") << "bmp/g_rgb24.bmp"
+                                          << "logo.bmp" << false << "logo_table"
+                                          << "logo.c";
+    QTest::newRow("JPEG, compressed") << "jpeg/c420_quads_64x48.jpg"
+                                      << "quads.jpg" << true << "quads"
+                                      << "quads.c";
+    QTest::newRow("JPEG, uncompressed") << "jpeg/c420_quads_64x48.jpg"
+                                        << "quads.jpg" << false << "quads"
+                                        << "quads.c";
+    QTest::newRow("taller than the preview") << "bmp/c_200x250_rgb24.bmp"
+                                             << "tall.bmp" << true << "tall"
+                                             << "tall.c";
+    QTest::newRow("dots in folder and name") << "bmp/c_10x5_rgb24.bmp"
+                                             << "my.files/logo.v2.bmp" << true << "logo"
+                                             << "my.files/logo.c";
+    QTest::newRow("name with spaces") << "bmp/c_10x5_rgb24.bmp"
+                                      << "logo.bmp" << false << "my table"
+                                      << "logo.c";
+    QTest::newRow("empty name") << "bmp/c_10x5_rgb24.bmp"
+                                << "logo.bmp" << true << ""
+                                << "logo.c";
   }
   void tableIsTheConvertersTable() {
     QFETCH(QString, data);
@@ -143,11 +154,15 @@ class ConvertTest : public QObject {
     QTest::addColumn<QString>("table");
     QTest::addColumn<QString>("message");
     QTest::newRow("too large for a table")
-        << "bmp/c_256x256_pal8.bmp" << "huge.bmp" << "huge.c"
+        << "bmp/c_256x256_pal8.bmp"
+        << "huge.bmp"
+        << "huge.c"
         << "Cannot convert a picture of 256x256 px: a table holds 1 to 255 pixels in each "
            "direction.";
     QTest::newRow("empty bitmap")
-        << "bmp/c_empty.bmp" << "empty.bmp" << "empty.c"
+        << "bmp/c_empty.bmp"
+        << "empty.bmp"
+        << "empty.c"
         << "Cannot convert a picture of 0x0 px: a table holds 1 to 255 pixels in each "
            "direction.";
   }

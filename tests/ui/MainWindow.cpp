@@ -10,9 +10,13 @@
 namespace quillark::testing {
 namespace {
 
-QString LabelText(TControl* label) { return static_cast<QLabel*>(label->Handle())->text(); }
+QString LabelText(TControl* label) {
+  return static_cast<QLabel*>(label->Handle())->text();
+}
 
-QString EditText(TControl* edit) { return static_cast<QLineEdit*>(edit->Handle())->text(); }
+QString EditText(TControl* edit) {
+  return static_cast<QLineEdit*>(edit->Handle())->text();
+}
 
 }  // namespace
 
@@ -63,7 +67,9 @@ WindowState MainWindow::State() {
           Preview()};
 }
 
-QImage MainWindow::Preview() { return form_->Podglad->Handle()->grab().toImage(); }
+QImage MainWindow::Preview() {
+  return form_->Podglad->Handle()->grab().toImage();
+}
 
 QString PreviewDifference(const QImage& shown, const Raster& picture) {
   if (shown.size() != QSize(320, 240)) {

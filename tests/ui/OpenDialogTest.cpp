@@ -31,7 +31,9 @@ void Type(QFileDialog& dialog, const QString& text) {
   QTest::keyClick(name, Qt::Key_Return);
 }
 
-QListView& FileList(QFileDialog& dialog) { return *dialog.findChild<QListView*>("listView"); }
+QListView& FileList(QFileDialog& dialog) {
+  return *dialog.findChild<QListView*>("listView");
+}
 
 QStringList Listed(QFileDialog& dialog) {
   QListView& list = FileList(dialog);
@@ -85,7 +87,8 @@ class OpenDialogTest : public QObject {
     window_->answers().OnFileDialog([&](QFileDialog& dialog) {
       title = dialog.windowTitle();
       auto* types = dialog.findChild<QComboBox*>("fileTypeCombo");
-      for (int i = 0; i < types->count(); ++i) filters << types->itemText(i);
+      for (int i = 0; i < types->count(); ++i)
+        filters << types->itemText(i);
       selected = types->currentText();
       dialog.reject();
     });
@@ -128,15 +131,18 @@ class OpenDialogTest : public QObject {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QSize>("shownSize");
     QTest::addColumn<QString>("png");
-    QTest::newRow("bitmap") << "bmp/g_rgb24.bmp" << "logo.bmp" << "127 x 64" << QSize()
-                            << "bmp/expected/g_rgb24.png";
-    QTest::newRow("larger than the pane")
-        << "bmp/c_255x255_rgb24.bmp" << "big.bmp" << "255 x 255" << QSize(156, 156) << "";
-    QTest::newRow("JPEG") << "jpeg/c420_quads_64x48.jpg" << "quads.jpg" << "64 x 48" << QSize()
-                          << "jpeg/expected/c420_quads_64x48.png";
-    QTest::newRow("damaged bitmap")
-        << "bmp/c_badsig_bm.bmp" << "bad.bmp" << "Bitmap image is not valid." << QSize(0, 0)
-        << "";
+    QTest::newRow("bitmap") << "bmp/g_rgb24.bmp"
+                            << "logo.bmp"
+                            << "127 x 64" << QSize() << "bmp/expected/g_rgb24.png";
+    QTest::newRow("larger than the pane") << "bmp/c_255x255_rgb24.bmp"
+                                          << "big.bmp"
+                                          << "255 x 255" << QSize(156, 156) << "";
+    QTest::newRow("JPEG") << "jpeg/c420_quads_64x48.jpg"
+                          << "quads.jpg"
+                          << "64 x 48" << QSize() << "jpeg/expected/c420_quads_64x48.png";
+    QTest::newRow("damaged bitmap") << "bmp/c_badsig_bm.bmp"
+                                    << "bad.bmp"
+                                    << "Bitmap image is not valid." << QSize(0, 0) << "";
   }
   void previewShowsTheSelectedPicture() {
     QFETCH(QString, data);

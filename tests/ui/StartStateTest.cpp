@@ -160,17 +160,25 @@ class StartStateTest : public QObject {
              QApplication::palette().color(QPalette::Button));
   }
 
-  void fontIsTheDialogFontOrTheClosestSansSerif() {
+  void fontIsTheDialogFontElevenPixelsHigh() {
     const QFontInfo font(form_->Handle()->font());
     QCOMPARE(font.pixelSize(), 11);
     if (QFontDatabase::families().contains("MS Sans Serif")) {
       QCOMPARE(font.family(), "MS Sans Serif");
-    } else {
-      QFont sans("sans-serif");
-      sans.setStyleHint(QFont::SansSerif);
-      QCOMPARE(font.family(), QFontInfo(sans).family());
     }
     QCOMPARE(QFontInfo(form_->Select->Handle()->font()).family(), font.family());
+  }
+
+  // The longest texts the labels take for a picture that a table can describe.
+  void longestLabelTextsFitTheWindow() {
+    form_->Wymiary->SetCaption("Dimensions: 255x255 px");
+    form_->Rozmiar->SetCaption("Oryginal size: 65026 words");
+    form_->Compressed->SetCaption("Compressed size: 97538 words");
+    for (const TLabel* label : {form_->Wymiary, form_->Rozmiar, form_->Compressed}) {
+      const QWidget* widget = label->Handle();
+      QVERIFY2(widget->geometry().right() < form_->Handle()->width(),
+               qPrintable(static_cast<const QLabel*>(widget)->text()));
+    }
   }
 
  private:
