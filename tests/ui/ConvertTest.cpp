@@ -1,6 +1,7 @@
 // Convert: the table the window writes is the one quillark-convert writes for the same picture
 // and name; the compressed-size label; failures that keep the label; the switch that hides it.
 #include <QCheckBox>
+#include <QLabel>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>

@@ -32,7 +32,8 @@ window_named() { xdotool search --onlyvisible --name "^$1\$" | head -n 1 | grep 
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 server=$!
 await test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n 1 "$work/display")"
+export DISPLAY=":$(head -n 1 "$work/display")" QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY
 
 name="logo.${picture##*.}"
 cp "$picture" "$work/$name"

@@ -1,6 +1,7 @@
 // Runs the window's Qt Test classes on the offscreen platform, inside the application object
 // the program uses: ui_tests CLASS [Qt Test options], or every class when none is named.
 #include <QTest>
+#include <cstdio>
 #include <vector>
 
 #include "platform/window/Application.h"
@@ -23,7 +24,11 @@ int main(int argc, char** argv) {
   std::vector<char*> arguments(argv, argv + argc);
   const auto& tests = quillark::testing::UiTests();
   std::vector<std::string> names;
-  if (arguments.size() > 1 && tests.count(arguments[1]) != 0) {
+  if (arguments.size() > 1 && arguments[1][0] != '-') {
+    if (tests.count(arguments[1]) == 0) {
+      std::fprintf(stderr, "ui_tests: no test class %s\n", arguments[1]);
+      return 2;
+    }
     names.push_back(arguments[1]);
     arguments.erase(arguments.begin() + 1);
   } else {
