@@ -26,7 +26,6 @@ class TApplication {
 
   // Names the program in the task bar and captions the error boxes.
   void SetTitle(std::string title);
-  const std::string& Title() const { return title_; }
 
   // Creates a form; the first one created is the main form, and closing it ends Run().
   template <typename Form>

@@ -14,10 +14,6 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   widget_->setGeometry(left, top, width, height);
 }
 
-bool TControl::Visible() const {
-  return !widget_->isHidden();
-}
-
 void TControl::SetVisible(bool visible) {
   widget_->setVisible(visible);
 }

@@ -14,7 +14,6 @@ class TControl : public TComponent {
  public:
   // Left and top in the form's client coordinates.
   void SetBounds(int left, int top, int width, int height);
-  bool Visible() const;
   void SetVisible(bool visible);
   bool Enabled() const;
   void SetEnabled(bool enabled);

@@ -7,7 +7,7 @@ if(NOT result EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${result}")
 endif()
 
-set(expected bin/quillark share/applications/quillark.desktop)
+set(expected bin/quillark bin/quillark-convert share/applications/quillark.desktop)
 foreach(size 16 24 32 48)
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/quillark.png)
 endforeach()

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QFontDatabase>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -167,6 +168,19 @@ class StartStateTest : public QObject {
       QCOMPARE(font.family(), "MS Sans Serif");
     }
     QCOMPARE(QFontInfo(form_->Select->Handle()->font()).family(), font.family());
+  }
+
+  void windowShowsTheProgramIconAtEverySize() {
+    const QIcon icon = form_->Handle()->windowIcon();
+    QCOMPARE(icon.availableSizes(), QList<QSize>({{16, 16}, {24, 24}, {32, 32}, {48, 48}}));
+    for (const QSize& size : icon.availableSizes()) {
+      const QImage image = icon.pixmap(size).toImage();
+      QCOMPARE(image.size(), size);
+      QVERIFY(image.hasAlphaChannel());
+      // Transparent above the frame, opaque in the middle of the picture.
+      QCOMPARE(qAlpha(image.pixel(size.width() / 2, 0)), 0);
+      QCOMPARE(qAlpha(image.pixel(size.width() / 2, size.height() / 2)), 255);
+    }
   }
 
   // The longest texts the labels take for a picture that a table can describe.
