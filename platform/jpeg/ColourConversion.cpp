@@ -40,18 +40,20 @@ constexpr ChromaTables MakeChromaTables() {
 }
 constexpr ChromaTables kChroma = MakeChromaTables();
 
-uint8_t Clamp(int value) {
-  return static_cast<uint8_t>(std::clamp(value, 0, 255));
+// Clamps -256..511 to 0..255, the range of a sample plus a chroma part.
+constexpr std::array<uint8_t, 768> MakeLimit() {
+  std::array<uint8_t, 768> limit{};
+  for (int i = 0; i < 768; ++i)
+    limit[i] = static_cast<uint8_t>(std::clamp(i - 256, 0, 255));
+  return limit;
 }
+constexpr std::array<uint8_t, 768> kLimit = MakeLimit();
+const uint8_t* const kClamp = kLimit.data() + 256;
 
-struct Rgb {
-  uint8_t red, green, blue;
-};
-
-Rgb FromYcc(int y, int cb, int cr) {
-  return {Clamp(y + kChroma.crToRed[cr]),
-          Clamp(y + ((kChroma.cbToGreen[cb] + kChroma.crToGreen[cr]) >> kScaleBits)),
-          Clamp(y + kChroma.cbToBlue[cb])};
+uint32_t FromYcc(int y, int cb, int cr) {
+  return RGB(kClamp[y + kChroma.crToRed[cr]],
+             kClamp[y + ((kChroma.cbToGreen[cb] + kChroma.crToGreen[cr]) >> kScaleBits)],
+             kClamp[y + kChroma.cbToBlue[cb]]);
 }
 
 // Ink covers what its complement (the inverted value) leaves of white; black covers the rest.
@@ -60,9 +62,9 @@ uint8_t Cover(int inverted, int invertedBlack) {
 }
 
 // CMYK as a file stores it; Adobe's applications store every ink inverted.
-Rgb FromCmyk(int c, int m, int y, int k, bool inverted) {
+uint32_t FromCmyk(int c, int m, int y, int k, bool inverted) {
   if (!inverted) c = 255 - c, m = 255 - m, y = 255 - y, k = 255 - k;
-  return {Cover(c, k), Cover(m, k), Cover(y, k)};
+  return RGB(Cover(c, k), Cover(m, k), Cover(y, k));
 }
 
 }  // namespace
@@ -76,24 +78,31 @@ ColourConversion::ColourConversion(const Frame& frame)
 }
 
 void ColourConversion::Row(const uint8_t* const* components, int width, uint32_t* output) const {
-  for (int x = 0; x < width; ++x) {
-    const int c0 = components[0][x];
-    const int c1 = components[1][x];
-    const int c2 = components[2][x];
-    Rgb rgb{};
-    if (space_ == JCS_YCbCr) {
-      rgb = FromYcc(c0, c1, c2);
-    } else if (space_ == JCS_RGB) {
-      rgb = {static_cast<uint8_t>(c0), static_cast<uint8_t>(c1), static_cast<uint8_t>(c2)};
-    } else if (space_ == JCS_CMYK) {
-      rgb = FromCmyk(c0, c1, c2, components[3][x], inverted_);
-    } else {
+  const uint8_t* c0 = components[0];
+  const uint8_t* c1 = components[1];
+  const uint8_t* c2 = components[2];
+  switch (space_) {
+    case JCS_YCbCr:
+      for (int x = 0; x < width; ++x)
+        output[x] = FromYcc(c0[x], c1[x], c2[x]);
+      return;
+    case JCS_RGB:
+      for (int x = 0; x < width; ++x)
+        output[x] = RGB(c0[x], c1[x], c2[x]);
+      return;
+    case JCS_CMYK:
+      for (int x = 0; x < width; ++x) {
+        output[x] = FromCmyk(c0[x], c1[x], c2[x], components[3][x], inverted_);
+      }
+      return;
+    default:
       // YCCK is YCbCr of the complements of C, M and Y.
-      const Rgb complement = FromYcc(c0, c1, c2);
-      rgb = FromCmyk(255 - complement.red, 255 - complement.green, 255 - complement.blue,
-                     components[3][x], inverted_);
-    }
-    output[x] = RGB(rgb.red, rgb.green, rgb.blue);
+      for (int x = 0; x < width; ++x) {
+        const uint32_t complement = FromYcc(c0[x], c1[x], c2[x]);
+        output[x] = FromCmyk(255 - (complement & 255), 255 - (complement >> 8 & 255),
+                             255 - (complement >> 16), components[3][x], inverted_);
+      }
+      return;
   }
 }
 

@@ -46,7 +46,7 @@ void DecodeGrey(const CoefficientDecoder& decoder, const Frame& frame, bool smoo
 }
 
 void DecodeColour(const CoefficientDecoder& decoder, const Frame& frame, bool smoothing,
-                  const std::vector<Upsampler>& upsamplers, const ColourConversion& conversion,
+                  std::vector<Upsampler>& upsamplers, const ColourConversion& conversion,
                   Raster& raster) {
   const size_t count = frame.components.size();
   std::vector<SamplePlane> planes;
@@ -57,7 +57,7 @@ void DecodeColour(const CoefficientDecoder& decoder, const Frame& frame, bool sm
     ComponentSamples(decoder, frame, static_cast<int>(c), smoothing)
         .Decode(0, blockRows, blockColumns, planes.back());
   }
-  std::vector<std::vector<uint8_t>> rows(count, std::vector<uint8_t>(raster.width));
+  std::vector<std::vector<uint8_t>> rows(count, std::vector<uint8_t>(raster.width + 1));
   std::vector<const uint8_t*> row(count);
   for (size_t c = 0; c < count; ++c)
     row[c] = rows[c].data();

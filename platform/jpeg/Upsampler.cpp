@@ -36,8 +36,7 @@ int Upsampler::SamplesDown(int rows) const {
   return std::min(sampledHeight_, (rows + vExpand_ - 1) / vExpand_ + 1);
 }
 
-void Upsampler::Row(const SamplePlane& samples, int y, int width, uint8_t* output) const {
-  const int last = sampledWidth_ - 1;
+void Upsampler::Row(const SamplePlane& samples, int y, int width, uint8_t* output) {
   switch (method_) {
     case Method::kCopy:
       std::copy_n(samples.Row(y), width, output);
@@ -48,41 +47,44 @@ void Upsampler::Row(const SamplePlane& samples, int y, int width, uint8_t* outpu
         output[x] = in[x / hExpand_];
       return;
     }
-    case Method::kTriangleAcross: {
-      // 3/4 of the nearer sample and 1/4 of the further one, rounding alternately down and
-      // up; the outermost output columns take the edge samples as they are.
-      const uint8_t* in = samples.Row(y);
-      for (int x = 0; x < width; ++x) {
-        const int i = x >> 1;
-        if (x & 1) {
-          output[x] = i == last ? in[i] : static_cast<uint8_t>((in[i] * 3 + in[i + 1] + 2) >> 2);
-        } else {
-          output[x] = i == 0 ? in[0] : static_cast<uint8_t>((in[i] * 3 + in[i - 1] + 1) >> 2);
-        }
-      }
-      return;
-    }
-    case Method::kTriangleBoth: {
-      // First down (3/4 of the nearer row, 1/4 of the row above for even rows or below for
-      // odd ones, the picture's edge rows standing in beyond it), then across as above with
-      // the weights 9/3/3/1 in sixteenths.
-      const int row = y >> 1;
-      const int other = (y & 1) ? std::min(row + 1, sampledHeight_ - 1) : std::max(row - 1, 0);
-      const uint8_t* nearer = samples.Row(row);
-      const uint8_t* further = samples.Row(other);
-      auto sum = [&](int i) { return nearer[i] * 3 + further[i]; };
-      for (int x = 0; x < width; ++x) {
-        const int i = x >> 1;
-        if (x & 1) {
-          output[x] = static_cast<uint8_t>(i == last ? (sum(i) * 4 + 7) >> 4
-                                                     : (sum(i) * 3 + sum(i + 1) + 7) >> 4);
-        } else {
-          output[x] = static_cast<uint8_t>(i == 0 ? (sum(0) * 4 + 8) >> 4
-                                                  : (sum(i) * 3 + sum(i - 1) + 8) >> 4);
-        }
-      }
-      return;
-    }
+    case Method::kTriangleAcross:
+    case Method::kTriangleBoth:
+      break;
+  }
+  // Each input sample gives two outputs: 3/4 of it and 1/4 of its left or right neighbour,
+  // rounding alternately down and up. Past the component's edges the edge sample stands in,
+  // which leaves the outermost outputs equal to the edge samples. Both ways, the rows are
+  // first weighted the same way (3/4 of the nearer row, 1/4 of the row above for even rows
+  // or below for odd ones, the picture's edge rows standing in beyond it), so the outputs are
+  // in sixteenths.
+  const int inputs = (width + 1) / 2;
+  padded_.resize(inputs + 2);
+  int* sum = padded_.data() + 1;
+  // Rounding of the left and the right output, and the scale.
+  int roundLeft = 1;
+  int roundRight = 2;
+  int shift = 2;
+  if (method_ == Method::kTriangleAcross) {
+    const uint8_t* in = samples.Row(y);
+    for (int i = 0; i <= inputs && i < sampledWidth_; ++i)
+      sum[i] = in[i];
+  } else {
+    const int row = y >> 1;
+    const int other = (y & 1) ? std::min(row + 1, sampledHeight_ - 1) : std::max(row - 1, 0);
+    const uint8_t* nearer = samples.Row(row);
+    const uint8_t* further = samples.Row(other);
+    for (int i = 0; i <= inputs && i < sampledWidth_; ++i)
+      sum[i] = nearer[i] * 3 + further[i];
+    roundLeft = 8;
+    roundRight = 7;
+    shift = 4;
+  }
+  sum[-1] = sum[0];
+  if (inputs == sampledWidth_) sum[inputs] = sum[inputs - 1];
+  for (int i = 0; i < inputs; ++i) {
+    const int here = sum[i] * 3;
+    output[2 * i] = static_cast<uint8_t>((here + sum[i - 1] + roundLeft) >> shift);
+    output[2 * i + 1] = static_cast<uint8_t>((here + sum[i + 1] + roundRight) >> shift);
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/jpeg/CoefficientDecoder.h"
 #include "platform/jpeg/SamplePlane.h"
@@ -22,8 +23,9 @@ class Upsampler {
   int SamplesAcross(int columns) const;
   int SamplesDown(int rows) const;
 
-  // Picture row y, columns [0, width), from the component's samples.
-  void Row(const SamplePlane& samples, int y, int width, uint8_t* output) const;
+  // Picture row y, columns [0, width), from the component's samples; `output` has room
+  // for width + 1 samples.
+  void Row(const SamplePlane& samples, int y, int width, uint8_t* output);
 
  private:
   enum class Method { kCopy, kTriangleAcross, kTriangleBoth, kReplicate };
@@ -33,6 +35,8 @@ class Upsampler {
   int vExpand_;
   int sampledWidth_;
   int sampledHeight_;
+  // The triangle filter's input with the edge samples repeated once beyond either end.
+  std::vector<int> padded_;
 };
 
 }  // namespace quillark::jpeg

@@ -1,0 +1,32 @@
+// Decoding the part of a JPEG that the canvas shows, in memory, per kind of picture.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/Canvas.h"
+#include "platform/FileStream.h"
+#include "platform/jpeg/PictureDecoder.h"
+
+namespace quillark::bench {
+namespace {
+
+void Decode(benchmark::State& state, const char* file) {
+  const std::vector<uint8_t> bytes =
+      TFileStream(std::string(QUILLARK_TEST_DATA "/jpeg/") + file).ReadAll();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(jpeg::DecodeVisiblePart(bytes, TCanvas::kWidth, TCanvas::kHeight));
+  }
+  state.SetItemsProcessed(state.iterations() * 255 * 255);
+}
+
+BENCHMARK_CAPTURE(Decode, Baseline420, "c420_photo_255x255_q75.jpg");
+BENCHMARK_CAPTURE(Decode, Baseline444, "c444_photo_255x255_q75.jpg");
+BENCHMARK_CAPTURE(Decode, Progressive420, "prog_c420_photo_255x255.jpg");
+BENCHMARK_CAPTURE(Decode, ProgressiveSmoothed420, "prog_partial_c420_photo_255x255.jpg");
+BENCHMARK_CAPTURE(Decode, Grey, "grey_photo_255x255_q75.jpg");
+
+}  // namespace
+}  // namespace quillark::bench
+
+BENCHMARK_MAIN();
