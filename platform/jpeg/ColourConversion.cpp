@@ -14,6 +14,7 @@ namespace {
 constexpr int kScaleBits = 16;
 constexpr int32_t kHalf = int32_t{1} << (kScaleBits - 1);
 
+// The constants in 16-bit fixed point, rounded by adding a half and truncating.
 constexpr int32_t Fix(double value) {
   return static_cast<int32_t>(value * (1 << kScaleBits) + 0.5);
 }
