@@ -24,6 +24,8 @@ namespace {
 class PicturePreview final : public QWidget {
  public:
   static constexpr int kSide = 160;
+  // What fits inside the pane's frame.
+  static constexpr int kInside = kSide - 4;
 
   explicit PicturePreview(QWidget* parent)
       : QWidget(parent), picture_(new QLabel(this)), caption_(new QLabel(this)) {
@@ -62,8 +64,8 @@ class PicturePreview final : public QWidget {
       if (visible.width == 0 || visible.height == 0) return;
       QImage image =
           ColourImage(visible.colours.data(), visible.width, visible.height, visible.width);
-      if (image.width() > kSide - 4 || image.height() > kSide - 4) {
-        image = image.scaled(kSide - 4, kSide - 4, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+      if (image.width() > kInside || image.height() > kInside) {
+        image = image.scaled(kInside, kInside, Qt::KeepAspectRatio, Qt::SmoothTransformation);
       }
       picture_->setPixmap(QPixmap::fromImage(image));
     } catch (const std::exception& error) {
@@ -122,6 +124,7 @@ bool TOpenPictureDialog::Execute() {
     grid->addWidget(preview, 1, grid->columnCount(), 1, 1, Qt::AlignTop);
   }
   if (!fileName_.empty()) dialog.selectFile(QFile::decodeName(fileName_.c_str()));
+  // Room for the file list's columns beside the preview.
   dialog.resize(760, 440);
 
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
