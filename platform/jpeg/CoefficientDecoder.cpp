@@ -9,9 +9,9 @@ namespace {
 
 // libjpeg-turbo keeps every coefficient of the decoded rows; this bounds that store.
 constexpr uint64_t kCoefficientBudget = 40ull << 20;
-// Coefficient visits of the entropy decoder over all scans: well above what a real
-// picture needs within the coefficient budget, low enough to decode within a second.
-constexpr uint64_t kWorkBudget = 200'000'000;
+// Coefficient visits of the entropy decoder over all scans: twice what a usual progressive
+// picture needs at the coefficient budget, low enough to decode well within a second.
+constexpr uint64_t kWorkBudget = 100'000'000;
 
 const JOCTET kFakeEndOfImage[2] = {0xFF, JPEG_EOI};
 

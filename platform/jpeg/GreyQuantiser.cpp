@@ -35,6 +35,24 @@ constexpr std::array<uint8_t, 256> MakeIndex() {
 }
 constexpr std::array<uint8_t, 256> kIndex = MakeIndex();
 
+// Chosen levels for sample values -256..511 (a sample plus its share of errors, which stay
+// within a level's spacing), the value clamped to 0..255 first.
+constexpr std::array<uint8_t, 768> MakeClampedLevels() {
+  std::array<uint8_t, 768> levels{};
+  for (int i = 0; i < 768; ++i)
+    levels[i] = kLevel[kIndex[std::clamp(i - 256, 0, 255)]];
+  return levels;
+}
+constexpr std::array<uint8_t, 768> kClampedLevel = MakeClampedLevels();
+
+constexpr std::array<uint8_t, 768> MakeClamped() {
+  std::array<uint8_t, 768> clamped{};
+  for (int i = 0; i < 768; ++i)
+    clamped[i] = static_cast<uint8_t>(std::clamp(i - 256, 0, 255));
+  return clamped;
+}
+constexpr std::array<uint8_t, 768> kClamped = MakeClamped();
+
 }  // namespace
 
 GreyQuantiser::GreyQuantiser(int width)
@@ -42,26 +60,24 @@ GreyQuantiser::GreyQuantiser(int width)
 
 void GreyQuantiser::Quantise(uint8_t* row) {
   const int step = rightToLeft_ ? -1 : 1;
-  uint8_t* sample = rightToLeft_ ? row + width_ - 1 : row;
-  // Entry x + 1 belongs to column x; `behind` is the entry of the column passed last.
-  int* behind = errors_.data() + (rightToLeft_ ? width_ + 1 : 0);
-  const uint8_t* index = kIndex.data();
-  const uint8_t* level = kLevel.data();
+  int x = rightToLeft_ ? width_ - 1 : 0;
+  // errors[x] belongs to column x; errors[-1] and errors[width] are spare.
+  int* errors = errors_.data() + 1;
+  const uint8_t* chosen = kClampedLevel.data() + 256;
+  const uint8_t* clamped = kClamped.data() + 256;
   int ahead = 0;      // 7/16 of the last pixel's error, for this one
   int belowNext = 0;  // 1/16 of the last pixel's error, for the column under this one
   int belowLast = 0;  // what the column passed last gathers for the next row
-  for (int n = width_; n > 0; --n) {
-    const int value = std::clamp(((ahead + behind[step] + 8) >> 4) + *sample, 0, 255);
-    *sample = level[index[value]];
-    const int error = value - *sample;
-    *behind = belowLast + error * 3;
+  for (int n = width_; n > 0; --n, x += step) {
+    const int value = ((ahead + errors[x] + 8) >> 4) + row[x];
+    row[x] = chosen[value];
+    const int error = clamped[value] - row[x];
+    errors[x - step] = belowLast + error * 3;
     belowLast = belowNext + error * 5;
     belowNext = error;
     ahead = error * 7;
-    behind += step;
-    sample += step;
   }
-  *behind = belowLast;
+  errors[x - step] = belowLast;
   rightToLeft_ = !rightToLeft_;
 }
 

@@ -18,8 +18,8 @@ namespace quillark::jpeg {
 namespace {
 
 // Grey pictures are dithered across whole rows: this bounds the samples dithered (some
-// 15,600 columns for a full canvas).
-constexpr int64_t kGreySampleBudget = 4'000'000;
+// 7,800 columns for a full canvas).
+constexpr int64_t kGreySampleBudget = 2'000'000;
 
 int Blocks(int samples) {
   return (samples + 7) / 8;

@@ -122,7 +122,7 @@ cjpeg("wide_grey_400x300.jpg", 400, 300, ["-quality", "85"], grey=True, seed=4)
 cjpeg("wide_grey_prog_partial_400x300.jpg", 400, 300, ["-quality", "85"], grey=True,
       scans="0: 0-0, 0, 1;\n0: 1-63, 0, 1;\n", seed=5)
 
-edit("grey_photo_255x255_q75.jpg", "huge_grey_15000x65500.jpg", resize(15000, 65500))
+edit("grey_photo_255x255_q75.jpg", "huge_grey_7000x65500.jpg", resize(7000, 65500))
 edit("grey_photo_255x255_q75.jpg", "huge_grey_65500x65500.jpg", resize(65500, 65500))
 edit("prog_c420_photo_255x255.jpg", "huge_prog_c420_8000x65500.jpg", resize(8000, 65500))
 edit("c420_photo_255x255_q75.jpg", "huge_c420_65500x65500.jpg", resize(65500, 65500))

@@ -79,7 +79,7 @@ TEST_P(HugePictureTest, DecodesTheCanvasRowsOrRefuses) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HugePictureTest,
-    ::testing::Values(HugeCase{"huge_grey_15000x65500.jpg", 15000, 65500, 0},
+    ::testing::Values(HugeCase{"huge_grey_7000x65500.jpg", 7000, 65500, 0},
                       HugeCase{"huge_prog_c420_8000x65500.jpg", 8000, 65500, 0},
                       // Rows of 65500 samples dithered from edge to edge, 255 times.
                       HugeCase{"huge_grey_65500x65500.jpg", 65500, 65500, 54},
