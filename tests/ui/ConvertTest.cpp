@@ -12,6 +12,7 @@
 
 namespace quillark {
 
+using testing::LabelText;
 using testing::MainWindow;
 using testing::ReadFile;
 
@@ -36,10 +37,6 @@ Table ConverterTable(const std::string& picture, const QString& name, bool compr
   Table table{ReadFile(output), words.captured(1)};
   std::filesystem::remove(output);
   return table;
-}
-
-QString LabelText(TControl* label) {
-  return static_cast<QLabel*>(label->Handle())->text();
 }
 
 }  // namespace

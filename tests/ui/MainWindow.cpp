@@ -10,10 +10,6 @@
 namespace quillark::testing {
 namespace {
 
-QString LabelText(TControl* label) {
-  return static_cast<QLabel*>(label->Handle())->text();
-}
-
 QString EditText(TControl* edit) {
   return static_cast<QLineEdit*>(edit->Handle())->text();
 }
@@ -65,6 +61,10 @@ WindowState MainWindow::State() {
           EditText(form_->NazwaTablicy),
           form_->Convert->Handle()->isEnabled(),
           Preview()};
+}
+
+QString LabelText(const TControl* label) {
+  return static_cast<QLabel*>(label->Handle())->text();
 }
 
 QImage MainWindow::Preview() {

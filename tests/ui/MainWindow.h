@@ -58,6 +58,9 @@ class MainWindow {
   ModalAnswers answers_;
 };
 
+// The text a label shows.
+QString LabelText(const TControl* label);
+
 // Where `shown` differs from `picture` drawn at its top-left corner on white, or "" when it
 // does not.
 QString PreviewDifference(const QImage& shown, const Raster& picture);

@@ -55,7 +55,9 @@ eval "$(xdotool getwindowgeometry --shell "$dialog")"
 xdotool mousemove --sync "$((X + WIDTH / 2))" "$((Y + HEIGHT - 10))"
 xdotool type --delay 15 "$work/$name"
 xdotool key Return
-await bash -c "! xdotool search --onlyvisible --name '^Open\$'" || fail "the dialog stayed open"
+# Until the dialog and the name completion's pop-up, which holds the pointer, have gone.
+only_main_window() { [ "$(xdotool search --onlyvisible --pid "$program")" = "$window" ]; }
+await only_main_window || fail "the dialog stayed open"
 
 eval "$(xdotool getwindowgeometry --shell "$window")"
 click 420 322  # Convert
