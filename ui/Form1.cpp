@@ -1,6 +1,7 @@
 #include "ui/Form1.h"
 
 #include <cstdint>
+#include <memory>
 
 #include "core/Conversion.h"
 #include "core/PictureNames.h"
@@ -9,6 +10,15 @@
 #include "platform/JpegReader.h"
 
 namespace quillark {
+namespace {
+
+// A reader of the kind the file's name calls for, of the open dialog's own.
+std::unique_ptr<TGraphic> NewReaderFor(const std::string& path) {
+  if (KindOf(path) == PictureKind::Bitmap) return std::make_unique<TBitmap>();
+  return std::make_unique<TJPEGImage>();
+}
+
+}  // namespace
 
 TForm1::TForm1() {
   CreateControls();
@@ -93,6 +103,7 @@ void TForm1::CreateControls() {
 
   OpenPictureDialog1 = &Create<TOpenPictureDialog>();
   OpenPictureDialog1->SetFilter("Bitmaps (*.bmp)|*.bmp|Jpeg (*.jpg)|*.jpg");
+  OpenPictureDialog1->SetPreviewReader(NewReaderFor);
 }
 
 void TForm1::FormCreate() {

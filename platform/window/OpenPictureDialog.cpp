@@ -9,10 +9,8 @@
 #include <exception>
 #include <memory>
 
-#include "core/PictureNames.h"
-#include "platform/BitmapReader.h"
 #include "platform/Exceptions.h"
-#include "platform/JpegReader.h"
+#include "platform/Graphic.h"
 #include "platform/window/ColourImage.h"
 #include "platform/window/Form.h"
 
@@ -27,8 +25,11 @@ class PicturePreview final : public QWidget {
   // What fits inside the pane's frame.
   static constexpr int kInside = kSide - 4;
 
-  explicit PicturePreview(QWidget* parent)
-      : QWidget(parent), picture_(new QLabel(this)), caption_(new QLabel(this)) {
+  PicturePreview(QWidget* parent, TOpenPictureDialog::ReaderFactory readerFor)
+      : QWidget(parent),
+        readerFor_(std::move(readerFor)),
+        picture_(new QLabel(this)),
+        caption_(new QLabel(this)) {
     setObjectName("picturePreview");
     picture_->setObjectName("previewPicture");
     caption_->setObjectName("previewCaption");
@@ -49,14 +50,9 @@ class PicturePreview final : public QWidget {
   void ShowFile(const QString& path) {
     picture_->clear();
     caption_->clear();
-    if (!QFileInfo(path).isFile()) return;
+    if (!readerFor_ || !QFileInfo(path).isFile()) return;
     const std::string file = QFile::encodeName(path).toStdString();
-    std::unique_ptr<TGraphic> graphic;
-    if (KindOf(file) == PictureKind::Bitmap) {
-      graphic = std::make_unique<TBitmap>();
-    } else {
-      graphic = std::make_unique<TJPEGImage>();
-    }
+    const std::unique_ptr<TGraphic> graphic = readerFor_(file);
     try {
       graphic->LoadFromFile(file);
       const Raster& visible = graphic->Visible();
@@ -74,6 +70,7 @@ class PicturePreview final : public QWidget {
   }
 
  private:
+  TOpenPictureDialog::ReaderFactory readerFor_;
   QLabel* picture_;
   QLabel* caption_;
 };
@@ -117,7 +114,7 @@ bool TOpenPictureDialog::Execute() {
   }
   dialog.setNameFilters(nameFilters);
   if (filterIndex_ < nameFilters_.size()) dialog.selectNameFilter(nameFilters[filterIndex_]);
-  auto* preview = new PicturePreview(&dialog);
+  auto* preview = new PicturePreview(&dialog, readerFor_);
   QObject::connect(&dialog, &QFileDialog::currentChanged, preview, &PicturePreview::ShowFile);
   // The file list sits in the second row of the dialog's grid; the preview goes to its right.
   if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,7 @@
 namespace quillark {
 
 class TForm;
+class TGraphic;
 
 // The picture-open dialog: the system's default title, a list of files matching the chosen
 // filter in any case, and a preview of the selected picture. It takes a typed name whether
@@ -19,6 +22,9 @@ class TOpenPictureDialog final : public TComponent {
   // Descriptions and patterns, each followed by the next with "|" between them:
   // "Bitmaps (*.bmp)|*.bmp|Jpeg (*.jpg)|*.jpg". Patterns within one entry are split by ";".
   void SetFilter(const std::string& filter);
+  // How the preview reads a file: a new reader of the kind the file calls for.
+  using ReaderFactory = std::function<std::unique_ptr<TGraphic>(const std::string& path)>;
+  void SetPreviewReader(ReaderFactory readerFor) { readerFor_ = std::move(readerFor); }
   // Runs the dialog modally; true when the user chose a file.
   bool Execute();
   // The chosen file's full path.
@@ -26,6 +32,7 @@ class TOpenPictureDialog final : public TComponent {
 
  private:
   TForm& owner_;
+  ReaderFactory readerFor_;
   std::vector<std::string> nameFilters_;
   size_t filterIndex_ = 0;
   std::string fileName_;
