@@ -132,6 +132,46 @@ edit("prog_c420_photo_255x255.jpg", "prog_undefined_ac_table_255x255.jpg",
 edit("c420_grad_17x9_q90.jpg", "frame_after_scan_c420_17x9.jpg", frame_again_before_end)
 edit("prog_c422_grad_17x9_ijg.jpg", "frame_after_scans_prog_17x9.jpg", frame_again_before_end)
 
+def without_adobe_marker(data):
+    start, end, _ = next(s for s in segments(data) if s[2] == 0xEE)
+    return data[:start] + data[end:]
+
+
+def component_ids(ids):
+    def change(data):
+        for start, _, marker in segments(data):
+            if marker == 0xC0:
+                for c, id in enumerate(ids):
+                    data[start + 10 + 3 * c] = id
+            if marker == 0xDA:
+                for c in range(data[start + 4]):
+                    data[start + 5 + 2 * c] = ids[c]
+        return data
+    return change
+
+
+def adobe_transform(transform):
+    def change(data):
+        data[next(s for s in segments(data) if s[2] == 0xEE)[1] - 1] = transform
+        return data
+    return change
+
+
+def with_jfif_marker(data):
+    return data[:2] + bytes.fromhex("ffe000104a46494600010100000100010000") + data[2:]
+
+
+# The RGB-coded corpus file with the markers that decide its colour space changed.
+RGB_SOURCE = "adobe_rgb_photo_100x75.jpg"
+edit(RGB_SOURCE, "space_rgb_ids_100x75.jpg", without_adobe_marker)
+edit(RGB_SOURCE, "space_ycc_ids_100x75.jpg",
+     lambda data: component_ids([1, 2, 3])(without_adobe_marker(data)))
+edit(RGB_SOURCE, "space_other_ids_100x75.jpg",
+     lambda data: component_ids([5, 6, 7])(without_adobe_marker(data)))
+edit(RGB_SOURCE, "space_adobe1_100x75.jpg", adobe_transform(1))
+edit(RGB_SOURCE, "space_adobe2_100x75.jpg", adobe_transform(2))
+edit(RGB_SOURCE, "space_jfif_adobe0_100x75.jpg", with_jfif_marker)
+
 for picture in ("cmyk_adobe_64x48.jpg", os.path.join(CORPUS, "cmyk_im.jpg")):
     name = os.path.splitext(os.path.basename(picture))[0]
     subprocess.run(["convert", os.path.join(HERE, picture), "-colorspace", "sRGB", "-depth", "8",

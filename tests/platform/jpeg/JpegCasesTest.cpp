@@ -131,6 +131,24 @@ TEST(SingleScanFileTest, IgnoresWhatFollowsItsScan) {
             "");
 }
 
+// Three components are YCbCr after a JFIF marker; else an Adobe marker's transform decides
+// (0: RGB, others: YCbCr); else component ids R, G, B mean RGB and any others YCbCr.
+TEST(ColourSpaceTest, FollowsTheMarkersThenTheComponentIds) {
+  auto decode = [](const std::string& file) {
+    TJPEGImage picture;
+    picture.LoadFromFile(kCases + file);
+    return picture.Visible().colours;
+  };
+  EXPECT_EQ(decode("space_rgb_ids_100x75.jpg"),
+            testing::ReadPng(kCorpus + "expected/adobe_rgb_photo_100x75.png").colours);
+  const std::vector<uint32_t> ycc = decode("space_ycc_ids_100x75.jpg");
+  EXPECT_NE(ycc, decode("space_rgb_ids_100x75.jpg"));
+  for (const char* file : {"space_other_ids_100x75.jpg", "space_adobe1_100x75.jpg",
+                           "space_adobe2_100x75.jpg", "space_jfif_adobe0_100x75.jpg"}) {
+    EXPECT_EQ(decode(file), ycc) << file;
+  }
+}
+
 // Plain CMYK with Adobe's inverted inks, as a common viewer shows it, within rounding (the
 // YCCK file of the corpus is checked with the corpus).
 TEST(FourComponentTest, ShowsAdobeCmykAsAViewerDoes) {
