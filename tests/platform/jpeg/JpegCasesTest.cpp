@@ -112,6 +112,8 @@ TEST_P(DrawRefusalTest, FailsAtDrawWithTheDecodersNumber) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, DrawRefusalTest,
     ::testing::Values(
+        // Two components: no conversion to RGB (JERR_CONVERSION_NOTIMPL).
+        RefusalCase{"two_components_16x16.jpg", 27},
         // Luma sampled 3x1, Cb 2x1: not an integral ratio (JERR_FRACT_SAMPLE_NOTIMPL).
         RefusalCase{"fractional_sampling_16x16.jpg", 38},
         // The third scan's AC table is never defined (JERR_NO_HUFF_TABLE), although the
