@@ -2,6 +2,7 @@
 // to single precision on its own.
 #include "platform/jpeg/InverseDct.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <climits>
 
@@ -109,6 +110,12 @@ void InverseDct(const int16_t* coefficients, const DctMultipliers& multipliers, 
   for (int row = 0; row < 8; ++row) {
     const float* in = work + row * 8;
     uint8_t* out = output + row * stride;
+    // A row without AC terms comes out of the butterflies as its DC term in every column.
+    if (in[1] == 0 && in[2] == 0 && in[3] == 0 && in[4] == 0 && in[5] == 0 && in[6] == 0 &&
+        in[7] == 0) {
+      std::fill_n(out, 8, Descale(in[0]));
+      continue;
+    }
 
     float tmp10 = in[0] + in[4];
     float tmp11 = in[0] - in[4];
