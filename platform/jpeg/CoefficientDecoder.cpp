@@ -74,6 +74,8 @@ CoefficientDecoder::CoefficientDecoder(const InputBytes& input) : input_(input) 
   errors_.manager.emit_message = EmitMessage;
   errors_.manager.output_message = OutputMessage;
   Guarded([this] { jpeg_create_decompress(&info_); });
+  // Whatever JPEGMEM says: every coefficient stays in memory, within the budget above.
+  info_.mem->max_memory_to_use = 0;
 
   source_.manager.init_source = InitSource;
   source_.manager.fill_input_buffer = FillInputBuffer;
