@@ -14,13 +14,4 @@ constexpr PixelWord PackPixel(uint32_t colour) {
   return static_cast<PixelWord>(high << 8 | low);
 }
 
-// Where a table's words go, one by one.
-class WordSink {
- public:
-  virtual void WriteWord(PixelWord word) = 0;
-
- protected:
-  ~WordSink() = default;
-};
-
 }  // namespace quillark

@@ -1,15 +1,13 @@
 #include "core/TableWriter.h"
 
-#include <array>
 #include <string>
 
 namespace quillark {
 namespace {
 
-constexpr char kDigits[] = "0123456789ABCDEF";
-
 // Upper-case hex with at least `digits` digits; nothing is ever cut.
 std::string Hex(uint32_t value, int digits) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
   std::string text;
   while (value != 0 || digits > 0) {
     text.insert(text.begin(), kDigits[value & 0xF]);
@@ -18,16 +16,6 @@ std::string Hex(uint32_t value, int digits) {
   }
   return text;
 }
-
-// The two hex digits of every byte, so a word takes two lookups.
-constexpr auto kBytePairs = [] {
-  std::array<char, 512> pairs{};
-  for (int byte = 0; byte < 256; ++byte) {
-    pairs[2 * byte] = kDigits[byte >> 4];
-    pairs[2 * byte + 1] = kDigits[byte & 0xF];
-  }
-  return pairs;
-}();
 
 }  // namespace
 
@@ -42,29 +30,24 @@ void TableWriter::OpenTable(std::string_view arrayName, bool compressed, int wid
   file_.Write(Hex(static_cast<uint32_t>(width), 2));
   file_.Write(Hex(static_cast<uint32_t>(height), 2));
   file_.WriteLine(",  //Width (MSB)& Height (LSB)");
-  wordsInLine_ = 0;
+  next_ = lines_;
+  lineEnd_ = lines_ + kWordsPerLine * kWordLength;
 }
 
-void TableWriter::WriteWord(PixelWord word) {
-  char* text = line_ + wordsInLine_ * kWordLength;
-  text[0] = '0';
-  text[1] = 'x';
-  text[2] = kBytePairs[2 * (word >> 8)];
-  text[3] = kBytePairs[2 * (word >> 8) + 1];
-  text[4] = kBytePairs[2 * (word & 0xFF)];
-  text[5] = kBytePairs[2 * (word & 0xFF) + 1];
-  text[6] = ',';
-  if (++wordsInLine_ == kWordsPerLine) {
-    text[7] = '\r';
-    text[8] = '\n';
-    file_.Write({line_, sizeof line_});
-    wordsInLine_ = 0;
+void TableWriter::EndLine() {
+  next_[0] = '\r';
+  next_[1] = '\n';
+  next_ += 2;
+  if (next_ == lines_ + sizeof lines_) {
+    file_.Write({lines_, sizeof lines_});
+    next_ = lines_;
   }
+  lineEnd_ = next_ + kWordsPerLine * kWordLength;
 }
 
 void TableWriter::CloseTable() {
-  file_.Write({line_, static_cast<size_t>(wordsInLine_ * kWordLength)});
-  wordsInLine_ = 0;
+  file_.Write({lines_, static_cast<size_t>(next_ - lines_)});
+  next_ = lines_;
   file_.WriteLine("};");
   file_.Close();
 }

@@ -25,7 +25,9 @@ class TCanvas final : public ColourSource {
   void FillRect(int left, int top, int right, int bottom, uint32_t colour);
   // Draws the picture at its natural size with its top-left corner at (x, y), clipped.
   void Draw(int x, int y, TGraphic& graphic);
-  uint32_t ColourAt(int x, int y) const override;
+  // The colour at (x, y); kInvalidColour outside the surface.
+  uint32_t ColourAt(int x, int y) const;
+  void ReadRow(int y, int count, uint32_t* colours) const override;
   // Row y of the surface, kWidth colours.
   const uint32_t* Row(int y) const { return &colours_[static_cast<size_t>(y) * kWidth]; }
 

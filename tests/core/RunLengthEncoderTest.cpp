@@ -8,9 +8,9 @@
 namespace quillark {
 namespace {
 
-class RecordingSink final : public WordSink {
+class RecordingSink {
  public:
-  void WriteWord(PixelWord word) override { words.push_back(word); }
+  void WriteWord(PixelWord word) { words.push_back(word); }
   std::vector<PixelWord> words;
 };
 

@@ -44,8 +44,9 @@ uint32_t ColourOf(PixelWord word) {
 class PixelSurface final : public ColourSource {
  public:
   explicit PixelSurface(const std::vector<PixelWord>& pixels) : pixels_(pixels) {}
-  uint32_t ColourAt(int x, int y) const override {
-    return ColourOf(pixels_[static_cast<size_t>(y) * kWidth + x]);
+  void ReadRow(int y, int count, uint32_t* colours) const override {
+    for (int x = 0; x < count; ++x)
+      colours[x] = ColourOf(pixels_[static_cast<size_t>(y) * kWidth + x]);
   }
 
  private:

@@ -14,9 +14,12 @@ class PixelGrid final : public ColourSource {
   PixelGrid(int width, int height, std::vector<uint32_t> colours)
       : width_(width), height_(height), colours_(std::move(colours)) {}
 
-  uint32_t ColourAt(int x, int y) const override {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return kInvalidColour;
-    return colours_[static_cast<size_t>(y) * width_ + x];
+  void ReadRow(int y, int count, uint32_t* colours) const override {
+    for (int x = 0; x < count; ++x) {
+      colours[x] = y >= 0 && y < height_ && x < width_
+                       ? colours_[static_cast<size_t>(y) * width_ + x]
+                       : kInvalidColour;
+    }
   }
 
  private:
