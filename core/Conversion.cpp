@@ -1,6 +1,7 @@
 #include "core/Conversion.h"
 
-#include <filesystem>
+#include <sys/stat.h>
+
 #include <memory>
 
 #include "core/RasterWalk.h"
@@ -17,9 +18,15 @@ void CheckSize(int width, int height) {
                            std::to_string(kMaxTableSide) + " pixels in each direction");
 }
 
+// Both names lead to one file, whatever links and folders they go through.
+bool SameFile(const std::string& first, const std::string& second) {
+  struct stat a, b;
+  return stat(first.c_str(), &a) == 0 && stat(second.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
+         a.st_ino == b.st_ino;
+}
+
 void CheckNotThePicture(const std::string& picturePath, const std::string& outputPath) {
-  std::error_code ignored;
-  if (outputPath == picturePath || std::filesystem::equivalent(outputPath, picturePath, ignored)) {
+  if (outputPath == picturePath || SameFile(outputPath, picturePath)) {
     throw EConversionRefused("Cannot write the table to \"" + outputPath +
                              "\": it is the picture itself");
   }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "core/PixelWord.h"
@@ -18,14 +20,10 @@ class TableWriter {
   // Creates the file and writes the declaration, the brace and the size word.
   void OpenTable(std::string_view arrayName, bool compressed, int width, int height);
   void WriteWord(PixelWord word) {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
     char* text = next_;
-    text[0] = '0';
-    text[1] = 'x';
-    text[2] = kDigits[word >> 12];
-    text[3] = kDigits[(word >> 8) & 0xF];
-    text[4] = kDigits[(word >> 4) & 0xF];
-    text[5] = kDigits[word & 0xF];
+    std::memcpy(text, "0x", 2);
+    std::memcpy(text + 2, kHexPairs[word >> 8].data(), 2);
+    std::memcpy(text + 4, kHexPairs[word & 0xFF].data(), 2);
     text[6] = ',';
     next_ = text + kWordLength;
     if (next_ == lineEnd_) EndLine();
@@ -37,6 +35,14 @@ class TableWriter {
   static constexpr int kWordLength = 7;  // "0xABCD,"
   static constexpr int kLineLength = kWordsPerLine * kWordLength + 2;
   static constexpr int kLinesAtOnce = 64;
+  // The two upper-case hex digits of every byte.
+  static constexpr auto kHexPairs = [] {
+    constexpr char kDigits[] = "0123456789ABCDEF";
+    std::array<std::array<char, 2>, 256> pairs{};
+    for (int byte = 0; byte < 256; ++byte)
+      pairs[byte] = {kDigits[byte >> 4], kDigits[byte & 0xF]};
+    return pairs;
+  }();
 
   // Ends the body line just filled, handing the lines formed so far to the file when the
   // block is full.
