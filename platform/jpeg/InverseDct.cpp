@@ -6,6 +6,10 @@
 #include <cfloat>
 #include <climits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 static_assert(FLT_EVAL_METHOD == 0, "the inverse DCT needs float arithmetic in float precision");
 
 namespace quillark::jpeg {
@@ -37,6 +41,115 @@ uint8_t Descale(float value) {
   return kRangeLimit[((Truncate(value) + 4) >> 3) & 1023];
 }
 
+// The butterflies of one column or row: x[k] holds the dequantised coefficient k and becomes
+// sample k. V is float or a vector of floats; every lane of a vector takes the same steps in
+// the same order as a float would.
+template <typename V>
+void Butterflies(V (&x)[8]) {
+  const V tmp10 = x[0] + x[4];
+  const V tmp11 = x[0] - x[4];
+  const V tmp13 = x[2] + x[6];
+  const V tmp12 = (x[2] - x[6]) * 1.414213562f - tmp13;
+  const V tmp0 = tmp10 + tmp13;
+  const V tmp3 = tmp10 - tmp13;
+  const V tmp1 = tmp11 + tmp12;
+  const V tmp2 = tmp11 - tmp12;
+
+  const V z13 = x[5] + x[3];
+  const V z10 = x[5] - x[3];
+  const V z11 = x[1] + x[7];
+  const V z12 = x[1] - x[7];
+  const V tmp7 = z11 + z13;
+  const V tmp11b = (z11 - z13) * 1.414213562f;
+  const V z5 = (z10 + z12) * 1.847759065f;
+  const V tmp10b = 1.082392200f * z12 - z5;
+  const V tmp12b = -2.613125930f * z10 + z5;
+  const V tmp6 = tmp12b - tmp7;
+  const V tmp5 = tmp11b - tmp6;
+  const V tmp4 = tmp10b + tmp5;
+
+  x[0] = tmp0 + tmp7;
+  x[7] = tmp0 - tmp7;
+  x[1] = tmp1 + tmp6;
+  x[6] = tmp1 - tmp6;
+  x[2] = tmp2 + tmp5;
+  x[5] = tmp2 - tmp5;
+  x[4] = tmp3 + tmp4;
+  x[3] = tmp3 - tmp4;
+}
+
+#if defined(__SSE2__)
+
+// The low or high four coefficients of a row as floats, times their multipliers.
+__m128 Dequantise(__m128i row, bool high, const float* multipliers) {
+  const __m128i doubled = high ? _mm_unpackhi_epi16(row, row) : _mm_unpacklo_epi16(row, row);
+  return _mm_mul_ps(_mm_cvtepi32_ps(_mm_srai_epi32(doubled, 16)), _mm_loadu_ps(multipliers));
+}
+
+// Descale lane by lane, as far as 32-bit integers: the conversion gives INT_MIN for what
+// does not fit, like Truncate; shifting left and back by 22 keeps the low ten bits with
+// their sign, the wrap of the range limit; the clamp is left to the saturating packs.
+__m128i DescaleLanes(__m128 values) {
+  __m128i v = _mm_srai_epi32(_mm_add_epi32(_mm_cvttps_epi32(values), _mm_set1_epi32(4)), 3);
+  v = _mm_srai_epi32(_mm_slli_epi32(v, 22), 22);
+  return _mm_add_epi32(v, _mm_set1_epi32(128));
+}
+
+// Four columns at a time, then four rows at a time. The butterflies skipped by the portable
+// form's shortcuts give the same values in full (x + 0 = x, 0 * c = 0), so only a block
+// without any AC term takes a shortcut.
+void InverseDctSse2(const int16_t* coefficients, const DctMultipliers& multipliers, uint8_t* output,
+                    ptrdiff_t stride) {
+  __m128i rows[8];
+  __m128i ac = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(coefficients)),
+                             _mm_set_epi16(-1, -1, -1, -1, -1, -1, -1, 0));
+  for (int k = 0; k < 8; ++k) {
+    rows[k] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(coefficients + k * 8));
+    if (k > 0) ac = _mm_or_si128(ac, rows[k]);
+  }
+  if (_mm_movemask_epi8(_mm_cmpeq_epi16(ac, _mm_setzero_si128())) == 0xFFFF) {
+    const uint8_t sample = Descale(coefficients[0] * multipliers[0]);
+    for (int row = 0; row < 8; ++row)
+      std::fill_n(output + row * stride, 8, sample);
+    return;
+  }
+
+  // work[row][half]: columns 4 * half .. 4 * half + 3 of a row.
+  __m128 work[8][2];
+  for (int half = 0; half < 2; ++half) {
+    __m128 x[8];
+    for (int k = 0; k < 8; ++k)
+      x[k] = Dequantise(rows[k], half == 1, multipliers.data() + k * 8 + half * 4);
+    Butterflies(x);
+    for (int row = 0; row < 8; ++row)
+      work[row][half] = x[row];
+  }
+
+  for (int group = 0; group < 8; group += 4) {
+    __m128 x[8];
+    for (int half = 0; half < 2; ++half) {
+      __m128* quarter = x + half * 4;
+      for (int i = 0; i < 4; ++i)
+        quarter[i] = work[group + i][half];
+      _MM_TRANSPOSE4_PS(quarter[0], quarter[1], quarter[2], quarter[3]);
+    }
+    Butterflies(x);
+    // Back to rows: x[i] then holds columns 0..3 of row group + i, x[4 + i] columns 4..7.
+    _MM_TRANSPOSE4_PS(x[0], x[1], x[2], x[3]);
+    _MM_TRANSPOSE4_PS(x[4], x[5], x[6], x[7]);
+    for (int i = 0; i < 4; i += 2) {
+      const __m128i upper = _mm_packs_epi32(DescaleLanes(x[i]), DescaleLanes(x[4 + i]));
+      const __m128i lower = _mm_packs_epi32(DescaleLanes(x[i + 1]), DescaleLanes(x[5 + i]));
+      const __m128i samples = _mm_packus_epi16(upper, lower);
+      uint8_t* out = output + (group + i) * stride;
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(out), samples);
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(out + stride), _mm_srli_si128(samples, 8));
+    }
+  }
+}
+
+#endif
+
 }  // namespace
 
 DctMultipliers MultipliersFor(const uint16_t* quantisers) {
@@ -51,103 +164,48 @@ DctMultipliers MultipliersFor(const uint16_t* quantisers) {
   return multipliers;
 }
 
-void InverseDct(const int16_t* coefficients, const DctMultipliers& multipliers, uint8_t* output,
-                ptrdiff_t stride) {
-  float work[64];
+void InverseDctPortable(const int16_t* coefficients, const DctMultipliers& multipliers,
+                        uint8_t* output, ptrdiff_t stride) {
+  float work[8][8];
 
   for (int column = 0; column < 8; ++column) {
     const int16_t* in = coefficients + column;
     const float* q = multipliers.data() + column;
-    float* out = work + column;
+    float x[8];
+    // A column without AC terms comes out of the butterflies as its DC term in every row.
     if (in[8] == 0 && in[16] == 0 && in[24] == 0 && in[32] == 0 && in[40] == 0 && in[48] == 0 &&
         in[56] == 0) {
-      const float dc = in[0] * q[0];
-      for (int row = 0; row < 8; ++row)
-        out[row * 8] = dc;
-      continue;
+      std::fill_n(x, 8, in[0] * q[0]);
+    } else {
+      for (int k = 0; k < 8; ++k)
+        x[k] = in[k * 8] * q[k * 8];
+      Butterflies(x);
     }
-
-    float tmp0 = in[0] * q[0];
-    float tmp1 = in[16] * q[16];
-    float tmp2 = in[32] * q[32];
-    float tmp3 = in[48] * q[48];
-    float tmp10 = tmp0 + tmp2;
-    float tmp11 = tmp0 - tmp2;
-    float tmp13 = tmp1 + tmp3;
-    float tmp12 = (tmp1 - tmp3) * 1.414213562f - tmp13;
-    tmp0 = tmp10 + tmp13;
-    tmp3 = tmp10 - tmp13;
-    tmp1 = tmp11 + tmp12;
-    tmp2 = tmp11 - tmp12;
-
-    float tmp4 = in[8] * q[8];
-    float tmp5 = in[24] * q[24];
-    float tmp6 = in[40] * q[40];
-    float tmp7 = in[56] * q[56];
-    const float z13 = tmp6 + tmp5;
-    const float z10 = tmp6 - tmp5;
-    const float z11 = tmp4 + tmp7;
-    const float z12 = tmp4 - tmp7;
-    tmp7 = z11 + z13;
-    tmp11 = (z11 - z13) * 1.414213562f;
-    const float z5 = (z10 + z12) * 1.847759065f;
-    tmp10 = 1.082392200f * z12 - z5;
-    tmp12 = -2.613125930f * z10 + z5;
-    tmp6 = tmp12 - tmp7;
-    tmp5 = tmp11 - tmp6;
-    tmp4 = tmp10 + tmp5;
-
-    out[0] = tmp0 + tmp7;
-    out[56] = tmp0 - tmp7;
-    out[8] = tmp1 + tmp6;
-    out[48] = tmp1 - tmp6;
-    out[16] = tmp2 + tmp5;
-    out[40] = tmp2 - tmp5;
-    out[32] = tmp3 + tmp4;
-    out[24] = tmp3 - tmp4;
+    for (int row = 0; row < 8; ++row)
+      work[row][column] = x[row];
   }
 
   for (int row = 0; row < 8; ++row) {
-    const float* in = work + row * 8;
+    float(&x)[8] = work[row];
     uint8_t* out = output + row * stride;
-    // A row without AC terms comes out of the butterflies as its DC term in every column.
-    if (in[1] == 0 && in[2] == 0 && in[3] == 0 && in[4] == 0 && in[5] == 0 && in[6] == 0 &&
-        in[7] == 0) {
-      std::fill_n(out, 8, Descale(in[0]));
+    // Likewise a row.
+    if (x[1] == 0 && x[2] == 0 && x[3] == 0 && x[4] == 0 && x[5] == 0 && x[6] == 0 && x[7] == 0) {
+      std::fill_n(out, 8, Descale(x[0]));
       continue;
     }
-
-    float tmp10 = in[0] + in[4];
-    float tmp11 = in[0] - in[4];
-    float tmp13 = in[2] + in[6];
-    float tmp12 = (in[2] - in[6]) * 1.414213562f - tmp13;
-    const float tmp0 = tmp10 + tmp13;
-    const float tmp3 = tmp10 - tmp13;
-    const float tmp1 = tmp11 + tmp12;
-    const float tmp2 = tmp11 - tmp12;
-
-    const float z13 = in[5] + in[3];
-    const float z10 = in[5] - in[3];
-    const float z11 = in[1] + in[7];
-    const float z12 = in[1] - in[7];
-    const float tmp7 = z11 + z13;
-    tmp11 = (z11 - z13) * 1.414213562f;
-    const float z5 = (z10 + z12) * 1.847759065f;
-    tmp10 = 1.082392200f * z12 - z5;
-    tmp12 = -2.613125930f * z10 + z5;
-    const float tmp6 = tmp12 - tmp7;
-    const float tmp5 = tmp11 - tmp6;
-    const float tmp4 = tmp10 + tmp5;
-
-    out[0] = Descale(tmp0 + tmp7);
-    out[7] = Descale(tmp0 - tmp7);
-    out[1] = Descale(tmp1 + tmp6);
-    out[6] = Descale(tmp1 - tmp6);
-    out[2] = Descale(tmp2 + tmp5);
-    out[5] = Descale(tmp2 - tmp5);
-    out[4] = Descale(tmp3 + tmp4);
-    out[3] = Descale(tmp3 - tmp4);
+    Butterflies(x);
+    for (int column = 0; column < 8; ++column)
+      out[column] = Descale(x[column]);
   }
+}
+
+void InverseDct(const int16_t* coefficients, const DctMultipliers& multipliers, uint8_t* output,
+                ptrdiff_t stride) {
+#if defined(__SSE2__)
+  InverseDctSse2(coefficients, multipliers, output, stride);
+#else
+  InverseDctPortable(coefficients, multipliers, output, stride);
+#endif
 }
 
 }  // namespace quillark::jpeg

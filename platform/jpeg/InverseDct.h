@@ -14,8 +14,14 @@ using DctMultipliers = std::array<float, 64>;
 DctMultipliers MultipliersFor(const uint16_t* quantisers);
 
 // The floating-point inverse DCT of Arai, Agui and Nakajima in single precision: one block
-// of coefficients (natural order) to 8 x 8 samples, `stride` apart from row to row.
+// of coefficients (natural order) to 8 x 8 samples, `stride` apart from row to row. Several
+// columns and rows at a time where the processor has vectors (SSE2).
 void InverseDct(const int16_t* coefficients, const DctMultipliers& multipliers, uint8_t* output,
                 ptrdiff_t stride);
+
+// The same transform one column and one row at a time, in portable code: what InverseDct
+// runs on other processors, and the reference its vector form is checked against.
+void InverseDctPortable(const int16_t* coefficients, const DctMultipliers& multipliers,
+                        uint8_t* output, ptrdiff_t stride);
 
 }  // namespace quillark::jpeg

@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cstdint>
+#include <random>
+#include <vector>
 
 #include "platform/jpeg/InverseDct.h"
 
@@ -75,6 +77,61 @@ TEST(InverseDctTest, SumsBeyondTheIntRangeTruncateToIntMin) {
     }
   }
 }
+
+// Random blocks of one kind: coefficients within +-coefficientLimit, each AC term nonzero
+// with acDensity percent; quantisers in 1..quantiserLimit.
+struct BlockKind {
+  const char* name;
+  int acDensity;
+  int coefficientLimit;
+  int quantiserLimit;
+};
+
+void PrintTo(const BlockKind& kind, std::ostream* out) {
+  *out << kind.name;
+}
+
+class InverseDctFormsTest : public ::testing::TestWithParam<BlockKind> {};
+
+// The blocks land in a wider plane, between guard bytes, as a component's samples do.
+TEST_P(InverseDctFormsTest, VectorAndPortableFormsGiveTheSameSamples) {
+  const BlockKind& kind = GetParam();
+  constexpr ptrdiff_t kStride = 24;
+  constexpr int kGuard = 0xA5;
+  std::mt19937 random(20240611);
+  std::uniform_int_distribution<int> percent(0, 99);
+  std::uniform_int_distribution<int> coefficient(-kind.coefficientLimit, kind.coefficientLimit);
+  std::uniform_int_distribution<int> quantiser(1, kind.quantiserLimit);
+  for (int n = 0; n < 2000; ++n) {
+    std::array<int16_t, 64> block{};
+    std::array<uint16_t, 64> quantisers;
+    for (int i = 0; i < 64; ++i) {
+      if (i == 0 || percent(random) < kind.acDensity) {
+        block[i] = static_cast<int16_t>(coefficient(random));
+      }
+      quantisers[i] = static_cast<uint16_t>(quantiser(random));
+    }
+    const DctMultipliers multipliers = MultipliersFor(quantisers.data());
+    std::vector<uint8_t> vector(kStride * 8, kGuard);
+    std::vector<uint8_t> portable(kStride * 8, kGuard);
+    InverseDct(block.data(), multipliers, vector.data() + 8, kStride);
+    InverseDctPortable(block.data(), multipliers, portable.data() + 8, kStride);
+    ASSERT_EQ(vector, portable) << "block " << n;
+    for (int row = 0; row < 8; ++row) {
+      for (int column : {0, 7, 16, 23}) {
+        ASSERT_EQ(vector[row * kStride + column], kGuard) << "block " << n << ", row " << row;
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, InverseDctFormsTest,
+    ::testing::Values(BlockKind{"DcOnly", 0, 2047, 255}, BlockKind{"Sparse", 5, 200, 64},
+                      BlockKind{"Photo", 30, 1023, 100}, BlockKind{"Dense", 100, 2047, 255},
+                      // Sums beyond the range limit, and beyond the int range.
+                      BlockKind{"Extreme", 50, 32767, 65535}),
+    [](const ::testing::TestParamInfo<BlockKind>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace quillark::jpeg
