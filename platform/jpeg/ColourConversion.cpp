@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <array>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/Exceptions.h"
 #include "platform/Raster.h"
 
@@ -57,6 +61,50 @@ uint32_t FromYcc(int y, int cb, int cr) {
              kClamp[y + kChroma.cbToBlue[cb]]);
 }
 
+#if defined(__SSE2__)
+__m128i Load8(const uint8_t* at) {
+  return _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(at)),
+                           _mm_setzero_si128());
+}
+
+// (a * first + b * second + kHalf) >> kScaleBits for eight pairs of 16-bit values.
+__m128i ScaledSum(__m128i a, __m128i b, int16_t first, int16_t second) {
+  const __m128i factors = _mm_set1_epi32(int32_t{uint16_t(first)} | int32_t{second} << 16);
+  const __m128i half = _mm_set1_epi32(kHalf);
+  const __m128i low = _mm_add_epi32(_mm_madd_epi16(_mm_unpacklo_epi16(a, b), factors), half);
+  const __m128i high = _mm_add_epi32(_mm_madd_epi16(_mm_unpackhi_epi16(a, b), factors), half);
+  return _mm_packs_epi32(_mm_srai_epi32(low, kScaleBits), _mm_srai_epi32(high, kScaleBits));
+}
+
+// Eight pixels, with the tables' values computed: each constant that does not fit 16 bits
+// is split into whole multiples of the scale, which the shift leaves as they are, and a
+// 16-bit rest.
+void FromYcc8(const uint8_t* y, const uint8_t* cb, const uint8_t* cr, uint32_t* output) {
+  constexpr int32_t kWhole = 1 << kScaleBits;
+  // 1.402 = 1 + red rest; 1.772 = 2 + blue rest; -0.71414 = -1 + green rest.
+  constexpr int16_t kRedRest = Fix(1.40200) - kWhole;
+  constexpr int16_t kBlueRest = Fix(1.77200) - 2 * kWhole;
+  constexpr int16_t kGreenRestCb = -Fix(0.34414);
+  constexpr int16_t kGreenRestCr = kWhole - Fix(0.71414);
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i centre = _mm_set1_epi16(128);
+  const __m128i luma = Load8(y);
+  const __m128i blue = _mm_sub_epi16(Load8(cb), centre);
+  const __m128i red = _mm_sub_epi16(Load8(cr), centre);
+  const __m128i r = _mm_add_epi16(_mm_add_epi16(luma, red), ScaledSum(red, zero, kRedRest, 0));
+  const __m128i g =
+      _mm_add_epi16(_mm_sub_epi16(luma, red), ScaledSum(blue, red, kGreenRestCb, kGreenRestCr));
+  const __m128i b = _mm_add_epi16(_mm_add_epi16(luma, _mm_add_epi16(blue, blue)),
+                                  ScaledSum(blue, zero, kBlueRest, 0));
+  // Clamped to bytes, then interleaved as R, G, B, 0.
+  const __m128i rg = _mm_packus_epi16(r, g);
+  const __m128i reds_greens = _mm_unpacklo_epi8(rg, _mm_srli_si128(rg, 8));
+  const __m128i blues = _mm_unpacklo_epi8(_mm_packus_epi16(b, zero), zero);
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(output), _mm_unpacklo_epi16(reds_greens, blues));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(output + 4), _mm_unpackhi_epi16(reds_greens, blues));
+}
+#endif
+
 // Ink covers what its complement (the inverted value) leaves of white; black covers the rest.
 uint8_t Cover(int inverted, int invertedBlack) {
   return static_cast<uint8_t>((inverted * invertedBlack + 127) / 255);
@@ -83,10 +131,17 @@ void ColourConversion::Row(const uint8_t* const* components, int width, uint32_t
   const uint8_t* c1 = components[1];
   const uint8_t* c2 = components[2];
   switch (space_) {
-    case JCS_YCbCr:
-      for (int x = 0; x < width; ++x)
+    case JCS_YCbCr: {
+      int x = 0;
+#if defined(__SSE2__)
+      // The tables serve the last width % 8 pixels, and narrow pictures throughout.
+      for (; x + 8 <= width; x += 8)
+        FromYcc8(c0 + x, c1 + x, c2 + x, output + x);
+#endif
+      for (; x < width; ++x)
         output[x] = FromYcc(c0[x], c1[x], c2[x]);
       return;
+    }
     case JCS_RGB:
       for (int x = 0; x < width; ++x)
         output[x] = RGB(c0[x], c1[x], c2[x]);

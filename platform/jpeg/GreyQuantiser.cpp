@@ -58,7 +58,7 @@ constexpr std::array<uint8_t, 768> kClamped = MakeClamped();
 GreyQuantiser::GreyQuantiser(int width)
     : width_(width), errors_(static_cast<size_t>(width) + 2, 0) {}
 
-void GreyQuantiser::Quantise(uint8_t* row) {
+void GreyQuantiser::Quantise(const uint8_t* samples, uint8_t* levels) {
   const int step = rightToLeft_ ? -1 : 1;
   int x = rightToLeft_ ? width_ - 1 : 0;
   // errors[x] belongs to column x; errors[-1] and errors[width] are spare.
@@ -69,9 +69,9 @@ void GreyQuantiser::Quantise(uint8_t* row) {
   int belowNext = 0;  // 1/16 of the last pixel's error, for the column under this one
   int belowLast = 0;  // what the column passed last gathers for the next row
   for (int n = width_; n > 0; --n, x += step) {
-    const int value = ((ahead + errors[x] + 8) >> 4) + row[x];
-    row[x] = chosen[value];
-    const int error = clamped[value] - row[x];
+    const int value = ((ahead + errors[x] + 8) >> 4) + samples[x];
+    levels[x] = chosen[value];
+    const int error = clamped[value] - levels[x];
     errors[x - step] = belowLast + error * 3;
     belowLast = belowNext + error * 5;
     belowNext = error;

@@ -12,8 +12,8 @@ class GreyQuantiser {
  public:
   explicit GreyQuantiser(int width);
 
-  // Replaces the next row's samples by the levels chosen for them.
-  void Quantise(uint8_t* row);
+  // The levels chosen for the next row's samples.
+  void Quantise(const uint8_t* samples, uint8_t* levels);
 
  private:
   int width_;

@@ -44,8 +44,9 @@ uint8_t Descale(float value) {
 // The butterflies of one column or row: x[k] holds the dequantised coefficient k and becomes
 // sample k. V is float or a vector of floats; every lane of a vector takes the same steps in
 // the same order as a float would.
+// Inlined, so that a vector's eight values stay in registers.
 template <typename V>
-void Butterflies(V (&x)[8]) {
+[[gnu::always_inline]] inline void Butterflies(V (&x)[8]) {
   const V tmp10 = x[0] + x[4];
   const V tmp11 = x[0] - x[4];
   const V tmp13 = x[2] + x[6];

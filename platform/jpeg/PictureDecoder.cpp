@@ -21,27 +21,17 @@ namespace {
 // 7,800 columns for a full canvas).
 constexpr int64_t kGreySampleBudget = 2'000'000;
 
-int Blocks(int samples) {
-  return (samples + 7) / 8;
-}
-
-// Grey pictures are dithered across whole rows, so every column of a row is decoded, one
-// block row at a time.
+// Grey pictures are dithered across whole rows, so every column of a row is decoded.
 void DecodeGrey(const CoefficientDecoder& decoder, const Frame& frame, bool smoothing,
                 Raster& raster) {
-  const Component& component = frame.components[0];
-  const ComponentSamples samples(decoder, frame, 0, smoothing);
-  SamplePlane plane(component.widthInBlocks * 8, 8);
+  ComponentSamples samples(decoder, frame, 0, smoothing, frame.width);
   GreyQuantiser quantiser(frame.width);
-  for (int blockRow = 0; blockRow * 8 < raster.height; ++blockRow) {
-    samples.Decode(blockRow, 1, component.widthInBlocks, plane);
-    for (int row = 0; row < 8 && blockRow * 8 + row < raster.height; ++row) {
-      uint8_t* levels = plane.Row(row);
-      quantiser.Quantise(levels);
-      uint32_t* out = &raster.colours[static_cast<size_t>(blockRow * 8 + row) * raster.width];
-      for (int x = 0; x < raster.width; ++x)
-        out[x] = RGB(levels[x], levels[x], levels[x]);
-    }
+  std::vector<uint8_t> levels(frame.width);
+  for (int y = 0; y < raster.height; ++y) {
+    quantiser.Quantise(samples.Row(y), levels.data());
+    uint32_t* out = &raster.colours[static_cast<size_t>(y) * raster.width];
+    for (int x = 0; x < raster.width; ++x)
+      out[x] = RGB(levels[x], levels[x], levels[x]);
   }
 }
 
@@ -49,21 +39,16 @@ void DecodeColour(const CoefficientDecoder& decoder, const Frame& frame, bool sm
                   std::vector<Upsampler>& upsamplers, const ColourConversion& conversion,
                   Raster& raster) {
   const size_t count = frame.components.size();
-  std::vector<SamplePlane> planes;
+  std::vector<ComponentSamples> samples;
+  samples.reserve(count);
   for (size_t c = 0; c < count; ++c) {
-    const int blockColumns = Blocks(upsamplers[c].SamplesAcross(raster.width));
-    const int blockRows = Blocks(upsamplers[c].SamplesDown(raster.height));
-    planes.emplace_back(blockColumns * 8, blockRows * 8);
-    ComponentSamples(decoder, frame, static_cast<int>(c), smoothing)
-        .Decode(0, blockRows, blockColumns, planes.back());
+    samples.emplace_back(decoder, frame, static_cast<int>(c), smoothing,
+                         upsamplers[c].SamplesAcross(raster.width));
   }
-  std::vector<std::vector<uint8_t>> rows(count, std::vector<uint8_t>(raster.width + 1));
   std::vector<const uint8_t*> row(count);
-  for (size_t c = 0; c < count; ++c)
-    row[c] = rows[c].data();
   for (int y = 0; y < raster.height; ++y) {
     for (size_t c = 0; c < count; ++c)
-      upsamplers[c].Row(planes[c], y, raster.width, rows[c].data());
+      row[c] = upsamplers[c].Row(samples[c], y, raster.width);
     conversion.Row(row.data(), raster.width,
                    &raster.colours[static_cast<size_t>(y) * raster.width]);
   }

@@ -4,28 +4,27 @@
 #include <vector>
 
 #include "platform/jpeg/CoefficientDecoder.h"
-#include "platform/jpeg/SamplePlane.h"
+#include "platform/jpeg/ComponentSamples.h"
 
 namespace quillark::jpeg {
 
 // Brings one component to full resolution the way the decoder chooses for its sampling:
-// a copy at full size, the triangle filter for components at half width (and half height,
-// with the rows above and below) wider than 2 samples, plain replication for every other
-// integral ratio.
+// the samples as they are at full size, the triangle filter for components at half width
+// (and half height, with the rows above and below) wider than 2 samples, plain replication
+// for every other integral ratio.
 class Upsampler {
  public:
   // Raises EJPEG(38) when the picture's sampling is not an integral multiple of the
   // component's.
   Upsampler(const Frame& frame, const Component& component);
 
-  // The component's samples needed for rows [0, rows) and columns [0, columns) of the
-  // picture, within what the component has.
+  // The component's samples needed for columns [0, columns) of the picture, within what
+  // the component has.
   int SamplesAcross(int columns) const;
-  int SamplesDown(int rows) const;
 
-  // Picture row y, columns [0, width), from the component's samples; `output` has room
-  // for width + 1 samples.
-  void Row(const SamplePlane& samples, int y, int width, uint8_t* output);
+  // Picture row y, columns [0, width), from the component's samples; valid until the next
+  // call or the next row asked of `samples`.
+  const uint8_t* Row(ComponentSamples& samples, int y, int width);
 
  private:
   enum class Method { kCopy, kTriangleAcross, kTriangleBoth, kReplicate };
@@ -36,7 +35,8 @@ class Upsampler {
   int sampledWidth_;
   int sampledHeight_;
   // The triangle filter's input with the edge samples repeated once beyond either end.
-  std::vector<int> padded_;
+  std::vector<int16_t> padded_;
+  std::vector<uint8_t> row_;
 };
 
 }  // namespace quillark::jpeg
