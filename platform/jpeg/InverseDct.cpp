@@ -43,8 +43,8 @@ uint8_t Descale(float value) {
 
 // The butterflies of one column or row: x[k] holds the dequantised coefficient k and becomes
 // sample k. V is float or a vector of floats; every lane of a vector takes the same steps in
-// the same order as a float would.
-// Inlined, so that a vector's eight values stay in registers.
+// the same order as a float would. Inlined, so that a vector's eight values stay in
+// registers.
 template <typename V>
 [[gnu::always_inline]] inline void Butterflies(V (&x)[8]) {
   const V tmp10 = x[0] + x[4];
@@ -81,6 +81,37 @@ template <typename V>
 
 #if defined(__SSE2__)
 
+// The butterflies when x[4..7] are zero: the steps that remain of the full ones, each with
+// the same value up to the sign of a zero, which truncation ignores (x + 0 = x - 0 = x,
+// 0 - x = -x, -c * -x = c * x); z10 + z12 and z11 - z13 are both x[1] - x[3].
+template <typename V>
+[[gnu::always_inline]] inline void ButterfliesOfLowFour(V (&x)[8]) {
+  const V tmp12 = x[2] * 1.414213562f - x[2];
+  const V tmp0 = x[0] + x[2];
+  const V tmp3 = x[0] - x[2];
+  const V tmp1 = x[0] + tmp12;
+  const V tmp2 = x[0] - tmp12;
+
+  const V tmp7 = x[1] + x[3];
+  const V difference = x[1] - x[3];
+  const V tmp11b = difference * 1.414213562f;
+  const V z5 = difference * 1.847759065f;
+  const V tmp10b = 1.082392200f * x[1] - z5;
+  const V tmp12b = 2.613125930f * x[3] + z5;
+  const V tmp6 = tmp12b - tmp7;
+  const V tmp5 = tmp11b - tmp6;
+  const V tmp4 = tmp10b + tmp5;
+
+  x[0] = tmp0 + tmp7;
+  x[7] = tmp0 - tmp7;
+  x[1] = tmp1 + tmp6;
+  x[6] = tmp1 - tmp6;
+  x[2] = tmp2 + tmp5;
+  x[5] = tmp2 - tmp5;
+  x[4] = tmp3 + tmp4;
+  x[3] = tmp3 - tmp4;
+}
+
 // The low or high four coefficients of a row as floats, times their multipliers.
 __m128 Dequantise(__m128i row, bool high, const float* multipliers) {
   const __m128i doubled = high ? _mm_unpackhi_epi16(row, row) : _mm_unpacklo_epi16(row, row);
@@ -96,45 +127,42 @@ __m128i DescaleLanes(__m128 values) {
   return _mm_add_epi32(v, _mm_set1_epi32(128));
 }
 
-// Four columns at a time, then four rows at a time. The butterflies skipped by the portable
-// form's shortcuts give the same values in full (x + 0 = x, 0 * c = 0), so only a block
-// without any AC term takes a shortcut.
-void InverseDctSse2(const int16_t* coefficients, const DctMultipliers& multipliers, uint8_t* output,
-                    ptrdiff_t stride) {
-  __m128i rows[8];
-  __m128i ac = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(coefficients)),
-                             _mm_set_epi16(-1, -1, -1, -1, -1, -1, -1, 0));
-  for (int k = 0; k < 8; ++k) {
-    rows[k] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(coefficients + k * 8));
-    if (k > 0) ac = _mm_or_si128(ac, rows[k]);
-  }
-  if (_mm_movemask_epi8(_mm_cmpeq_epi16(ac, _mm_setzero_si128())) == 0xFFFF) {
-    const uint8_t sample = Descale(coefficients[0] * multipliers[0]);
-    for (int row = 0; row < 8; ++row)
-      std::fill_n(output + row * stride, 8, sample);
-    return;
-  }
-
+// Four columns at a time, then four rows at a time. Columns 4..7 without coefficients give
+// zeros, and so do the butterflies' inputs 4..7 of every row; coefficient rows 4..7 without
+// any, those of every column.
+template <bool kRightHalfZero, bool kLowerHalfZero>
+void TransformSse2(const __m128i (&rows)[8], const DctMultipliers& multipliers, uint8_t* output,
+                   ptrdiff_t stride) {
+  constexpr int kHalves = kRightHalfZero ? 1 : 2;
+  constexpr int kInputs = kLowerHalfZero ? 4 : 8;
   // work[row][half]: columns 4 * half .. 4 * half + 3 of a row.
   __m128 work[8][2];
-  for (int half = 0; half < 2; ++half) {
+  for (int half = 0; half < kHalves; ++half) {
     __m128 x[8];
-    for (int k = 0; k < 8; ++k)
+    for (int k = 0; k < kInputs; ++k)
       x[k] = Dequantise(rows[k], half == 1, multipliers.data() + k * 8 + half * 4);
-    Butterflies(x);
+    if constexpr (kLowerHalfZero) {
+      ButterfliesOfLowFour(x);
+    } else {
+      Butterflies(x);
+    }
     for (int row = 0; row < 8; ++row)
       work[row][half] = x[row];
   }
 
   for (int group = 0; group < 8; group += 4) {
     __m128 x[8];
-    for (int half = 0; half < 2; ++half) {
+    for (int half = 0; half < kHalves; ++half) {
       __m128* quarter = x + half * 4;
       for (int i = 0; i < 4; ++i)
         quarter[i] = work[group + i][half];
       _MM_TRANSPOSE4_PS(quarter[0], quarter[1], quarter[2], quarter[3]);
     }
-    Butterflies(x);
+    if constexpr (kRightHalfZero) {
+      ButterfliesOfLowFour(x);
+    } else {
+      Butterflies(x);
+    }
     // Back to rows: x[i] then holds columns 0..3 of row group + i, x[4 + i] columns 4..7.
     _MM_TRANSPOSE4_PS(x[0], x[1], x[2], x[3]);
     _MM_TRANSPOSE4_PS(x[4], x[5], x[6], x[7]);
@@ -147,6 +175,41 @@ void InverseDctSse2(const int16_t* coefficients, const DctMultipliers& multiplie
       _mm_storel_epi64(reinterpret_cast<__m128i*>(out + stride), _mm_srli_si128(samples, 8));
     }
   }
+}
+
+bool IsZero(__m128i words) {
+  return _mm_movemask_epi8(_mm_cmpeq_epi16(words, _mm_setzero_si128())) == 0xFFFF;
+}
+
+// The butterflies skipped by the portable form's shortcuts give the same values in full
+// (x + 0 = x, 0 * c = 0); here whole halves of a block without coefficients are skipped,
+// and a block without AC terms is its DC term's sample throughout.
+void InverseDctSse2(const int16_t* coefficients, const DctMultipliers& multipliers, uint8_t* output,
+                    ptrdiff_t stride) {
+  __m128i rows[8];
+  for (int k = 0; k < 8; ++k)
+    rows[k] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(coefficients + k * 8));
+  const __m128i lower =
+      _mm_or_si128(_mm_or_si128(rows[4], rows[5]), _mm_or_si128(rows[6], rows[7]));
+  // Row 0 without its DC term.
+  const __m128i firstAc = _mm_and_si128(rows[0], _mm_set_epi16(-1, -1, -1, -1, -1, -1, -1, 0));
+  const __m128i upperAc =
+      _mm_or_si128(_mm_or_si128(firstAc, rows[1]), _mm_or_si128(rows[2], rows[3]));
+  const __m128i ac = _mm_or_si128(upperAc, lower);
+  if (IsZero(ac)) {
+    const uint8_t sample = Descale(coefficients[0] * multipliers[0]);
+    for (int row = 0; row < 8; ++row)
+      std::fill_n(output + row * stride, 8, sample);
+    return;
+  }
+  // Columns 4..7 of every row, in the high four words.
+  const bool rightHalfZero = IsZero(_mm_unpackhi_epi64(ac, ac));
+  if (IsZero(lower)) {
+    if (rightHalfZero) return TransformSse2<true, true>(rows, multipliers, output, stride);
+    return TransformSse2<false, true>(rows, multipliers, output, stride);
+  }
+  if (rightHalfZero) return TransformSse2<true, false>(rows, multipliers, output, stride);
+  TransformSse2<false, false>(rows, multipliers, output, stride);
 }
 
 #endif

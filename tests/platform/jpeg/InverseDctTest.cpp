@@ -78,13 +78,16 @@ TEST(InverseDctTest, SumsBeyondTheIntRangeTruncateToIntMin) {
   }
 }
 
-// Random blocks of one kind: coefficients within +-coefficientLimit, each AC term nonzero
-// with acDensity percent; quantisers in 1..quantiserLimit.
+// Random blocks of one kind: coefficients within +-coefficientLimit, each AC term of the
+// first `rows` x `columns` nonzero with acDensity percent, the others zero; quantisers in
+// 1..quantiserLimit.
 struct BlockKind {
   const char* name;
   int acDensity;
   int coefficientLimit;
   int quantiserLimit;
+  int rows = 8;
+  int columns = 8;
 };
 
 void PrintTo(const BlockKind& kind, std::ostream* out) {
@@ -106,7 +109,8 @@ TEST_P(InverseDctFormsTest, VectorAndPortableFormsGiveTheSameSamples) {
     std::array<int16_t, 64> block{};
     std::array<uint16_t, 64> quantisers;
     for (int i = 0; i < 64; ++i) {
-      if (i == 0 || percent(random) < kind.acDensity) {
+      const bool inside = i / 8 < kind.rows && i % 8 < kind.columns;
+      if (i == 0 || (inside && percent(random) < kind.acDensity)) {
         block[i] = static_cast<int16_t>(coefficient(random));
       }
       quantisers[i] = static_cast<uint16_t>(quantiser(random));
@@ -130,7 +134,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BlockKind{"DcOnly", 0, 2047, 255}, BlockKind{"Sparse", 5, 200, 64},
                       BlockKind{"Photo", 30, 1023, 100}, BlockKind{"Dense", 100, 2047, 255},
                       // Sums beyond the range limit, and beyond the int range.
-                      BlockKind{"Extreme", 50, 32767, 65535}),
+                      BlockKind{"Extreme", 50, 32767, 65535},
+                      // Halves and quarters of a block without coefficients.
+                      BlockKind{"LeftHalf", 60, 1023, 100, 8, 4},
+                      BlockKind{"TopHalf", 60, 1023, 100, 4, 8},
+                      BlockKind{"TopLeftQuarter", 60, 1023, 100, 4, 4},
+                      BlockKind{"ExtremeTopLeftQuarter", 50, 32767, 65535, 4, 4}),
     [](const ::testing::TestParamInfo<BlockKind>& info) { return info.param.name; });
 
 }  // namespace
