@@ -45,13 +45,14 @@ constexpr std::array<uint8_t, 768> MakeClampedLevels() {
 }
 constexpr std::array<uint8_t, 768> kClampedLevel = MakeClampedLevels();
 
-constexpr std::array<uint8_t, 768> MakeClamped() {
-  std::array<uint8_t, 768> clamped{};
+// What the chosen level misses of the clamped value, for the same values.
+constexpr std::array<int8_t, 768> MakeErrors() {
+  std::array<int8_t, 768> errors{};
   for (int i = 0; i < 768; ++i)
-    clamped[i] = static_cast<uint8_t>(std::clamp(i - 256, 0, 255));
-  return clamped;
+    errors[i] = static_cast<int8_t>(std::clamp(i - 256, 0, 255) - kClampedLevel[i]);
+  return errors;
 }
-constexpr std::array<uint8_t, 768> kClamped = MakeClamped();
+constexpr std::array<int8_t, 768> kError = MakeErrors();
 
 }  // namespace
 
@@ -64,14 +65,16 @@ void GreyQuantiser::Quantise(const uint8_t* samples, uint8_t* levels) {
   // errors[x] belongs to column x; errors[-1] and errors[width] are spare.
   int* errors = errors_.data() + 1;
   const uint8_t* chosen = kClampedLevel.data() + 256;
-  const uint8_t* clamped = kClamped.data() + 256;
+  const int8_t* missed = kError.data() + 256;
   int ahead = 0;      // 7/16 of the last pixel's error, for this one
   int belowNext = 0;  // 1/16 of the last pixel's error, for the column under this one
   int belowLast = 0;  // what the column passed last gathers for the next row
   for (int n = width_; n > 0; --n, x += step) {
-    const int value = ((ahead + errors[x] + 8) >> 4) + samples[x];
+    // The sample joins in sixteenths, which leaves the shift's result as it was; what does
+    // not wait for the last pixel's error is summed apart, off that chain of pixels.
+    const int value = (ahead + (errors[x] + 8 + samples[x] * 16)) >> 4;
     levels[x] = chosen[value];
-    const int error = clamped[value] - levels[x];
+    const int error = missed[value];
     errors[x - step] = belowLast + error * 3;
     belowLast = belowNext + error * 5;
     belowNext = error;
