@@ -1,4 +1,6 @@
 // quillark-convert: the window's Open and Convert for pictures named on the command line.
+#include <malloc.h>
+
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -86,6 +88,11 @@ int Run(const ConvertOptions& options) {
 
 int main(int argc, char** argv) {
   using namespace quillark;
+  // Every new page costs the process a fault, which is much of a conversion's time. Keep the
+  // memory one stage frees for the next, instead of mapping large blocks afresh and handing
+  // them back.
+  mallopt(M_MMAP_THRESHOLD, 64 << 20);
+  mallopt(M_TRIM_THRESHOLD, 64 << 20);
   ConvertOptions options;
   try {
     options = ParseConvertCommandLine(std::vector<std::string>(argv + 1, argv + argc));

@@ -47,7 +47,7 @@ uint32_t ConvertPicture(const ColourSource& surface, TextFile& file,
   }
   TableWriter writer(file);
   writer.OpenTable(request.arrayName, request.compressed, request.width, request.height);
-  const auto buffer = std::make_unique<PixelBuffer>();
+  const auto buffer = std::make_unique_for_overwrite<PixelBuffer>();
   const uint32_t count = SamplePreview(surface, request.width, request.height, *buffer);
   uint32_t sizeCounter = 1;
   if (request.compressed) {
