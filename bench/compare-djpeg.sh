@@ -17,18 +17,25 @@ command -v djpeg >/dev/null || { echo "needs djpeg (apt-get install libjpeg-turb
 command -v hyperfine >/dev/null || { echo "needs hyperfine (apt-get install hyperfine)" >&2; exit 1; }
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 cp tests/data/jpeg/c420_photo_255x255_q75.jpg "$work/picture.jpg"
 
+# The table goes to the work folder's file system and, to tell the file system's share of
+# the time from ours, also to memory (tmpfs), where a replaced file costs no write-back.
+shm=$(mktemp -d -p /dev/shm)
+trap 'rm -rf "$work" "$shm"' EXIT
 # hyperfine sends each command's output to /dev/null.
-hyperfine --warmup 20 --min-runs 200 -N --export-json "$work/times.json" \
+hyperfine --warmup 20 --min-runs 300 -N --export-json "$work/times.json" \
   "$ours -o $work/picture.c $work/picture.jpg" \
+  "$ours -o $shm/picture.c $work/picture.jpg" \
   "djpeg -dct float $work/picture.jpg"
 
 means=($(sed -nE 's/.*"mean": *([0-9.e+-]+).*/\1/p' "$work/times.json"))
-awk -v ours="${means[0]}" -v djpeg="${means[1]}" 'BEGIN {
-  printf "quillark-convert %.3f ms, djpeg -dct float %.3f ms, ratio %.3f (goal <= 1.5)\n",
-         ours * 1000, djpeg * 1000, ours / djpeg
+awk -v disk="${means[0]}" -v memory="${means[1]}" -v djpeg="${means[2]}" \
+  -v fs="$(stat -f -c %T "$work")" 'BEGIN {
+  printf "djpeg -dct float %.3f ms\n", djpeg * 1000
+  printf "quillark-convert, table on %s: %.3f ms, ratio %.3f (goal <= 1.5)\n",
+         fs, disk * 1000, disk / djpeg
+  printf "quillark-convert, table on tmpfs: %.3f ms, ratio %.3f\n", memory * 1000, memory / djpeg
 }'
 
 # A corpus picture with its frame header's size replaced: SIZE SOURCE OUTPUT WIDTH HEIGHT
