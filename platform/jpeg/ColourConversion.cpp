@@ -11,6 +11,7 @@
 
 #include "platform/Exceptions.h"
 #include "platform/Raster.h"
+#include "platform/jpeg/WidenBytes.h"
 
 namespace quillark::jpeg {
 namespace {
@@ -62,11 +63,6 @@ uint32_t FromYcc(int y, int cb, int cr) {
 }
 
 #if defined(__SSE2__)
-__m128i Load8(const uint8_t* at) {
-  return _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(at)),
-                           _mm_setzero_si128());
-}
-
 // (a * first + b * second + kHalf) >> kScaleBits for eight pairs of 16-bit values.
 __m128i ScaledSum(__m128i a, __m128i b, int16_t first, int16_t second) {
   const __m128i factors = _mm_set1_epi32(int32_t{uint16_t(first)} | int32_t{second} << 16);
@@ -88,9 +84,9 @@ void FromYcc8(const uint8_t* y, const uint8_t* cb, const uint8_t* cr, uint32_t* 
   constexpr int16_t kGreenRestCr = kWhole - Fix(0.71414);
   const __m128i zero = _mm_setzero_si128();
   const __m128i centre = _mm_set1_epi16(128);
-  const __m128i luma = Load8(y);
-  const __m128i blue = _mm_sub_epi16(Load8(cb), centre);
-  const __m128i red = _mm_sub_epi16(Load8(cr), centre);
+  const __m128i luma = WidenBytes(y);
+  const __m128i blue = _mm_sub_epi16(WidenBytes(cb), centre);
+  const __m128i red = _mm_sub_epi16(WidenBytes(cr), centre);
   const __m128i r = _mm_add_epi16(_mm_add_epi16(luma, red), ScaledSum(red, zero, kRedRest, 0));
   const __m128i g =
       _mm_add_epi16(_mm_sub_epi16(luma, red), ScaledSum(blue, red, kGreenRestCb, kGreenRestCr));

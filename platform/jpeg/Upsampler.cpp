@@ -9,6 +9,7 @@
 #endif
 
 #include "platform/Exceptions.h"
+#include "platform/jpeg/WidenBytes.h"
 
 namespace quillark::jpeg {
 namespace {
@@ -20,14 +21,6 @@ struct Rounding {
   int shift;
 };
 
-#if defined(__SSE2__)
-// Eight samples from `at` on, widened to 16 bits.
-__m128i Widen(const uint8_t* at) {
-  return _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(at)),
-                           _mm_setzero_si128());
-}
-#endif
-
 // sum[i] = nearer[i] * 3 + further[i] for i < count; without `further`, sum[i] = nearer[i].
 // The vector loop leaves the last count % 8 to the portable loop, which narrow pictures run
 // through completely.
@@ -35,10 +28,10 @@ void WeighRows(const uint8_t* nearer, const uint8_t* further, int count, int16_t
   int i = 0;
 #if defined(__SSE2__)
   for (; i + 8 <= count; i += 8) {
-    __m128i weighed = Widen(nearer + i);
+    __m128i weighed = WidenBytes(nearer + i);
     if (further != nullptr) {
       weighed = _mm_add_epi16(_mm_add_epi16(weighed, _mm_add_epi16(weighed, weighed)),
-                              Widen(further + i));
+                              WidenBytes(further + i));
     }
     _mm_storeu_si128(reinterpret_cast<__m128i*>(sum + i), weighed);
   }
