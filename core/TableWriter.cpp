@@ -47,7 +47,6 @@ void TableWriter::EndLine() {
 
 void TableWriter::CloseTable() {
   file_.Write({lines_, static_cast<size_t>(next_ - lines_)});
-  next_ = lines_;
   file_.WriteLine("};");
   file_.Close();
 }
