@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "platform/Canvas.h"
-#include "platform/Exceptions.h"
 #include "platform/FileStream.h"
 #include "platform/JpegReader.h"
 #include "platform/jpeg/PictureDecoder.h"
+#include "tests/platform/jpeg/DrawErrorCode.h"
 #include "tests/platform/jpeg/RasterDifference.h"
 #include "tests/support/PngFile.h"
 
@@ -64,12 +64,7 @@ TEST_P(HugePictureTest, DecodesTheCanvasRowsOrRefuses) {
   EXPECT_EQ(picture.Width(), c.width);
   EXPECT_EQ(picture.Height(), c.height);
   if (c.code != 0) {
-    try {
-      picture.Visible();
-      FAIL() << "decoded";
-    } catch (const EJPEG& error) {
-      EXPECT_EQ(error.Code(), c.code);
-    }
+    EXPECT_EQ(testing::DrawErrorCode(picture), c.code);
     return;
   }
   const Raster& visible = picture.Visible();
@@ -101,12 +96,7 @@ class DrawRefusalTest : public ::testing::TestWithParam<RefusalCase> {};
 TEST_P(DrawRefusalTest, FailsAtDrawWithTheDecodersNumber) {
   TJPEGImage picture;
   picture.LoadFromFile(kCases + GetParam().file);
-  try {
-    picture.Visible();
-    FAIL() << "decoded";
-  } catch (const EJPEG& error) {
-    EXPECT_EQ(error.Code(), GetParam().code);
-  }
+  EXPECT_EQ(testing::DrawErrorCode(picture), GetParam().code);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -14,6 +14,7 @@
 #include "platform/FileStream.h"
 #include "platform/JpegReader.h"
 #include "platform/jpeg/PictureDecoder.h"
+#include "tests/platform/jpeg/DrawErrorCode.h"
 #include "tests/platform/jpeg/RasterDifference.h"
 #include "tests/support/PngFile.h"
 
@@ -91,14 +92,8 @@ TEST_P(JpegCorpusTest, DecodesAsTheReference) {
   EXPECT_EQ(picture.Width(), c.width);
   EXPECT_EQ(picture.Height(), c.height);
   if (c.outcome == "draw_error") {
-    for (int attempt = 0; attempt < 2; ++attempt) {
-      try {
-        picture.Visible();
-        FAIL() << "decoded";
-      } catch (const EJPEG& error) {
-        EXPECT_EQ(error.Code(), c.code);
-      }
-    }
+    for (int attempt = 0; attempt < 2; ++attempt)
+      EXPECT_EQ(testing::DrawErrorCode(picture), c.code) << "attempt " << attempt;
     return;
   }
   const Raster& decoded = picture.Visible();
