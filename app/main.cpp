@@ -1,8 +1,8 @@
 // The window program: one dialog window to open a picture and convert it to a C table.
 #include <cstdio>
 
-#include "platform/window/Application.h"
 #include "ui/Form1.h"
+#include "window/Application.h"
 
 int main(int argc, char** argv) {
   if (!quillark::TApplication::DisplayAvailable()) {

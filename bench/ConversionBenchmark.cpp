@@ -6,7 +6,7 @@
 #include <string>
 
 #include "bench/NoisePicture.h"
-#include "core/Conversion.h"
+#include "table/ConvertPicture.h"
 
 namespace quillark::bench {
 namespace {

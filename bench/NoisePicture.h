@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Canvas.h"
-#include "platform/Graphic.h"
+#include "picture/Canvas.h"
+#include "picture/Graphic.h"
 
 namespace quillark::bench {
 
@@ -13,7 +13,7 @@ enum class Pattern { Flat, Noise, TwoPixelRuns };
 // A decoded picture of width x height in the given pattern, as a reader would hand it over.
 class PatternPicture final : public TGraphic {
  public:
-  PatternPicture(Pattern pattern, int width, int height) {
+  PatternPicture(Pattern pattern, int width, int height) : TGraphic({width, height}) {
     raster_.width = width;
     raster_.height = height;
     uint32_t state = 2463534242u;

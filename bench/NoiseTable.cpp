@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "bench/NoisePicture.h"
-#include "core/Conversion.h"
+#include "table/ConvertPicture.h"
 
 int main(int argc, char** argv) {
   using namespace quillark;

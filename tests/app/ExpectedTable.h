@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Raster.h"
+#include "picture/Raster.h"
 
 namespace quillark::testing {
 
@@ -15,7 +15,7 @@ namespace quillark::testing {
 inline std::vector<uint16_t> TableBody(const Raster& picture, bool compressed) {
   std::vector<uint16_t> pixels;
   for (const uint32_t colour : picture.colours) {
-    const unsigned red = colour & 0xFF, green = colour >> 8 & 0xFF, blue = colour >> 16 & 0xFF;
+    const unsigned red = RedOf(colour), green = GreenOf(colour), blue = BlueOf(colour);
     pixels.push_back(static_cast<uint16_t>((red & 0xF8) << 8 | (green & 0xFC) << 3 | blue >> 3));
   }
   if (!compressed) return pixels;

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "core/Conversion.h"
-#include "core/PixelWord.h"
+#include "table/ConvertPicture.h"
+#include "table/PixelWord.h"
 
 namespace quillark {
 namespace {

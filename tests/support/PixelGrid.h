@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/ColourSource.h"
-#include "platform/Raster.h"
+#include "picture/ColourSource.h"
+#include "picture/Raster.h"
 
 namespace quillark::testing {
 

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "platform/window/Application.h"
 #include "tests/ui/UiTest.h"
+#include "window/Application.h"
 
 namespace quillark::testing {
 
