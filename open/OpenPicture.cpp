@@ -5,6 +5,7 @@
 #include "bmp/Bitmap.h"
 #include "io/Path.h"
 #include "jpeg/JPEGImage.h"
+#include "png/PngImage.h"
 
 namespace quillark {
 namespace {
@@ -21,8 +22,16 @@ bool ExtensionIs(std::string_view extension, std::string_view lowerCase) {
   return true;
 }
 
-std::unique_ptr<TGraphic> NewReaderFor(std::string_view path, Extent area) {
-  if (KindOf(path) == PictureKind::Bitmap) return std::make_unique<TBitmap>(area);
+std::unique_ptr<TGraphic> NewReaderFor(std::string_view path, Extent area,
+                                       const OpenOptions& options) {
+  switch (KindOf(path)) {
+    case PictureKind::Bitmap:
+      return std::make_unique<TBitmap>(area);
+    case PictureKind::Png:
+      return std::make_unique<TPngImage>(area, options.background);
+    case PictureKind::Jpeg:
+      break;
+  }
   return std::make_unique<TJPEGImage>(area);
 }
 
@@ -32,15 +41,22 @@ PictureKind KindOf(std::string_view path) {
   const std::string_view name = FileName(path);
   const size_t dot = name.rfind('.');
   if (dot == std::string_view::npos || dot == 0) return PictureKind::Jpeg;
-  return ExtensionIs(name.substr(dot + 1), "bmp") ? PictureKind::Bitmap : PictureKind::Jpeg;
+  const std::string_view extension = name.substr(dot + 1);
+  if (ExtensionIs(extension, "bmp")) return PictureKind::Bitmap;
+  if (ExtensionIs(extension, "png")) return PictureKind::Png;
+  return PictureKind::Jpeg;
 }
 
-DrawnPicture OpenPicture(const std::string& path) {
+DrawnPicture OpenPicture(const std::string& path, const OpenOptions& options) {
   auto surface = std::make_unique<TCanvas>();
-  const std::unique_ptr<TGraphic> picture = NewReaderFor(path, TCanvas::kSize);
+  const std::unique_ptr<TGraphic> picture = NewReaderFor(path, TCanvas::kSize, options);
   picture->LoadFromFile(path);
   surface->Draw(0, 0, *picture);
-  return {picture->Width(), picture->Height(), std::move(surface)};
+  const Raster& visible = picture->Visible();
+  return {picture->Width(),
+          picture->Height(),
+          std::move(surface),
+          {visible.width, visible.height, visible.alpha}};
 }
 
 }  // namespace quillark

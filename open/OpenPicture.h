@@ -1,19 +1,26 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "picture/Colour.h"
 #include "picture/DrawnPicture.h"
 
 namespace quillark {
 
-enum class PictureKind { Bitmap, Jpeg };
+enum class PictureKind { Bitmap, Jpeg, Png };
 
-// A bitmap when the file name's last extension is "bmp" in any case; JPEG otherwise.
+// By the file name's last extension in any case: "bmp" a bitmap, "png" a PNG; JPEG otherwise.
 PictureKind KindOf(std::string_view path);
+
+struct OpenOptions {
+  // What the transparent pixels of a picture are composited onto.
+  uint32_t background = kWhite;
+};
 
 // Reads the picture with the reader its name calls for and draws it on a fresh surface. All or
 // nothing: a failure raises the reader's error and leaves nothing behind.
-DrawnPicture OpenPicture(const std::string& path);
+DrawnPicture OpenPicture(const std::string& path, const OpenOptions& options = {});
 
 }  // namespace quillark

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "picture/AlphaPlane.h"
 #include "picture/Canvas.h"
 
 namespace quillark {
@@ -12,6 +13,8 @@ struct DrawnPicture {
   int width = 0;
   int height = 0;
   std::unique_ptr<TCanvas> surface;
+  // The opacity of the part drawn on the surface.
+  AlphaPlane alpha;
 };
 
 }  // namespace quillark

@@ -12,6 +12,9 @@ struct Raster {
   int width = 0;
   int height = 0;
   std::vector<uint32_t> colours;
+  // How opaque each pixel was before it was composited onto the background, 0 to 255, laid out
+  // like the colours; empty when the picture has no transparency.
+  std::vector<uint8_t> alpha;
 };
 
 }  // namespace quillark

@@ -92,7 +92,7 @@ void TForm1::CreateControls() {
 
   OpenPictureDialog1 = &Create<TOpenPictureDialog>();
   OpenPictureDialog1->SetFilter("Bitmaps (*.bmp)|*.bmp|Jpeg (*.jpg)|*.jpg");
-  OpenPictureDialog1->SetPreviewOpener(OpenPicture);
+  OpenPictureDialog1->SetPreviewOpener([](const std::string& path) { return OpenPicture(path); });
 }
 
 void TForm1::FormCreate() {

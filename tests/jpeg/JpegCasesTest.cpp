@@ -9,8 +9,8 @@
 #include "jpeg/PictureDecoder.h"
 #include "picture/Canvas.h"
 #include "tests/jpeg/DrawErrorCode.h"
-#include "tests/jpeg/RasterDifference.h"
 #include "tests/support/PngFile.h"
+#include "tests/support/RasterDifference.h"
 
 namespace quillark {
 namespace {

@@ -22,16 +22,19 @@ TEST_P(PictureKindTest, FollowsTheFileNamesLastExtension) {
 
 constexpr auto kBitmap = PictureKind::Bitmap;
 constexpr auto kJpeg = PictureKind::Jpeg;
+constexpr auto kPng = PictureKind::Png;
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, PictureKindTest,
     ::testing::Values(KindCase{"/art/logo.bmp", kBitmap}, KindCase{"/art/LOGO.BMP", kBitmap},
                       KindCase{"/art/photo.v2.bmp", kBitmap}, KindCase{"/art/logo.bmpx", kJpeg},
-                      KindCase{"/art/logo.png", kJpeg}, KindCase{"/art/logo.jpeg", kJpeg},
-                      KindCase{"/art/logo.v2.jpg", kJpeg}, KindCase{"/my.files/logo.bmp", kBitmap},
-                      KindCase{"/my.files/photo", kJpeg}, KindCase{"/art/.logo.bmp", kBitmap},
-                      KindCase{"/art/.bmp", kJpeg}, KindCase{"logo.bmp", kBitmap},
-                      KindCase{"/art/caf\xE9.bmp", kBitmap}));
+                      KindCase{"/art/logo.png", kPng}, KindCase{"/art/LOGO.Png", kPng},
+                      KindCase{"/art/logo.png.jpg", kJpeg}, KindCase{"/art/logo.jpg.png", kPng},
+                      KindCase{"/art/logo.pngx", kJpeg}, KindCase{"/art/.png", kJpeg},
+                      KindCase{"/art/logo.jpeg", kJpeg}, KindCase{"/art/logo.v2.jpg", kJpeg},
+                      KindCase{"/my.files/logo.bmp", kBitmap}, KindCase{"/my.files/photo", kJpeg},
+                      KindCase{"/art/.logo.bmp", kBitmap}, KindCase{"/art/.bmp", kJpeg},
+                      KindCase{"logo.bmp", kBitmap}, KindCase{"/art/caf\xE9.bmp", kBitmap}));
 
 }  // namespace
 }  // namespace quillark

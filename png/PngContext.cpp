@@ -1,0 +1,154 @@
+#include "png/PngContext.h"
+
+#include <spng.h>
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+#include <string>
+#include <string_view>
+
+#include "png/DecodeBudget.h"
+#include "png/PngError.h"
+
+namespace quillark::png {
+
+// Feeds libspng's small reads from the file through a buffer, up to kMaxFileBytes.
+class PngContext::Source {
+ public:
+  explicit Source(TFileStream& stream) : stream_(stream), buffer_(new uint8_t[kBufferSize]) {
+    stream_.Seek(0);
+  }
+
+  static int Read(spng_ctx*, void* user, void* destination, size_t length) {
+    return static_cast<Source*>(user)->Fill(static_cast<uint8_t*>(destination), length);
+  }
+  bool TooLong() const { return tooLong_; }
+  // The first bytes of the file, up to `count`, before anything has been read.
+  std::string_view Start(size_t count) {
+    if (consumed_ == 0 && end_ == 0) end_ = stream_.Read(buffer_.get(), kBufferSize);
+    return {reinterpret_cast<const char*>(buffer_.get()), std::min(count, end_)};
+  }
+
+ private:
+  static constexpr size_t kBufferSize = 64 * 1024;
+
+  int Fill(uint8_t* destination, size_t length) {
+    if (length > kMaxFileBytes - consumed_) {
+      tooLong_ = true;
+      return SPNG_IO_ERROR;
+    }
+    consumed_ += length;
+    while (length > 0) {
+      if (next_ == end_) {
+        next_ = 0;
+        end_ = stream_.Read(buffer_.get(), kBufferSize);
+        if (end_ == 0) return SPNG_IO_EOF;
+      }
+      const size_t part = std::min(length, end_ - next_);
+      std::memcpy(destination, buffer_.get() + next_, part);
+      destination += part;
+      next_ += part;
+      length -= part;
+    }
+    return 0;
+  }
+
+  TFileStream& stream_;
+  std::unique_ptr<uint8_t[]> buffer_;
+  size_t next_ = 0;
+  size_t end_ = 0;
+  uint64_t consumed_ = 0;
+  bool tooLong_ = false;
+};
+
+PngContext::PngContext(TFileStream& stream)
+    : source_(std::make_unique<Source>(stream)), context_(spng_ctx_new(0), spng_ctx_free) {
+  if (!context_) throw std::bad_alloc();
+  Check(spng_set_png_stream(context_.get(), Source::Read, source_.get()));
+  Check(spng_set_image_limits(context_.get(), kMaxWidth, 0x7FFFFFFF));
+  Check(spng_set_chunk_limits(context_.get(), kMaxChunkBytes, kChunkCacheBytes));
+}
+
+PngContext::~PngContext() = default;
+
+void PngContext::Check(int error) const {
+  switch (error) {
+    case SPNG_OK:
+      return;
+    case SPNG_IO_EOF:
+      throw EPNG("the file is cut short");
+    case SPNG_IO_ERROR:
+      if (source_->TooLong()) {
+        throw EPNG("more than " + std::to_string(kMaxFileBytes >> 20) +
+                   " MiB of the file read before the picture was complete");
+      }
+      break;
+    case SPNG_EWIDTH:
+    case SPNG_EUSER_WIDTH:
+      throw EPNG("invalid image width: 0, or more than " + std::to_string(kMaxWidth) + " pixels");
+    case SPNG_EIDAT_TOO_SHORT:
+      throw EPNG("the image data ends before the picture does");
+    case SPNG_ECHUNK_POS:
+      throw EPNG("invalid chunk position: a chunk out of place, or no image data");
+    default:
+      break;
+  }
+  throw EPNG(spng_strerror(error));
+}
+
+PngHeader PngContext::ReadHeader() {
+  // libspng reads the signature and the header at once and calls a short file cut short,
+  // whatever it holds.
+  constexpr std::string_view kSignature("\x89PNG\r\n\x1A\n", 8);
+  const std::string_view start = source_->Start(kSignature.size());
+  if (start.empty()) throw EPNG("the file is empty");
+  if (!kSignature.starts_with(start)) throw EPNG("invalid signature: not a PNG file");
+  spng_ihdr ihdr{};
+  Check(spng_get_ihdr(context_.get(), &ihdr));
+  PngHeader header;
+  header.width = ihdr.width;
+  header.height = ihdr.height;
+  header.depth = ihdr.bit_depth;
+  header.colourType = static_cast<ColourType>(ihdr.color_type);
+  header.interlaced = ihdr.interlace_method != SPNG_INTERLACE_NONE;
+  return header;
+}
+
+PngColours PngContext::StartImage() {
+  Check(spng_decode_image(context_.get(), nullptr, 0, SPNG_FMT_RAW, SPNG_DECODE_PROGRESSIVE));
+  PngColours colours;
+  spng_plte plte{};
+  if (const int error = spng_get_plte(context_.get(), &plte); error != SPNG_ECHUNKAVAIL) {
+    Check(error);
+    for (uint32_t i = 0; i < plte.n_entries; ++i) {
+      colours.palette.push_back({plte.entries[i].red, plte.entries[i].green, plte.entries[i].blue});
+    }
+  }
+  spng_trns trns{};
+  if (const int error = spng_get_trns(context_.get(), &trns); error != SPNG_ECHUNKAVAIL) {
+    Check(error);
+    colours.transparency = Transparency{
+        trns.gray, trns.red, trns.green, trns.blue,
+        std::vector<uint8_t>(trns.type3_alpha, trns.type3_alpha + trns.n_type3_entries)};
+  }
+  return colours;
+}
+
+bool PngContext::ReadScanline(std::vector<uint8_t>& samples, ScanlinePlace& place) {
+  spng_row_info info{};
+  const int where = spng_get_row_info(context_.get(), &info);
+  if (where == SPNG_EOI) return false;
+  Check(where);
+  // The last scanline comes with SPNG_EOI.
+  const int error = spng_decode_scanline(context_.get(), samples.data(), samples.size());
+  if (error != SPNG_EOI) Check(error);
+  place = {info.pass, info.row_num};
+  return true;
+}
+
+void PngContext::ReadChunksAfterImage() {
+  Check(spng_decode_chunks(context_.get()));
+}
+
+}  // namespace quillark::png

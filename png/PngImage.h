@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "io/FileStream.h"
+#include "picture/Colour.h"
+#include "picture/Graphic.h"
+
+namespace quillark {
+
+// A PNG picture. Loading reads its header and keeps the file open; the pixels are decoded the
+// first time they are asked for, only those within the reader's area kept, each composited
+// onto the background. Every failure of the file raises EPNG.
+class TPngImage final : public TGraphic {
+ public:
+  explicit TPngImage(Extent area, uint32_t background = kWhite)
+      : TGraphic(area), background_(background) {}
+
+  // EFOpenError when the file cannot be opened, EPNG when its header does not read or its
+  // visible part would cost more than the reader's budget; either way the picture stays as
+  // it was.
+  void LoadFromFile(const std::string& path) override;
+  int Width() const override { return width_; }
+  int Height() const override { return height_; }
+  // A failed decode leaves the picture loaded and undecoded: it fails again next time.
+  const Raster& Visible() override;
+
+ private:
+  uint32_t background_;
+  std::unique_ptr<TFileStream> stream_;
+  int width_ = 0;
+  int height_ = 0;
+  std::optional<Raster> visible_;
+};
+
+}  // namespace quillark

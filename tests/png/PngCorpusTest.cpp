@@ -1,0 +1,139 @@
+// Every file of the PNG corpora against its manifest line: the exact colours that reach the
+// surface, the message of a refusal, or the refusal of a picture too large for a table.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "io/Exception.h"
+#include "io/FileStream.h"
+#include "io/TextFile.h"
+#include "open/OpenPicture.h"
+#include "picture/Canvas.h"
+#include "png/PngImage.h"
+#include "png/VisiblePart.h"
+#include "table/ConvertPicture.h"
+#include "tests/support/CorpusManifest.h"
+#include "tests/support/PngFile.h"
+#include "tests/support/RasterDifference.h"
+#include "tests/support/TempDir.h"
+
+namespace quillark {
+namespace {
+
+const std::string kData = QUILLARK_TEST_DATA;
+
+struct CorpusCase {
+  std::string corpus;  // a folder of tests/data
+  testing::ManifestRow row;
+
+  const std::string& File() const { return row["file"]; }
+  std::string Path() const { return kData + "/" + corpus + "/" + File(); }
+  Raster Expected() const { return testing::ReadPng(kData + "/" + corpus + "/expected/" + File()); }
+};
+
+void PrintTo(const CorpusCase& c, std::ostream* out) {
+  *out << c.corpus << "/" << c.File() << " (" << c.row["note"] << ")";
+}
+
+std::vector<CorpusCase> Cases(const std::string& outcome = "") {
+  std::vector<CorpusCase> cases;
+  for (const std::string corpus : {"png", "png-cases"}) {
+    for (testing::ManifestRow& row :
+         testing::ReadManifest(kData + "/" + corpus + "/manifest.tsv")) {
+      if (outcome.empty() || row["outcome"] == outcome) cases.push_back({corpus, std::move(row)});
+    }
+  }
+  return cases;
+}
+
+std::string CaseName(const ::testing::TestParamInfo<CorpusCase>& info) {
+  std::string name = info.param.corpus + "_" + info.param.File();
+  name = name.substr(0, name.rfind('.'));
+  std::replace_if(
+      name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); },
+      '_');
+  return name;
+}
+
+// Loads and draws the picture, as opening it does.
+void Open(TPngImage& picture, TCanvas& canvas, const std::string& path) {
+  picture.LoadFromFile(path);
+  canvas.Draw(0, 0, picture);
+}
+
+class PngCorpusTest : public ::testing::TestWithParam<CorpusCase> {};
+
+TEST_P(PngCorpusTest, DecodesAsTheManifestSays) {
+  const CorpusCase& c = GetParam();
+  const std::string& outcome = c.row["outcome"];
+  TPngImage picture{TCanvas::kSize};
+  TCanvas canvas;
+  if (outcome == "error") {
+    try {
+      Open(picture, canvas, c.Path());
+      FAIL() << "opened as " << picture.Width() << "x" << picture.Height();
+    } catch (const Exception& error) {
+      EXPECT_TRUE(error.Message().starts_with(c.row["message"])) << error.Message();
+    }
+    return;
+  }
+  if (outcome == "refused") {
+    testing::TempDir dir;
+    try {
+      const DrawnPicture drawn = OpenPicture(c.Path());
+      TextFile file;
+      ConvertPicture(*drawn.surface, file,
+                     {c.Path(), dir / "out.c", "out", true, drawn.width, drawn.height});
+      FAIL() << "converted";
+    } catch (const Exception& error) {
+      EXPECT_TRUE(error.Message().starts_with(c.row["message"])) << error.Message();
+    }
+    EXPECT_EQ(testing::ListFolder(dir.path()), "");
+    return;
+  }
+  ASSERT_EQ(outcome, "ok");
+  Open(picture, canvas, c.Path());
+  EXPECT_EQ(picture.Width(), c.row.Number("width"));
+  EXPECT_EQ(picture.Height(), c.row.Number("height"));
+  const Raster expected = c.Expected();
+  ASSERT_EQ(expected.width, c.row.Number("width"));
+  ASSERT_EQ(expected.height, c.row.Number("height"));
+  EXPECT_EQ(testing::RasterDifference(picture.Visible(), expected), "");
+  // The surface shows the picture's top-left part and white around it.
+  int wrong = 0;
+  for (int y = 0; y < TCanvas::kHeight; ++y) {
+    for (int x = 0; x < TCanvas::kWidth; ++x) {
+      const bool inside = x < expected.width && y < expected.height;
+      const uint32_t want =
+          inside ? expected.colours[static_cast<size_t>(y) * expected.width + x] : kWhite;
+      wrong += canvas.ColourAt(x, y) != want;
+    }
+  }
+  EXPECT_EQ(wrong, 0) << "pixels of the surface differ";
+}
+
+// Decoding a top-left part of the picture (fewer rows, fewer columns, part of every pass of an
+// interlaced one) gives exactly the whole picture's pixels there.
+class PngCorpusPartTest : public ::testing::TestWithParam<CorpusCase> {};
+
+TEST_P(PngCorpusPartTest, DecodesAnyTopLeftPartAsTheWhole) {
+  const CorpusCase& c = GetParam();
+  TFileStream stream(c.Path());
+  const Raster expected = c.Expected();
+  for (const auto& [columns, rows] : {std::pair{1, 1}, {3, 5}, {9, 17}, {expected.width, 2}}) {
+    SCOPED_TRACE(std::to_string(columns) + "x" + std::to_string(rows));
+    const Raster part = png::DecodeVisiblePart(stream, {columns, rows}, kWhite);
+    EXPECT_EQ(part.width, std::min(columns, expected.width));
+    EXPECT_EQ(part.height, std::min(rows, expected.height));
+    EXPECT_EQ(testing::RasterDifference(part, expected), "");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Corpus, PngCorpusTest, ::testing::ValuesIn(Cases()), CaseName);
+INSTANTIATE_TEST_SUITE_P(Corpus, PngCorpusPartTest, ::testing::ValuesIn(Cases("ok")), CaseName);
+
+}  // namespace
+}  // namespace quillark
