@@ -5,6 +5,28 @@
 namespace quillark {
 namespace {
 
+int HexDigit(char digit) {
+  if (digit >= '0' && digit <= '9') return digit - '0';
+  if (digit >= 'a' && digit <= 'f') return digit - 'a' + 10;
+  if (digit >= 'A' && digit <= 'F') return digit - 'A' + 10;
+  return -1;
+}
+
+// "#RRGGBB" or "RRGGBB" in hexadecimal, as a surface stores colours: 0x00BBGGRR.
+uint32_t ParseColour(const std::string& text) {
+  const std::string_view digits = std::string_view(text).substr(text.starts_with('#') ? 1 : 0);
+  bool valid = digits.size() == 6;
+  uint32_t rgb = 0;
+  for (const char digit : digits) {
+    valid = valid && HexDigit(digit) >= 0;
+    rgb = rgb << 4 | static_cast<uint32_t>(HexDigit(digit) & 0xF);
+  }
+  if (!valid) {
+    throw EUsage("invalid colour '" + text + "' for '--background': give #RRGGBB or RRGGBB");
+  }
+  return rgb >> 16 | (rgb & 0x00FF00) | (rgb & 0xFF) << 16;
+}
+
 class Parser {
  public:
   explicit Parser(const std::vector<std::string>& arguments) : arguments_(arguments) {}
@@ -32,7 +54,7 @@ class Parser {
     const size_t equals = argument.find('=');
     const std::string name = argument.substr(0, equals);
     const bool hasValue = equals != std::string::npos;
-    if (name == "--name" || name == "--output") {
+    if (name == "--name" || name == "--output" || name == "--background") {
       std::string value;
       if (hasValue) {
         value = argument.substr(equals + 1);
@@ -41,10 +63,15 @@ class Parser {
       } else {
         throw EUsage("option '" + name + "' requires an argument");
       }
-      (name == "--name" ? options_.arrayName : options_.outputPath) = value;
+      if (name == "--background") {
+        options_.background = ParseColour(value);
+      } else {
+        (name == "--name" ? options_.arrayName : options_.outputPath) = value;
+      }
       return;
     }
     bool* flag = name == "--uncompressed" ? &uncompressed_
+                 : name == "--mask"       ? &options_.mask
                  : name == "--help"       ? &options_.help
                  : name == "--version"    ? &options_.version
                                           : nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -12,6 +13,8 @@ struct ConvertOptions {
   bool compressed = true;
   std::optional<std::string> arrayName;
   std::optional<std::string> outputPath;  // "-" for standard output
+  std::optional<uint32_t> background;     // 0x00BBGGRR, as a surface stores colours
+  bool mask = false;
   std::vector<std::string> pictures;
   bool help = false;
   bool version = false;

@@ -11,6 +11,7 @@
 #include "io/Exception.h"
 #include "open/OpenPicture.h"
 #include "table/ConvertPicture.h"
+#include "table/MaskWriter.h"
 #include "table/PictureNames.h"
 
 namespace quillark {
@@ -19,25 +20,33 @@ namespace {
 constexpr char kProgram[] = "quillark-convert";
 
 constexpr char kHelp[] =
-    "Usage: quillark-convert [-u|--uncompressed] [-n|--name NAME] [-o|--output PATH] "
-    "PICTURE...\n"
-    "Converts Windows bitmaps (.bmp) and JPEG pictures into C source: one const uint16_t\n"
-    "table of RGB565 pixel words per picture, run-length compressed unless -u is given.\n"
+    "Usage: quillark-convert [-u|--uncompressed] [-n|--name NAME] [-o|--output PATH]\n"
+    "                        [--background COLOUR] [--mask] PICTURE...\n"
+    "Converts Windows bitmaps (.bmp), PNG (.png) and JPEG pictures into C source: one\n"
+    "const uint16_t table of RGB565 pixel words per picture, run-length compressed unless\n"
+    "-u is given.\n"
     "\n"
-    "  -u, --uncompressed  one word per pixel\n"
-    "  -n, --name NAME     the array's name (default: the picture's name as a C identifier)\n"
-    "  -o, --output PATH   where the table goes, - for standard output; one PICTURE only\n"
-    "                      (default: the picture's folder and name with .c)\n"
-    "      --help          show this help and exit\n"
-    "      --version       show the version and exit\n"
+    "  -u, --uncompressed       one word per pixel\n"
+    "  -n, --name NAME          the array's name (default: the picture's name as a C\n"
+    "                           identifier)\n"
+    "  -o, --output PATH        where the table goes, - for standard output; one PICTURE\n"
+    "                           only (default: the picture's folder and name with .c)\n"
+    "      --background COLOUR  what transparent pixels are composited onto: #RRGGBB or\n"
+    "                           RRGGBB in hexadecimal (default: #FFFFFF, white)\n"
+    "      --mask               after the table, the array NAME_mask: one bit a pixel,\n"
+    "                           1 where alpha >= 128, rows padded to whole bytes\n"
+    "      --help               show this help and exit\n"
+    "      --version            show the version and exit\n"
     "\n"
-    "Prints PICTURE -> OUTPUT: WxH px, N words for each table written (on standard error\n"
-    "when the table goes to standard output). Exit status: 0 when every picture was\n"
-    "converted, 1 when any failed, 2 for a wrong command line.\n";
+    "Prints PICTURE -> OUTPUT: WxH px, N words for each table written, with M mask bytes\n"
+    "after --mask (on standard error when the table goes to standard output). Exit status:\n"
+    "0 when every picture was converted, 1 when any failed, 2 for a wrong command line.\n";
 
 // Opens, draws and converts one picture; returns the line that reports it.
 std::string Convert(const std::string& picture, const ConvertOptions& options) {
-  const DrawnPicture drawn = OpenPicture(picture);
+  OpenOptions open;
+  if (options.background) open.background = *options.background;
+  const DrawnPicture drawn = OpenPicture(picture, open);
   ConversionRequest request;
   request.picturePath = picture;
   request.outputPath = options.outputPath.value_or(OutputPath(picture));
@@ -45,10 +54,16 @@ std::string Convert(const std::string& picture, const ConvertOptions& options) {
   request.compressed = options.compressed;
   request.width = drawn.width;
   request.height = drawn.height;
+  request.mask = options.mask;
   TextFile file;
-  const uint32_t words = ConvertPicture(*drawn.surface, file, request);
-  return picture + " -> " + request.outputPath + ": " + std::to_string(request.width) + "x" +
-         std::to_string(request.height) + " px, " + std::to_string(words) + " words\n";
+  const uint32_t words = ConvertPicture(*drawn.surface, file, request, drawn.alpha);
+  std::string report = picture + " -> " + request.outputPath + ": " +
+                       std::to_string(request.width) + "x" + std::to_string(request.height) +
+                       " px, " + std::to_string(words) + " words";
+  if (request.mask) {
+    report += ", " + std::to_string(MaskBytes(request.width, request.height)) + " mask bytes";
+  }
+  return report + "\n";
 }
 
 void ReportFailure(const std::string& picture, const std::string& message) {

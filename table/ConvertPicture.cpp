@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "io/Path.h"
+#include "table/MaskWriter.h"
 #include "table/RunLengthEncoder.h"
 #include "table/SamplePreview.h"
 #include "table/TableWriter.h"
@@ -27,7 +28,7 @@ void CheckNotThePicture(const std::string& picturePath, const std::string& outpu
 }  // namespace
 
 uint32_t ConvertPicture(const ColourSource& surface, TextFile& file,
-                        const ConversionRequest& request) {
+                        const ConversionRequest& request, const AlphaPlane& alpha) {
   CheckSize(request.width, request.height);
   const bool toStandardOutput = request.outputPath == "-";
   if (!toStandardOutput) CheckNotThePicture(request.picturePath, request.outputPath);
@@ -50,6 +51,8 @@ uint32_t ConvertPicture(const ColourSource& surface, TextFile& file,
     sizeCounter += count;
   }
   writer.CloseTable();
+  if (request.mask) WriteMask(file, request.arrayName, request.width, request.height, alpha);
+  file.Close();
   return sizeCounter;
 }
 

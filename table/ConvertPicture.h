@@ -5,6 +5,7 @@
 
 #include "io/Exception.h"
 #include "io/TextFile.h"
+#include "picture/AlphaPlane.h"
 #include "picture/ColourSource.h"
 
 namespace quillark {
@@ -22,13 +23,16 @@ struct ConversionRequest {
   bool compressed = true;
   int width = 0;
   int height = 0;
+  // A mask of the pixels' opacity after the table, in the same file.
+  bool mask = false;
 };
 
 // Converts the picture drawn at the surface's top-left corner into a table file and returns
-// the table's length in words, size word included. Refuses before writing anything when the
+// the table's length in words, size word included; its mask, when asked for, comes from
+// `alpha` (an empty plane: every pixel opaque). Refuses before writing anything when the
 // picture does not fit a table or the output is the picture itself; a failure while writing
 // leaves any earlier file of that name as it was.
 uint32_t ConvertPicture(const ColourSource& surface, TextFile& file,
-                        const ConversionRequest& request);
+                        const ConversionRequest& request, const AlphaPlane& alpha = {});
 
 }  // namespace quillark

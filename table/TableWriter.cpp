@@ -48,7 +48,6 @@ void TableWriter::EndLine() {
 void TableWriter::CloseTable() {
   file_.Write({lines_, static_cast<size_t>(next_ - lines_)});
   file_.WriteLine("};");
-  file_.Close();
 }
 
 }  // namespace quillark

@@ -12,7 +12,8 @@ namespace quillark {
 
 // Writes one table as C source: the declaration, the size word, the body eight words a line
 // and the closing, with CR LF line ends, to a text file that has been assigned its name.
-// Calling order: OpenTable, WriteWord..., CloseTable.
+// Calling order: OpenTable, WriteWord..., CloseTable; the file stays open for what may follow
+// the table.
 class TableWriter {
  public:
   explicit TableWriter(TextFile& file) : file_(file) {}
@@ -28,6 +29,7 @@ class TableWriter {
     next_ = text + kWordLength;
     if (next_ == lineEnd_) EndLine();
   }
+  // Writes the rest of the body and the closing line.
   void CloseTable();
 
  private:

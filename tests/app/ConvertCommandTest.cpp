@@ -20,8 +20,8 @@ const std::string kConvert = QUILLARK_CONVERT;
 const std::string kData = QUILLARK_TEST_DATA;
 const std::string kTryHelp = "Try 'quillark-convert --help' for more information.\n";
 
-// Copies a corpus picture ("bmp/NAME" or "jpeg/NAME") into `dir` as `name` followed by the
-// picture's extension and returns its path there.
+// Copies a corpus picture ("bmp/NAME", "jpeg/NAME" or "png/NAME") into `dir` as `name` followed by
+// the picture's extension and returns its path there.
 std::string Picture(const TempDir& dir, const std::string& corpusFile, const std::string& name) {
   const std::string path = dir / (name + std::filesystem::path(corpusFile).extension().string());
   std::filesystem::copy_file(kData + "/" + corpusFile, path);
@@ -76,7 +76,11 @@ INSTANTIATE_TEST_SUITE_P(
                       TableCase{"TallestUncompressed", "bmp/c_255x255_rgb24.bmp", false},
                       TableCase{"Tall", "bmp/c_200x250_rgb24.bmp", true},
                       TableCase{"Jpeg", "jpeg/c420_photo_255x255_q75.jpg", true},
-                      TableCase{"GreyJpegUncompressed", "jpeg/grey_ramp_255x16.jpg", false}),
+                      TableCase{"GreyJpegUncompressed", "jpeg/grey_ramp_255x16.jpg", false},
+                      // Composited onto white.
+                      TableCase{"PngWithAlpha", "png/q_alpha_ramp.png", true},
+                      TableCase{"PngPaletteUncompressed", "png/q_palette_trns.png", false},
+                      TableCase{"LargestPng", "png/q_255x255.png", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct OptionCase {
@@ -214,6 +218,12 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"JpegCutBeforeItsScan", "jpeg/trunc_after_sof.jpg", "JPEG error #59."},
         FailureCase{"JpegTooWide", "jpeg/c420_plasma_320x240_q80.jpg",
                     "Cannot convert a picture of 320x240 px: a table holds 1 to 255 pixels in "
+                    "each direction."},
+        FailureCase{"EmptyPng", "png/q_empty.png", "PNG error: the file is empty."},
+        FailureCase{"PngCutShort", "png/q_cut.png", "PNG error: the file is cut short."},
+        FailureCase{"PngDamaged", "png/xcsn0g01.png", "PNG error: invalid chunk checksum."},
+        FailureCase{"PngTooWide", "png/q_256x10.png",
+                    "Cannot convert a picture of 256x10 px: a table holds 1 to 255 pixels in "
                     "each direction."}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -267,7 +277,20 @@ INSTANTIATE_TEST_SUITE_P(
                   "--output takes one PICTURE, not 2"},
         UsageCase{"StandardOutputForTwoPictures",
                   {"-o", "-", "PIC", "PIC2"},
-                  "--output takes one PICTURE, not 2"}),
+                  "--output takes one PICTURE, not 2"},
+        UsageCase{"ColourByName",
+                  {"--background", "red", "PIC"},
+                  "invalid colour 'red' for '--background': give #RRGGBB or RRGGBB"},
+        UsageCase{"ColourOfThreeDigits",
+                  {"--background=#FFF", "PIC"},
+                  "invalid colour '#FFF' for '--background': give #RRGGBB or RRGGBB"},
+        UsageCase{"ColourNotHexadecimal",
+                  {"--background", "#00FG00", "PIC"},
+                  "invalid colour '#00FG00' for '--background': give #RRGGBB or RRGGBB"},
+        UsageCase{
+            "ColourMissing", {"PIC", "--background"}, "option '--background' requires an argument"},
+        UsageCase{
+            "MaskWithValue", {"--mask=yes", "PIC"}, "option '--mask' doesn't allow an argument"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ConvertCommandTest, HelpShowsTheCommandLine) {
@@ -275,8 +298,71 @@ TEST(ConvertCommandTest, HelpShowsTheCommandLine) {
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.err, "");
   EXPECT_TRUE(result.out.starts_with(
-      "Usage: quillark-convert [-u|--uncompressed] [-n|--name NAME] [-o|--output PATH] "
-      "PICTURE...\n"))
+      "Usage: quillark-convert [-u|--uncompressed] [-n|--name NAME] [-o|--output PATH]\n"
+      "                        [--background COLOUR] [--mask] PICTURE...\n"))
+      << result.out;
+}
+
+// The words of an uncompressed table, without its size word.
+std::vector<uint16_t> PlainBody(const std::string& table) {
+  std::vector<uint16_t> words;
+  const size_t body = table.find("Height (LSB)\r\n") + 14;
+  for (size_t at = table.find("0x", body); at != std::string::npos; at = table.find("0x", at + 6))
+    words.push_back(static_cast<uint16_t>(std::stoul(table.substr(at + 2, 4), nullptr, 16)));
+  return words;
+}
+
+// q_alpha_ramp.png's alpha runs from 0 in its first column to 255 in its last.
+TEST(ConvertCommandTest, BackgroundShowsThroughTransparentPixels) {
+  TempDir dir;
+  const std::string picture = Picture(dir, "png/q_alpha_ramp.png", "ramp");
+  ASSERT_EQ(RunCommand({kConvert, "-u", "-o", dir / "white.c", picture}).status, 0);
+  const std::vector<uint16_t> onWhite = PlainBody(ReadFile(dir / "white.c"));
+  ASSERT_EQ(onWhite.size(), 64u * 32);
+  for (const char* option : {"--background=#00FF00", "--background=00ff00"}) {
+    const auto green = RunCommand({kConvert, "-u", option, "-o", dir / "green.c", picture});
+    ASSERT_EQ(green.status, 0) << green.err;
+    const std::vector<uint16_t> onGreen = PlainBody(ReadFile(dir / "green.c"));
+    ASSERT_EQ(onGreen.size(), 64u * 32);
+    for (size_t row = 0; row < 32; ++row) {
+      EXPECT_EQ(onGreen[row * 64], 0x07E0) << option << " row " << row;
+      EXPECT_EQ(onWhite[row * 64], 0xFFFF) << "row " << row;
+      EXPECT_EQ(onGreen[row * 64 + 63], onWhite[row * 64 + 63]) << option << " row " << row;
+    }
+  }
+  ASSERT_EQ(RunCommand({kConvert, "--background", "#FFFFFF", "-u", "-o", dir / "ffffff.c", picture})
+                .status,
+            0);
+  EXPECT_EQ(ReadFile(dir / "ffffff.c"), ReadFile(dir / "white.c"));
+}
+
+TEST(ConvertCommandTest, MaskFollowsTheTable) {
+  TempDir dir;
+  const std::string picture = Picture(dir, "png/q_alpha_ramp.png", "ramp");
+  const auto masked = RunCommand({kConvert, "--mask", "-o", dir / "masked.c", picture});
+  const auto plain = RunCommand({kConvert, "-o", dir / "plain.c", picture});
+  ASSERT_EQ(masked.status, 0) << masked.err;
+  const size_t words = testing::TableBody(Expected("png/q_alpha_ramp.png"), true).size() + 1;
+  EXPECT_EQ(masked.out, picture + " -> " + dir / "masked.c" + ": 64x32 px, " +
+                            std::to_string(words) + " words, 256 mask bytes\n");
+  // Alpha reaches 128 in column 32: each row is four bytes of 0 bits, four of 1 bits.
+  std::string mask;
+  for (int line = 0; line < 16; ++line)
+    mask += "0x00,0x00,0x00,0x00,0xFF,0xFF,0xFF,0xFF,0x00,0x00,0x00,0x00,0xFF,0xFF,0xFF,0xFF,\r\n";
+  EXPECT_EQ(ReadFile(dir / "masked.c"),
+            ReadFile(dir / "plain.c") +
+                "\r\nconst uint8_t ramp_mask[] PROGMEM =  //Mask: 1 bit a pixel, 1 = opaque\r\n"
+                "{\r\n" +
+                mask + "};\r\n");
+}
+
+TEST(ConvertCommandTest, PicturesWithoutTransparencyGetAMaskOfOnes) {
+  TempDir dir;
+  const std::string picture = Picture(dir, "bmp/c_10x5_rgb24.bmp", "pic");
+  const auto result = RunCommand({kConvert, "--mask", "-o", "-", picture});
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.err, picture + " -> -: 10x5 px, 51 words, 10 mask bytes\n");
+  EXPECT_TRUE(result.out.ends_with("{\r\n0xFF,0xC0,0xFF,0xC0,0xFF,0xC0,0xFF,0xC0,0xFF,0xC0,};\r\n"))
       << result.out;
 }
 
