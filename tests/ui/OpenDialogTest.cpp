@@ -98,24 +98,30 @@ class OpenDialogTest : public QObject {
 
     QVERIFY(!title.isEmpty());
     QCOMPARE(title, QFileDialog().windowTitle());
-    QCOMPARE(filters, QStringList({"Bitmaps (*.bmp)", "Jpeg (*.jpg)"}));
+    QCOMPARE(filters, QStringList({"Bitmaps (*.bmp)", "Jpeg (*.jpg)", "PNG (*.png)"}));
     QCOMPARE(selected, "Bitmaps (*.bmp)");
   }
 
   void listsNamesOfTheFilterInAnyCase() {
-    for (const char* name : {"a.bmp", "LOGO.BMP", "Mixed.Bmp", "b.jpg", "C.JPG", "d.png"}) {
+    for (const char* name :
+         {"a.bmp", "LOGO.BMP", "Mixed.Bmp", "b.jpg", "C.JPG", "d.png", "E.PNG", "f.gif"}) {
       testing::WriteFile(window_->folder() / name, "");
     }
     QStringList bitmaps;
     QStringList jpegs;
+    QStringList pngs;
     window_->answers().OnFileDialog([&](QFileDialog& dialog) {
       Activate(dialog);
       Type(dialog, folder_);
       QTRY_COMPARE(Listed(dialog).size(), 3);
       bitmaps = Listed(dialog);
-      QTest::keyClick(dialog.findChild<QComboBox*>("fileTypeCombo"), Qt::Key_Down);
+      auto* types = dialog.findChild<QComboBox*>("fileTypeCombo");
+      QTest::keyClick(types, Qt::Key_Down);
       QTRY_COMPARE(Listed(dialog).size(), 2);
       jpegs = Listed(dialog);
+      QTest::keyClick(types, Qt::Key_Down);
+      QTRY_COMPARE(Listed(dialog), QStringList({"E.PNG", "d.png"}));
+      pngs = Listed(dialog);
       dialog.reject();
     });
 
@@ -123,6 +129,7 @@ class OpenDialogTest : public QObject {
 
     QCOMPARE(bitmaps, QStringList({"LOGO.BMP", "Mixed.Bmp", "a.bmp"}));
     QCOMPARE(jpegs, QStringList({"C.JPG", "b.jpg"}));
+    QCOMPARE(pngs, QStringList({"E.PNG", "d.png"}));
   }
 
   // Size 0 x 0: the picture is not scaled.
@@ -141,6 +148,13 @@ class OpenDialogTest : public QObject {
     QTest::newRow("JPEG") << "jpeg/c420_quads_64x48.jpg"
                           << "quads.jpg"
                           << "64 x 48" << QSize() << "jpeg/expected/c420_quads_64x48.png";
+    QTest::newRow("PNG with transparency")
+        << "png/q_alpha_ramp.png"
+        << "ramp.png"
+        << "64 x 32" << QSize() << "png/expected/q_alpha_ramp.png";
+    QTest::newRow("damaged PNG") << "png/q_cut.png"
+                                 << "cut.png"
+                                 << "PNG error: the file is cut short." << QSize(0, 0) << "";
     QTest::newRow("damaged bitmap") << "bmp/c_badsig_bm.bmp"
                                     << "bad.bmp"
                                     << "Bitmap image is not valid." << QSize(0, 0) << "";
@@ -156,8 +170,11 @@ class OpenDialogTest : public QObject {
     QString shownCaption;
     window_->answers().OnFileDialog([&](QFileDialog& dialog) {
       Activate(dialog);
-      if (name.endsWith(".jpg")) {
-        QTest::keyClick(dialog.findChild<QComboBox*>("fileTypeCombo"), Qt::Key_Down);
+      auto* types = dialog.findChild<QComboBox*>("fileTypeCombo");
+      if (name.endsWith(".jpg")) QTest::keyClick(types, Qt::Key_Down);
+      if (name.endsWith(".png")) {
+        QTest::keyClick(types, Qt::Key_Down);
+        QTest::keyClick(types, Qt::Key_Down);
       }
       Type(dialog, folder_);
       QTRY_VERIFY(Listed(dialog).contains(name));
