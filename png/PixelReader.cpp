@@ -1,24 +1,19 @@
 #include "png/PixelReader.h"
 
-#include "picture/Colour.h"
-
 namespace quillark::png {
 namespace {
-
-uint8_t Over(uint8_t channel, uint8_t alpha, uint8_t background) {
-  return static_cast<uint8_t>((channel * alpha + background * (255 - alpha) + 127) / 255);
-}
 
 uint16_t Sample16(const uint8_t* samples, uint32_t index) {
   return static_cast<uint16_t>(samples[2 * index] << 8 | samples[2 * index + 1]);
 }
 
-}  // namespace
-
-uint32_t Composite(uint8_t red, uint8_t green, uint8_t blue, uint8_t alpha, uint32_t background) {
-  return RGB(Over(red, alpha, RedOf(background)), Over(green, alpha, GreenOf(background)),
-             Over(blue, alpha, BlueOf(background)));
+// Sample `index` of a row of samples of less than 8 bits, packed from the high bits down.
+uint32_t Packed(const uint8_t* samples, uint32_t index, uint32_t depth) {
+  const uint32_t bit = index * depth;
+  return (samples[bit / 8] >> (8 - depth - bit % 8)) & ((1u << depth) - 1);
 }
+
+}  // namespace
 
 PixelReader::PixelReader(const PngHeader& header, const PngColours& colours, uint32_t background)
     : type_(header.colourType),
@@ -38,53 +33,82 @@ PixelReader::PixelReader(const PngHeader& header, const PngColours& colours, uin
   }
 }
 
-CompositePixel PixelReader::Read(const uint8_t* samples, uint32_t index) const {
-  uint8_t red = 0, green = 0, blue = 0, alpha = 255;
+template <typename Pixel>
+void PixelReader::Place(const Pass& pass, uint32_t width, uint32_t* colours, uint8_t* alpha,
+                        Pixel pixel) {
+  for (uint32_t k = 0, x = pass.x0; x < width; ++k, x += pass.dx) {
+    const CompositePixel read = pixel(k);
+    colours[x] = read.colour;
+    if (alpha != nullptr) alpha[x] = read.alpha;
+  }
+}
+
+void PixelReader::ReadRow(const uint8_t* samples, const Pass& pass, uint32_t width,
+                          uint32_t* colours, uint8_t* alpha) const {
+  const auto keyed = [this](uint8_t red, uint8_t green, uint8_t blue, bool matchesKey) {
+    return matchesKey && hasKey_ ? CompositePixel{background_, 0}
+                                 : CompositePixel{RGB(red, green, blue), 255};
+  };
+  const auto grey = [keyed](uint8_t level, bool matchesKey) {
+    return keyed(level, level, level, matchesKey);
+  };
+  const auto over = [this](uint8_t red, uint8_t green, uint8_t blue, uint8_t alpha) {
+    return CompositePixel{Composite(red, green, blue, alpha, background_), alpha};
+  };
+  const uint32_t step = depth_ / 8;  // bytes a sample of 8 or 16 bits
   switch (type_) {
     case ColourType::Palette:
-      return entries_[depth_ == 8 ? samples[index] : Packed(samples, index)];
+      if (depth_ == 8) {
+        Place(pass, width, colours, alpha, [&](uint32_t k) { return entries_[samples[k]]; });
+      } else {
+        Place(pass, width, colours, alpha,
+              [&](uint32_t k) { return entries_[Packed(samples, k, depth_)]; });
+      }
+      break;
     case ColourType::Grey:
       if (depth_ == 16) {
-        red = samples[2 * index];
-        alpha = KeyedAlpha(Sample16(samples, index) == key_.grey);
+        Place(pass, width, colours, alpha,
+              [&](uint32_t k) { return grey(samples[2 * k], Sample16(samples, k) == key_.grey); });
+      } else if (depth_ == 8) {
+        Place(pass, width, colours, alpha,
+              [&](uint32_t k) { return grey(samples[k], samples[k] == key_.grey); });
       } else {
-        const uint32_t grey = depth_ == 8 ? samples[index] : Packed(samples, index);
-        red = static_cast<uint8_t>(grey * 255 / ((1u << depth_) - 1));
-        alpha = KeyedAlpha(grey == key_.grey);
+        const uint32_t most = (1u << depth_) - 1;
+        Place(pass, width, colours, alpha, [&](uint32_t k) {
+          const uint32_t level = Packed(samples, k, depth_);
+          return grey(static_cast<uint8_t>(level * 255 / most), level == key_.grey);
+        });
       }
-      green = blue = red;
       break;
     case ColourType::Rgb:
       if (depth_ == 16) {
-        red = samples[6 * index];
-        green = samples[6 * index + 2];
-        blue = samples[6 * index + 4];
-        alpha = KeyedAlpha(Sample16(samples, 3 * index) == key_.red &&
-                           Sample16(samples, 3 * index + 1) == key_.green &&
-                           Sample16(samples, 3 * index + 2) == key_.blue);
+        Place(pass, width, colours, alpha, [&](uint32_t k) {
+          return keyed(samples[6 * k], samples[6 * k + 2], samples[6 * k + 4],
+                       Sample16(samples, 3 * k) == key_.red &&
+                           Sample16(samples, 3 * k + 1) == key_.green &&
+                           Sample16(samples, 3 * k + 2) == key_.blue);
+        });
       } else {
-        red = samples[3 * index];
-        green = samples[3 * index + 1];
-        blue = samples[3 * index + 2];
-        alpha = KeyedAlpha(red == key_.red && green == key_.green && blue == key_.blue);
+        Place(pass, width, colours, alpha, [&](uint32_t k) {
+          const uint8_t* rgb = samples + 3 * k;
+          return keyed(rgb[0], rgb[1], rgb[2],
+                       rgb[0] == key_.red && rgb[1] == key_.green && rgb[2] == key_.blue);
+        });
       }
       break;
-    case ColourType::GreyAlpha: {
-      const uint32_t step = depth_ / 8;
-      red = green = blue = samples[2 * step * index];
-      alpha = samples[2 * step * index + step];
+    case ColourType::GreyAlpha:
+      Place(pass, width, colours, alpha, [&](uint32_t k) {
+        const uint8_t* pixel = samples + 2 * step * k;
+        return over(pixel[0], pixel[0], pixel[0], pixel[step]);
+      });
       break;
-    }
-    case ColourType::Rgba: {
-      const uint32_t step = depth_ / 8;
-      red = samples[4 * step * index];
-      green = samples[4 * step * index + step];
-      blue = samples[4 * step * index + 2 * step];
-      alpha = samples[4 * step * index + 3 * step];
+    case ColourType::Rgba:
+      Place(pass, width, colours, alpha, [&](uint32_t k) {
+        const uint8_t* pixel = samples + 4 * step * k;
+        return over(pixel[0], pixel[step], pixel[2 * step], pixel[3 * step]);
+      });
       break;
-    }
   }
-  return {Composite(red, green, blue, alpha, background_), alpha};
 }
 
 }  // namespace quillark::png

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "picture/Colour.h"
 #include "png/PngFormat.h"
 
 namespace quillark::png {
@@ -16,7 +17,17 @@ struct CompositePixel {
 
 // Composites a colour of `alpha` onto `background`, channel by channel:
 // (c * alpha + b * (255 - alpha) + 127) div 255.
-uint32_t Composite(uint8_t red, uint8_t green, uint8_t blue, uint8_t alpha, uint32_t background);
+inline uint32_t Composite(uint8_t red, uint8_t green, uint8_t blue, uint8_t alpha,
+                          uint32_t background) {
+  // Most pixels are wholly opaque or wholly transparent.
+  if (alpha == 255) return RGB(red, green, blue);
+  if (alpha == 0) return background;
+  const auto over = [alpha](uint8_t channel, uint8_t under) {
+    return static_cast<uint8_t>((channel * alpha + under * (255 - alpha) + 127) / 255);
+  };
+  return RGB(over(red, RedOf(background)), over(green, GreenOf(background)),
+             over(blue, BlueOf(background)));
+}
 
 // Reads pixels out of scanlines of raw samples, for any colour type and depth: 16-bit samples
 // keep their high byte, grey samples of 1, 2 or 4 bits scale by 255 / (2^depth - 1), and a tRNS
@@ -28,16 +39,17 @@ class PixelReader {
 
   // Whether any pixel may be less than opaque.
   bool HasTransparency() const { return hasTransparency_; }
-  // Pixel `index` of a scanline.
-  CompositePixel Read(const uint8_t* samples, uint32_t index) const;
+  // Reads the pixels of a scanline of `pass` that lie in the row's columns 0 to width - 1 into
+  // that row's colours and, unless it is null, alpha.
+  void ReadRow(const uint8_t* samples, const Pass& pass, uint32_t width, uint32_t* colours,
+               uint8_t* alpha) const;
 
  private:
-  // Sample `index` of a row of samples of less than 8 bits, packed from the high bits down.
-  uint32_t Packed(const uint8_t* samples, uint32_t index) const {
-    const uint32_t bit = index * depth_;
-    return (samples[bit / 8] >> (8 - depth_ - bit % 8)) & ((1u << depth_) - 1);
-  }
-  uint8_t KeyedAlpha(bool matchesKey) const { return hasKey_ && matchesKey ? 0 : 255; }
+  // Calls pixel(k) for every pixel k of the scanline within the row's first `width` columns and
+  // stores what it yields.
+  template <typename Pixel>
+  static void Place(const Pass& pass, uint32_t width, uint32_t* colours, uint8_t* alpha,
+                    Pixel pixel);
 
   ColourType type_;
   uint32_t depth_;

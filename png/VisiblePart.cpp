@@ -36,13 +36,10 @@ Raster DecodeVisiblePart(TFileStream& stream, Extent area, uint32_t background) 
        ++scanline) {
     if (!png.ReadScanline(samples, place)) break;
     if (place.row >= static_cast<uint32_t>(visible.height)) continue;
-    const Pass pass = PassOf(header, place.pass);
     const size_t rowStart = static_cast<size_t>(place.row) * visible.width;
-    for (uint32_t k = 0, x = pass.x0; x < static_cast<uint32_t>(visible.width); ++k, x += pass.dx) {
-      const CompositePixel pixel = pixels.Read(samples.data(), k);
-      visible.colours[rowStart + x] = pixel.colour;
-      if (!visible.alpha.empty()) visible.alpha[rowStart + x] = pixel.alpha;
-    }
+    pixels.ReadRow(samples.data(), PassOf(header, place.pass), static_cast<uint32_t>(visible.width),
+                   &visible.colours[rowStart],
+                   visible.alpha.empty() ? nullptr : &visible.alpha[rowStart]);
   }
   if (readWhole) png.ReadChunksAfterImage();
   return visible;

@@ -46,9 +46,21 @@ class PixelReaderTest : public ::testing::TestWithParam<PixelCase> {};
 TEST_P(PixelReaderTest, ReadsThePixelOntoTheBackground) {
   const PixelCase& c = GetParam();
   const PixelReader reader(c.header, c.colours, kGrey);
-  const CompositePixel pixel = reader.Read(c.samples.data(), c.index);
-  EXPECT_EQ(pixel.colour, c.colour) << std::hex << pixel.colour;
-  EXPECT_EQ(pixel.alpha, c.alpha);
+  std::vector<uint32_t> colours(c.index + 1);
+  std::vector<uint8_t> alpha(c.index + 1);
+  reader.ReadRow(c.samples.data(), Pass{}, c.index + 1, colours.data(), alpha.data());
+  EXPECT_EQ(colours[c.index], c.colour) << std::hex << colours[c.index];
+  EXPECT_EQ(alpha[c.index], c.alpha);
+}
+
+// The pixels of a pass go to its columns only, and no further than the row's width.
+TEST(PixelReaderTest, PlacesAPassInItsColumns) {
+  const PixelReader reader(Header(ColourType::Grey, 8), {}, kGrey);
+  const std::vector<uint8_t> samples{10, 20, 30};
+  std::vector<uint32_t> colours(11, kWhite);
+  reader.ReadRow(samples.data(), kAdam7[3], 10, colours.data(), nullptr);
+  EXPECT_EQ(colours, (std::vector<uint32_t>{kWhite, kWhite, RGB(10, 10, 10), kWhite, kWhite, kWhite,
+                                            RGB(20, 20, 20), kWhite, kWhite, kWhite, kWhite}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
