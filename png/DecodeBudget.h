@@ -22,8 +22,7 @@ constexpr uint64_t kScanlineCost = 8;
 // The most bytes read from one file: data the picture does not need (empty deflate blocks,
 // long or countless unknown chunks) costs time too, some 0.3 s at the worst.
 constexpr uint64_t kMaxFileBytes = uint64_t{32} << 20;
-// The longest ancillary chunk kept (text, ICC profile, Exif) and the most bytes they may hold
-// together.
+// Bounds on the ancillary chunks libspng keeps (text, ICC profile, Exif), each and all together.
 constexpr size_t kMaxChunkBytes = size_t{4} << 20;
 constexpr size_t kChunkCacheBytes = size_t{8} << 20;
 

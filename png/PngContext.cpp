@@ -89,6 +89,9 @@ void PngContext::Check(int error) const {
       throw EPNG("invalid image width: 0, or more than " + std::to_string(kMaxWidth) + " pixels");
     case SPNG_EIDAT_TOO_SHORT:
       throw EPNG("the image data ends before the picture does");
+    case SPNG_ECHUNK_LIMITS:
+      throw EPNG("its text, colour profile and other ancillary chunks hold more than the " +
+                 std::to_string(kChunkCacheBytes >> 20) + " MiB this reader keeps");
     case SPNG_ECHUNK_POS:
       throw EPNG("invalid chunk position: a chunk out of place, or no image data");
     default:

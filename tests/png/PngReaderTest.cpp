@@ -204,6 +204,15 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"UnknownCriticalChunk",
                     PngFileOf(IhdrChunk(2, 2, 8, 0), PngChunk("QUIK", ""), kGrey2x2),
                     "unknown critical chunk"},
+        RefusalCase{"LargeTextChunks",
+                    PngFileOf(IhdrChunk(2, 2, 8, 0),
+                              PngChunk("tEXt", "Comment" + std::string(1, '\0') +
+                                                   std::string(3 << 20, 't')) +
+                                  PngChunk("tEXt", "Comment" + std::string(1, '\0') +
+                                                       std::string(6 << 20, 't')),
+                              kGrey2x2),
+                    "its text, colour profile and other ancillary chunks hold more than the 8 MiB "
+                    "this reader keeps"},
         // Data no picture needs costs time too.
         RefusalCase{"LongUnknownChunk",
                     PngFileOf(IhdrChunk(2, 2, 8, 0), PngChunk("quIk", std::string(33 << 20, 'q')),
