@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "table/ConvertPicture.h"
-#include "tests/support/PixelGrid.h"
+#include "tests/support/FakePicture.h"
 #include "tests/support/TempDir.h"
 
 namespace quillark {
@@ -54,7 +54,7 @@ class TableFormatTest : public ::testing::TestWithParam<TableCase> {};
 TEST_P(TableFormatTest, WritesTheTableByteForByte) {
   const TableCase& c = GetParam();
   TempDir dir;
-  const PixelGrid surface(c.width, c.height, c.colours);
+  const PixelGrid surface({c.width, c.height, c.colours});
   TextFile file;
   const uint32_t words = ConvertPicture(
       surface, file,
@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TableFormatTest, PixelsOutsideTheSurfaceAreWhite) {
   TempDir dir;
-  const PixelGrid surface(1, 1, {kRed});
+  const PixelGrid surface({1, 1, {kRed}});
   TextFile file;
   ConvertPicture(surface, file, {dir / "pic.bmp", dir / "pic.c", "pic", false, 2, 2});
   EXPECT_EQ(ReadFile(dir / "pic.c"), std::string(kPlainHead) +
@@ -173,7 +173,7 @@ TEST(TableFormatTest, PixelsOutsideTheSurfaceAreWhite) {
 TEST(TableFormatTest, ReplacesAnEarlierTable) {
   TempDir dir;
   testing::WriteFile(dir / "pic.c", "an earlier table that is longer than the new one");
-  const PixelGrid surface(1, 1, {kRed});
+  const PixelGrid surface({1, 1, {kRed}});
   TextFile file;
   ConvertPicture(surface, file, {dir / "pic.bmp", dir / "pic.c", "pic", true, 1, 1});
   EXPECT_EQ(ReadFile(dir / "pic.c"),
