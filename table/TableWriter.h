@@ -17,13 +17,12 @@ class TableWriter {
  public:
   explicit TableWriter(TextFile& file) : file_(file) {}
 
-  // Creates the file and writes the declaration, the brace and the size word.
+  // Creates the file and writes the declaration, the brace and the size word. Sides of 1 to
+  // 255 pixels, a byte each in the size word.
   void OpenTable(std::string_view arrayName, bool compressed, int width, int height);
   void WriteWord(PixelWord word) {
     char* text = next_;
-    std::memcpy(text, "0x", 2);
-    std::memcpy(text + 2, kHexPairs[word >> 8].data(), 2);
-    std::memcpy(text + 4, kHexPairs[word & 0xFF].data(), 2);
+    FormatWord(word, text);
     text[6] = ',';
     next_ = text + kWordLength;
     if (next_ == lineEnd_) EndLine();
@@ -44,6 +43,12 @@ class TableWriter {
     return pairs;
   }();
 
+  // Writes "0x" and the word's four upper-case hex digits.
+  static void FormatWord(PixelWord word, char* text) {
+    std::memcpy(text, "0x", 2);
+    std::memcpy(text + 2, kHexPairs[word >> 8].data(), 2);
+    std::memcpy(text + 4, kHexPairs[word & 0xFF].data(), 2);
+  }
   // Ends the body line just filled, handing the lines formed so far to the file when the
   // block is full.
   void EndLine();

@@ -157,6 +157,10 @@ INSTANTIATE_TEST_SUITE_P(
         TableCase{"SizeWordFiveByFive", 5, 5, Repeat(kWhite, 25), true, "pic",
                   std::string(kPackedHead) +
                       "0x0505,  //Width (MSB)& Height (LSB)\r\n0xFFFF,0xFFFF,0x0019,};\r\n",
+                  4},
+        TableCase{"LargestPictureInOneRun", 255, 255, Repeat(kWhite, 255 * 255), true, "pic",
+                  std::string(kPackedHead) +
+                      "0xFFFF,  //Width (MSB)& Height (LSB)\r\n0xFFFF,0xFFFF,0xFE01,};\r\n",
                   4}),
     [](const auto& info) { return std::string(info.param.name); });
 
