@@ -28,9 +28,10 @@ constexpr char kHelp[] =
     "  -n, --name NAME     the array's name (default: the picture's name as a C identifier)\n"
     "  -o, --output PATH   where the table goes, - for standard output; one PICTURE only\n"
     "                      (default: the picture's folder and name with .c)\n"
-    "      --help          show this help and exit\n"
+    "  -h, --help          show this help and exit\n"
     "      --version       show the version and exit\n"
     "\n"
+    "A long option may be shortened to any beginning that names only it (--unc).\n"
     "Prints PICTURE -> OUTPUT: WxH px, N words for each table written (on standard error\n"
     "when the table goes to standard output). Exit status: 0 when every picture was\n"
     "converted, 1 when any failed, 2 for a wrong command line.\n";

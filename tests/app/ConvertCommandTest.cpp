@@ -179,6 +179,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "logo",
                    false},
         OptionCase{"LongOptionsWithValues", {"--name=a b", "--output=OUT"}, "out.h", "a b", true},
+        OptionCase{
+            "ShortenedLongOptions", {"--unc", "--na", "logo", "--o=OUT"}, "out.h", "logo", false},
         OptionCase{"Clustered", {"-unlogo"}, "my photo-2.c", "logo", false},
         OptionCase{"EmptyName", {"-n", ""}, "my photo-2.c", "", true}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -315,6 +317,15 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"FlagWithValue",
                   {"--uncompressed=yes", "PIC"},
                   "option '--uncompressed' doesn't allow an argument"},
+        UsageCase{"ShortenedFlagWithValue",
+                  {"--un=yes", "PIC"},
+                  "option '--uncompressed' doesn't allow an argument"},
+        UsageCase{"ShortenedOptionWithoutValue",
+                  {"PIC", "--out"},
+                  "option '--output' requires an argument"},
+        UsageCase{
+            "UnknownLongOptionWithValue", {"--fast=3", "PIC"}, "unrecognized option '--fast=3'"},
+        UsageCase{"UnknownLetterInACluster", {"-uxn", "logo", "PIC"}, "invalid option -- 'x'"},
         UsageCase{"OneOutputForTwoPictures",
                   {"-o", "OUT", "PIC", "PIC2"},
                   "--output takes one PICTURE, not 2"},
@@ -324,13 +335,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ConvertCommandTest, HelpShowsTheCommandLine) {
-  const auto result = RunCommand({kConvert, "--help"});
-  EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(result.err, "");
-  EXPECT_TRUE(result.out.starts_with(
-      "Usage: quillark-convert [-u|--uncompressed] [-n|--name NAME] [-o|--output PATH] "
-      "PICTURE...\n"))
-      << result.out;
+  for (const char* help : {"--help", "-h", "--hel"}) {
+    const auto result = RunCommand({kConvert, help});
+    EXPECT_EQ(result.status, 0) << help;
+    EXPECT_EQ(result.err, "") << help;
+    EXPECT_TRUE(result.out.starts_with(
+        "Usage: quillark-convert [-u|--uncompressed] [-n|--name NAME] [-o|--output PATH] "
+        "PICTURE...\n"))
+        << help << ": " << result.out;
+  }
 }
 
 TEST(ConvertCommandTest, VersionIsTheProjectVersion) {
