@@ -1,59 +1,16 @@
 #include <gtest/gtest.h>
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include <cstdint>
-#include <cstring>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "firmware/quillark_table.h"
+#include "tests/firmware/GuardedArray.h"
 
 namespace {
 
-// Holds a table's words (or a mask's bytes) so that they end exactly where an unreadable page
-// begins: a reader that reads one item past the length it was given crashes the test.
-template <typename Item>
-class Guarded {
- public:
-  explicit Guarded(const std::vector<Item>& items) {
-    const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
-    const size_t bytes = items.size() * sizeof(Item);
-    pages_ = (bytes + page - 1) / page * page + page;
-    void* memory =
-        mmap(nullptr, pages_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (memory == MAP_FAILED) throw std::runtime_error("mmap failed");
-    memory_ = static_cast<char*>(memory);
-    char* guard = memory_ + pages_ - page;
-    if (mprotect(guard, page, PROT_NONE) != 0) throw std::runtime_error("mprotect failed");
-    items_ = reinterpret_cast<Item*>(guard - bytes);
-    if (!items.empty()) std::memcpy(items_, items.data(), bytes);
-    length_ = static_cast<unsigned int>(items.size());
-  }
-  ~Guarded() { munmap(memory_, pages_); }
-  Guarded(const Guarded&) = delete;
-  Guarded& operator=(const Guarded&) = delete;
-
-  quillark_reader Begin() const {
-    quillark_reader reader;
-    quillark_begin(&reader, items_, length_);
-    return reader;
-  }
-
-  int Opaque(uint8_t width, int x, int y) const {
-    return quillark_opaque(items_, length_, width, x, y);
-  }
-
- private:
-  char* memory_ = nullptr;
-  size_t pages_ = 0;
-  Item* items_ = nullptr;
-  unsigned int length_ = 0;
-};
-
-using GuardedWords = Guarded<uint16_t>;
-using GuardedBytes = Guarded<uint8_t>;
+using GuardedWords = quillark_test::Guarded<uint16_t>;
+using GuardedBytes = quillark_test::Guarded<uint8_t>;
 
 constexpr uint16_t A = 0x1111, B = 0x2222, C = 0x3333;
 constexpr uint16_t kRed = 0xF800, kBlue = 0x001F, kWhite = 0xFFFF;
@@ -264,7 +221,9 @@ INSTANTIATE_TEST_SUITE_P(
         // The second row's last byte is missing: its pixel reads as transparent.
         MaskCase{
             "EndsEarly", 9, {0b1111'1111, 0b1000'0000, 0b1111'1111}, {"#########", "########."}},
-        MaskCase{"NoBytesAtAll", 8, {}, {"........"}}, MaskCase{"ZeroWidth", 0, {0b1111'1111}, {}}),
+        MaskCase{"NoBytesAtAll", 8, {}, {"........"}},
+        // A picture without columns has no pixels, whatever its bytes.
+        MaskCase{"ZeroWidth", 0, {0b1111'1111}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
