@@ -5,11 +5,11 @@
  * quillark_tft_espi.h, quillark_lovyangfx.h); include one of those rather than this one. An
  * adapter is a small class with these members:
  *
- *     int32_t width(), height()             the display's size in its current rotation
- *     void begin(x, y, width, height)      starts writing and sets the address window,
- *                                          which always lies on the display
- *     void fill(uint16_t colour, count)    writes count pixels of one colour into the window
- *     void end()                           ends writing
+ *     int32_t width(), height()           the display's size in its current rotation
+ *     void begin(x, y, width, height)     starts writing and sets the address window,
+ *                                         which always lies on the display
+ *     void fill(uint16_t colour, count)   writes count pixels of one colour into the window
+ *     void end()                          ends writing
  *
  * Pixels go into the window row by row and wrap at its right edge, so a run may span rows.
  */
