@@ -13,6 +13,8 @@ namespace quillark {
 // A named file is written to a temporary file beside it and put in its place only when
 // Close() succeeds, so an earlier file of that name survives any failure untouched.
 // Names that are not regular files (a terminal, /dev/null, a pipe) are written directly.
+// Files that belong together close in two steps: Finish() each, then Commit() each, so that
+// a failure in any of them leaves all of them as they were.
 class TextFile {
  public:
   TextFile();
@@ -34,7 +36,14 @@ class TextFile {
   }
   // Writes text, then CR LF.
   void WriteLine(std::string_view text = {});
+  // Finish(), then Commit().
   void Close();
+  // Writes out the buffer and closes the file; a named file stays out of sight until Commit().
+  void Finish();
+  // Puts a finished file in its place.
+  void Commit();
+  // Drops the file being written or finished, leaving an earlier file of its name as it was.
+  void Abandon() noexcept;
 
  private:
   static constexpr size_t kBufferSize = 64 * 1024;
@@ -43,7 +52,6 @@ class TextFile {
   void Flush();
   // Releases the file, removes the temporary one and raises the error for `error`.
   [[noreturn]] void Fail(int error);
-  void Abandon() noexcept;
 
   std::string path_;
   bool toStandardOutput_ = false;
