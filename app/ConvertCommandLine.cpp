@@ -45,6 +45,7 @@ class Parser {
       return;
     }
     bool* flag = name == "--uncompressed" ? &uncompressed_
+                 : name == "--header"     ? &options_.header
                  : name == "--help"       ? &options_.help
                  : name == "--version"    ? &options_.version
                                           : nullptr;
@@ -82,6 +83,9 @@ class Parser {
     // Several tables into one file would leave only the last.
     if (options_.outputPath && options_.pictures.size() > 1) {
       throw EUsage("--output takes one PICTURE, not " + std::to_string(options_.pictures.size()));
+    }
+    if (options_.header && options_.outputPath == "-") {
+      throw EUsage("--header needs a file for the table, not standard output");
     }
   }
 
