@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstring>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,7 +28,8 @@ class TextFile {
   void Rewrite();
   void Write(std::string_view text) {
     if (text.size() <= kBufferSize - used_) {
-      std::memcpy(buffer_.get() + used_, text.data(), text.size());
+      // Not memcpy: an empty view may have no data at all (WriteLine() writes one).
+      std::copy(text.begin(), text.end(), buffer_.get() + used_);
       used_ += text.size();
     } else {
       WriteThroughFlushes(text);
