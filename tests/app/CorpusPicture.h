@@ -8,7 +8,7 @@
 
 namespace quillark::testing {
 
-const std::string kData = QUILLARK_TEST_DATA;
+inline const std::string kData = QUILLARK_TEST_DATA;
 
 // Copies a corpus picture ("bmp/NAME" or "jpeg/NAME") into `dir` as `name` followed by the
 // picture's extension and returns its path there.
