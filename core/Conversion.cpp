@@ -46,12 +46,10 @@ void CheckHeader(const ConversionRequest& request, const std::string& headerPath
     throw EConversionRefused("Cannot write a header for the array \"" + request.arrayName +
                              "\": its name is not a C identifier");
   }
-  for (const char c : FileName(headerPath)) {
-    if (c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
-      throw EConversionRefused("Cannot include the header \"" + headerPath +
-                               "\" from the table: its name holds a quotation mark, a "
-                               "backslash or a control character");
-    }
+  if (!CanInclude(FileName(headerPath))) {
+    throw EConversionRefused("Cannot include the header \"" + headerPath +
+                             "\" from the table: its name holds a quotation mark, a "
+                             "backslash or a control character");
   }
   CheckNotOverwriting("header", headerPath, "picture", request.picturePath);
   CheckNotOverwriting("header", headerPath, "table", request.outputPath);

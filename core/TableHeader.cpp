@@ -9,6 +9,10 @@ bool IsLetterOrUnderscore(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
 }
 
+bool IsControl(char c) {
+  return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+}
+
 std::string Capitals(std::string_view name) {
   std::string capitals(name);
   for (char& c : capitals)
@@ -21,7 +25,7 @@ std::string Capitals(std::string_view name) {
 std::string Printable(std::string_view name) {
   std::string printable(name);
   for (char& c : printable)
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+    if (IsControl(c)) c = '?';
   return printable;
 }
 
@@ -44,6 +48,12 @@ bool IsCIdentifier(std::string_view name) {
   if (name.empty() || !IsLetterOrUnderscore(name.front())) return false;
   for (const char c : name)
     if (!IsLetterOrUnderscore(c) && !(c >= '0' && c <= '9')) return false;
+  return true;
+}
+
+bool CanInclude(std::string_view fileName) {
+  for (const char c : fileName)
+    if (c == '"' || c == '\\' || IsControl(c)) return false;
   return true;
 }
 

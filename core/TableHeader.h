@@ -26,6 +26,9 @@ std::string HeaderPath(std::string_view tablePath);
 std::string MaskArrayName(std::string_view arrayName);
 // Whether a name can be used as a C identifier, and so as the stem of the header's macros.
 bool IsCIdentifier(std::string_view name);
+// Whether an #include "..." line can name the file: no quotation mark, backslash or control
+// character.
+bool CanInclude(std::string_view fileName);
 
 // Creates the header and writes it with CR LF line ends: an include guard, the table's size,
 // length and kind as macros, and the declarations of its arrays. Leaves the file finished but
