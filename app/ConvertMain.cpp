@@ -13,6 +13,7 @@
 #include "table/ConvertPicture.h"
 #include "table/MaskWriter.h"
 #include "table/PictureNames.h"
+#include "table/TableHeader.h"
 
 namespace quillark {
 namespace {
@@ -21,7 +22,7 @@ constexpr char kProgram[] = "quillark-convert";
 
 constexpr char kHelp[] =
     "Usage: quillark-convert [-u|--uncompressed] [-n|--name NAME] [-o|--output PATH]\n"
-    "                        [--background COLOUR] [--mask] PICTURE...\n"
+    "                        [--header] [--background COLOUR] [--mask] PICTURE...\n"
     "Converts Windows bitmaps (.bmp), PNG (.png) and JPEG pictures into C source: one\n"
     "const uint16_t table of RGB565 pixel words per picture, run-length compressed unless\n"
     "-u is given.\n"
@@ -31,13 +32,16 @@ constexpr char kHelp[] =
     "                           identifier)\n"
     "  -o, --output PATH        where the table goes, - for standard output; one PICTURE\n"
     "                           only (default: the picture's folder and name with .c)\n"
+    "      --header             also a header beside each table (its name with .h), which\n"
+    "                           the table includes and other sources include to use it\n"
     "      --background COLOUR  what transparent pixels are composited onto: #RRGGBB or\n"
     "                           RRGGBB in hexadecimal (default: #FFFFFF, white)\n"
     "      --mask               after the table, the array NAME_mask: one bit a pixel,\n"
     "                           1 where alpha >= 128, rows padded to whole bytes\n"
-    "      --help               show this help and exit\n"
+    "  -h, --help               show this help and exit\n"
     "      --version            show the version and exit\n"
     "\n"
+    "A long option may be shortened to any beginning that names only it (--unc).\n"
     "Prints PICTURE -> OUTPUT: WxH px, N words for each table written, with M mask bytes\n"
     "after --mask (on standard error when the table goes to standard output). Exit status:\n"
     "0 when every picture was converted, 1 when any failed, 2 for a wrong command line.\n";
@@ -54,12 +58,15 @@ std::string Convert(const std::string& picture, const ConvertOptions& options) {
   request.compressed = options.compressed;
   request.width = drawn.width;
   request.height = drawn.height;
+  request.header = options.header;
   request.mask = options.mask;
   TextFile file;
   const uint32_t words = ConvertPicture(*drawn.surface, file, request, drawn.alpha);
-  std::string report = picture + " -> " + request.outputPath + ": " +
-                       std::to_string(request.width) + "x" + std::to_string(request.height) +
-                       " px, " + std::to_string(words) + " words";
+  const std::string written = request.header
+                                  ? request.outputPath + ", " + HeaderPath(request.outputPath)
+                                  : request.outputPath;
+  std::string report = picture + " -> " + written + ": " + std::to_string(request.width) + "x" +
+                       std::to_string(request.height) + " px, " + std::to_string(words) + " words";
   if (request.mask) {
     report += ", " + std::to_string(MaskBytes(request.width, request.height)) + " mask bytes";
   }

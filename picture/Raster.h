@@ -13,8 +13,9 @@ struct Raster {
   int height = 0;
   std::vector<uint32_t> colours;
   // How opaque each pixel was before it was composited onto the background, 0 to 255, laid out
-  // like the colours; empty when the picture has no transparency.
-  std::vector<uint8_t> alpha;
+  // like the colours; empty when the picture has no transparency. Its initialiser lets
+  // {width, height, colours} leave it out without a warning.
+  std::vector<uint8_t> alpha{};
 };
 
 }  // namespace quillark

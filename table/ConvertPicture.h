@@ -23,15 +23,17 @@ struct ConversionRequest {
   bool compressed = true;
   int width = 0;
   int height = 0;
-  // A mask of the pixels' opacity after the table, in the same file.
-  bool mask = false;
+  bool header = false;  // a header beside the table (HeaderPath), which the table includes
+  bool swapBytes = false;
+  bool mask = false;  // the mask array after the table, in the same file; the header declares it
 };
 
-// Converts the picture drawn at the surface's top-left corner into a table file and returns
-// the table's length in words, size word included; its mask, when asked for, comes from
-// `alpha` (an empty plane: every pixel opaque). Refuses before writing anything when the
-// picture does not fit a table or the output is the picture itself; a failure while writing
-// leaves any earlier file of that name as it was.
+// Converts the picture drawn at the surface's top-left corner into a table file, and its
+// header when asked, and returns the table's length in words, size word included; the mask,
+// when asked for, comes from `alpha` (an empty plane: every pixel opaque). Refuses before
+// writing anything when the picture does not fit a table, an output is the picture itself or a
+// header cannot be written for it; a failure while writing leaves the earlier files of those
+// names as they were.
 uint32_t ConvertPicture(const ColourSource& surface, TextFile& file,
                         const ConversionRequest& request, const AlphaPlane& alpha = {});
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "table/TableHeader.h"
+
 namespace quillark {
 namespace {
 
@@ -14,8 +16,8 @@ void WriteMask(TextFile& file, std::string_view arrayName, int width, int height
   static constexpr char kDigits[] = "0123456789ABCDEF";
   file.WriteLine();
   file.Write("const uint8_t ");
-  file.Write(arrayName);
-  file.WriteLine("_mask[] PROGMEM =  //Mask: 1 bit a pixel, 1 = opaque");
+  file.Write(MaskArrayName(arrayName));
+  file.WriteLine("[] PROGMEM =  //Mask: 1 bit a pixel, 1 = opaque");
   file.WriteLine("{");
   std::string line;
   int onLine = 0;

@@ -18,8 +18,9 @@ constexpr size_t MaskBytes(int width, int height) {
 
 // Writes the mask of the picture's top-left width x height pixels as a second array after its
 // table, in the table's style (CR LF line ends, upper-case hex, a fixed number of values a
-// line): "const uint8_t NAME_mask[] PROGMEM", one bit a pixel, the most significant bit first,
-// 1 where the pixel's alpha is kMaskAlpha or more, each row padded with 0 bits to whole bytes.
+// line): "const uint8_t NAME_mask[] PROGMEM" (MaskArrayName), one bit a pixel, the most significant
+// bit first, 1 where the pixel's alpha is kMaskAlpha or more, each row padded with 0 bits to whole
+// bytes.
 void WriteMask(TextFile& file, std::string_view arrayName, int width, int height,
                const AlphaPlane& alpha);
 

@@ -4,35 +4,75 @@
 
 #include <filesystem>
 
-#include "tests/app/ExpectedTable.h"
+#include "firmware/quillark_table.h"
+#include "table/PixelWord.h"
+#include "tests/app/CorpusPicture.h"
 #include "tests/app/RunCommand.h"
+#include "tests/app/TableFile.h"
 #include "tests/support/PngFile.h"
 #include "tests/support/TempDir.h"
 
 namespace quillark {
 namespace {
 
+using testing::Expected;
+using testing::Picture;
 using testing::ReadFile;
 using testing::RunCommand;
 using testing::TempDir;
 
 const std::string kConvert = QUILLARK_CONVERT;
-const std::string kData = QUILLARK_TEST_DATA;
 const std::string kTryHelp = "Try 'quillark-convert --help' for more information.\n";
 
-// Copies a corpus picture ("bmp/NAME", "jpeg/NAME" or "png/NAME") into `dir` as `name` followed by
-// the picture's extension and returns its path there.
-std::string Picture(const TempDir& dir, const std::string& corpusFile, const std::string& name) {
-  const std::string path = dir / (name + std::filesystem::path(corpusFile).extension().string());
-  std::filesystem::copy_file(kData + "/" + corpusFile, path);
-  return path;
+// What is wrong with a table written for a picture that decodes to `expected`, read back as a
+// device reads it with the firmware header; empty when nothing is. Each pixel must be the
+// picture's colour as a pixel word, a compressed table's runs must be as long as they can be,
+// and the table must hold no word more than its pixels need.
+std::string TableFault(const testing::TableFile& table, const Raster& expected) {
+  quillark_reader reader;
+  quillark_begin(&reader, table.words.data(), static_cast<unsigned int>(table.words.size()));
+  if (reader.width != expected.width || reader.height != expected.height) {
+    return "the size word says " + std::to_string(reader.width) + "x" +
+           std::to_string(reader.height);
+  }
+  std::vector<PixelWord> pixels;
+  size_t wordsNeeded = 1;
+  if (table.compressed) {
+    uint16_t colour = 0, previous = 0;
+    while (const uint16_t count = quillark_next_run(&reader, &colour)) {
+      if (!pixels.empty() && colour == previous) {
+        return "two runs of one colour at pixel " + std::to_string(pixels.size());
+      }
+      pixels.insert(pixels.end(), count, colour);
+      wordsNeeded += count == 1 ? 1 : 3;
+      previous = colour;
+    }
+  } else {
+    for (uint16_t pixel = 0; quillark_next_plain(&reader, &pixel);)
+      pixels.push_back(pixel);
+    wordsNeeded += pixels.size();
+  }
+  if (quillark_pixels_left(&reader) != 0) {
+    return std::to_string(quillark_pixels_left(&reader)) + " pixels missing";
+  }
+  for (size_t i = 0; i < pixels.size(); ++i) {
+    if (pixels[i] != PackPixel(expected.colours[i])) {
+      return "pixel " + std::to_string(i) + " is " + std::to_string(pixels[i]) + ", not " +
+             std::to_string(PackPixel(expected.colours[i]));
+    }
+  }
+  if (table.words.size() != wordsNeeded) {
+    return std::to_string(table.words.size()) + " words where " + std::to_string(wordsNeeded) +
+           " hold the pixels";
+  }
+  return "";
 }
 
-// The pixels a corpus picture decodes to.
-Raster Expected(const std::string& corpusFile) {
-  const std::filesystem::path file(corpusFile);
-  return testing::ReadPng(kData + "/" + file.parent_path().string() + "/expected/" +
-                          file.stem().string() + ".png");
+// The report line for a picture converted into `output`, whose table has `words` words.
+std::string Report(const std::string& picture, const std::string& output, const Raster& expected,
+                   size_t words) {
+  return picture + " -> " + output + ": " + std::to_string(expected.width) + "x" +
+         std::to_string(expected.height) + " px, " + std::to_string(words) + " words\n";
 }
 
 struct TableCase {
@@ -56,14 +96,13 @@ TEST_P(ConvertTableTest, WritesTheTableBesideThePicture) {
   const auto result = RunCommand(command);
 
   const Raster expected = Expected(c.picture);
-  const std::vector<uint16_t> body = testing::TableBody(expected, c.compressed);
+  const testing::TableFile table = testing::ParseTable(ReadFile(dir / "pic.c"));
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.err, "");
-  EXPECT_EQ(result.out, picture + " -> " + dir / "pic.c" + ": " + std::to_string(expected.width) +
-                            "x" + std::to_string(expected.height) + " px, " +
-                            std::to_string(body.size() + 1) + " words\n");
-  EXPECT_EQ(ReadFile(dir / "pic.c"),
-            testing::TableText("pic", c.compressed, expected.width, expected.height, body));
+  EXPECT_EQ(result.out, Report(picture, dir / "pic.c", expected, table.words.size()));
+  EXPECT_EQ(table.arrayName, "pic");
+  EXPECT_EQ(table.compressed, c.compressed);
+  EXPECT_EQ(TableFault(table, expected), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -112,11 +151,12 @@ TEST_P(ConvertOptionTest, NameOutputAndCompression) {
   const auto result = RunCommand(command);
 
   const Raster expected = Expected("bmp/c_10x5_rgb24.bmp");
-  const auto body = testing::TableBody(expected, c.compressed);
+  const testing::TableFile table = testing::ParseTable(ReadFile(dir / c.output));
   EXPECT_EQ(result.status, 0) << result.err;
-  EXPECT_EQ(result.out, picture + " -> " + dir / c.output + ": 10x5 px, " +
-                            std::to_string(body.size() + 1) + " words\n");
-  EXPECT_EQ(ReadFile(dir / c.output), testing::TableText(c.arrayName, c.compressed, 10, 5, body));
+  EXPECT_EQ(result.out, Report(picture, dir / c.output, expected, table.words.size()));
+  EXPECT_EQ(table.arrayName, c.arrayName);
+  EXPECT_EQ(table.compressed, c.compressed);
+  EXPECT_EQ(TableFault(table, expected), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -130,6 +170,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "logo",
                    false},
         OptionCase{"LongOptionsWithValues", {"--name=a b", "--output=OUT"}, "out.h", "a b", true},
+        OptionCase{
+            "ShortenedLongOptions", {"--unc", "--na", "logo", "--o=OUT"}, "out.h", "logo", false},
         OptionCase{"Clustered", {"-unlogo"}, "my photo-2.c", "logo", false},
         OptionCase{"EmptyName", {"-n", ""}, "my photo-2.c", "", true}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -155,11 +197,13 @@ TEST(ConvertCommandTest, StandardOutputTakesTheTableAndStandardErrorTheReport) {
   TempDir dir;
   const std::string picture = Picture(dir, "bmp/c_10x5_rgb24.bmp", "pic");
   const auto result = RunCommand({kConvert, "-o", "-", picture});
-  const auto body = testing::TableBody(Expected("bmp/c_10x5_rgb24.bmp"), true);
+  const Raster expected = Expected("bmp/c_10x5_rgb24.bmp");
+  const testing::TableFile table = testing::ParseTable(result.out);
   EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(result.out, testing::TableText("pic", true, 10, 5, body));
-  EXPECT_EQ(result.err,
-            picture + " -> -: 10x5 px, " + std::to_string(body.size() + 1) + " words\n");
+  EXPECT_EQ(table.arrayName, "pic");
+  EXPECT_TRUE(table.compressed);
+  EXPECT_EQ(TableFault(table, expected), "");
+  EXPECT_EQ(result.err, Report(picture, "-", expected, table.words.size()));
   EXPECT_EQ(testing::ListFolder(dir.path()), "pic.bmp\n");
 }
 
@@ -192,12 +236,10 @@ TEST_P(ConvertFailureTest, ReportsAndGoesOn) {
   }
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.err, "quillark-convert: " + failing + ": " + message + "\n");
-  EXPECT_EQ(
-      result.out,
-      before + " -> " + dir / "before.c" + ": 10x5 px, 51 words\n" + after + " -> " +
-          dir / "after.c" + ": 13x5 px, " +
-          std::to_string(testing::TableBody(Expected("bmp/c_core_pal1.bmp"), true).size() + 1) +
-          " words\n");
+  EXPECT_EQ(result.out, Report(before, dir / "before.c", Expected("bmp/c_10x5_rgb24.bmp"),
+                               testing::ParseTable(ReadFile(dir / "before.c")).words.size()) +
+                            Report(after, dir / "after.c", Expected("bmp/c_core_pal1.bmp"),
+                                   testing::ParseTable(ReadFile(dir / "after.c")).words.size()));
   EXPECT_FALSE(std::filesystem::exists(dir / "failing.c"));
 }
 
@@ -272,12 +314,24 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"FlagWithValue",
                   {"--uncompressed=yes", "PIC"},
                   "option '--uncompressed' doesn't allow an argument"},
+        UsageCase{"ShortenedFlagWithValue",
+                  {"--un=yes", "PIC"},
+                  "option '--uncompressed' doesn't allow an argument"},
+        UsageCase{"ShortenedOptionWithoutValue",
+                  {"PIC", "--out"},
+                  "option '--output' requires an argument"},
+        UsageCase{
+            "UnknownLongOptionWithValue", {"--fast=3", "PIC"}, "unrecognized option '--fast=3'"},
+        UsageCase{"UnknownLetterInACluster", {"-uxn", "logo", "PIC"}, "invalid option -- 'x'"},
         UsageCase{"OneOutputForTwoPictures",
                   {"-o", "OUT", "PIC", "PIC2"},
                   "--output takes one PICTURE, not 2"},
         UsageCase{"StandardOutputForTwoPictures",
                   {"-o", "-", "PIC", "PIC2"},
                   "--output takes one PICTURE, not 2"},
+        UsageCase{"HeaderForStandardOutput",
+                  {"--header", "-o", "-", "PIC"},
+                  "--header needs a file for the table, not standard output"},
         UsageCase{"ColourByName",
                   {"--background", "red", "PIC"},
                   "invalid colour 'red' for '--background': give #RRGGBB or RRGGBB"},
@@ -285,7 +339,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"--background=#FFF", "PIC"},
                   "invalid colour '#FFF' for '--background': give #RRGGBB or RRGGBB"},
         UsageCase{"ColourNotHexadecimal",
-                  {"--background", "#00FG00", "PIC"},
+                  {"--back", "#00FG00", "PIC"},
                   "invalid colour '#00FG00' for '--background': give #RRGGBB or RRGGBB"},
         UsageCase{
             "ColourMissing", {"PIC", "--background"}, "option '--background' requires an argument"},
@@ -294,22 +348,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ConvertCommandTest, HelpShowsTheCommandLine) {
-  const auto result = RunCommand({kConvert, "--help"});
-  EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(result.err, "");
-  EXPECT_TRUE(result.out.starts_with(
-      "Usage: quillark-convert [-u|--uncompressed] [-n|--name NAME] [-o|--output PATH]\n"
-      "                        [--background COLOUR] [--mask] PICTURE...\n"))
-      << result.out;
-}
-
-// The words of an uncompressed table, without its size word.
-std::vector<uint16_t> PlainBody(const std::string& table) {
-  std::vector<uint16_t> words;
-  const size_t body = table.find("Height (LSB)\r\n") + 14;
-  for (size_t at = table.find("0x", body); at != std::string::npos; at = table.find("0x", at + 6))
-    words.push_back(static_cast<uint16_t>(std::stoul(table.substr(at + 2, 4), nullptr, 16)));
-  return words;
+  for (const char* help : {"--help", "-h", "--hel"}) {
+    const auto result = RunCommand({kConvert, help});
+    EXPECT_EQ(result.status, 0) << help;
+    EXPECT_EQ(result.err, "") << help;
+    EXPECT_TRUE(result.out.starts_with(
+        "Usage: quillark-convert [-u|--uncompressed] [-n|--name NAME] [-o|--output PATH]\n"
+        "                        [--header] [--background COLOUR] [--mask] PICTURE...\n"))
+        << help << ": " << result.out;
+  }
 }
 
 // q_alpha_ramp.png's alpha runs from 0 in its first column to 255 in its last.
@@ -317,17 +364,17 @@ TEST(ConvertCommandTest, BackgroundShowsThroughTransparentPixels) {
   TempDir dir;
   const std::string picture = Picture(dir, "png/q_alpha_ramp.png", "ramp");
   ASSERT_EQ(RunCommand({kConvert, "-u", "-o", dir / "white.c", picture}).status, 0);
-  const std::vector<uint16_t> onWhite = PlainBody(ReadFile(dir / "white.c"));
-  ASSERT_EQ(onWhite.size(), 64u * 32);
+  const std::vector<uint16_t> onWhite = testing::ParseTable(ReadFile(dir / "white.c")).words;
+  ASSERT_EQ(onWhite.size(), 1 + 64u * 32);
   for (const char* option : {"--background=#00FF00", "--background=00ff00"}) {
     const auto green = RunCommand({kConvert, "-u", option, "-o", dir / "green.c", picture});
     ASSERT_EQ(green.status, 0) << green.err;
-    const std::vector<uint16_t> onGreen = PlainBody(ReadFile(dir / "green.c"));
-    ASSERT_EQ(onGreen.size(), 64u * 32);
+    const std::vector<uint16_t> onGreen = testing::ParseTable(ReadFile(dir / "green.c")).words;
+    ASSERT_EQ(onGreen.size(), 1 + 64u * 32);
     for (size_t row = 0; row < 32; ++row) {
-      EXPECT_EQ(onGreen[row * 64], 0x07E0) << option << " row " << row;
-      EXPECT_EQ(onWhite[row * 64], 0xFFFF) << "row " << row;
-      EXPECT_EQ(onGreen[row * 64 + 63], onWhite[row * 64 + 63]) << option << " row " << row;
+      EXPECT_EQ(onGreen[1 + row * 64], 0x07E0) << option << " row " << row;
+      EXPECT_EQ(onWhite[1 + row * 64], 0xFFFF) << "row " << row;
+      EXPECT_EQ(onGreen[64 + row * 64], onWhite[64 + row * 64]) << option << " row " << row;
     }
   }
   ASSERT_EQ(RunCommand({kConvert, "--background", "#FFFFFF", "-u", "-o", dir / "ffffff.c", picture})
@@ -336,24 +383,25 @@ TEST(ConvertCommandTest, BackgroundShowsThroughTransparentPixels) {
   EXPECT_EQ(ReadFile(dir / "ffffff.c"), ReadFile(dir / "white.c"));
 }
 
+const char kMaskHead[] =
+    "\r\nconst uint8_t pic_mask[] PROGMEM =  //Mask: 1 bit a pixel, 1 = opaque\r\n{\r\n";
+
+// The mask follows the very table written without --mask.
 TEST(ConvertCommandTest, MaskFollowsTheTable) {
   TempDir dir;
-  const std::string picture = Picture(dir, "png/q_alpha_ramp.png", "ramp");
+  const std::string picture = Picture(dir, "png/q_alpha_ramp.png", "pic");
   const auto masked = RunCommand({kConvert, "--mask", "-o", dir / "masked.c", picture});
-  const auto plain = RunCommand({kConvert, "-o", dir / "plain.c", picture});
+  ASSERT_EQ(RunCommand({kConvert, "-o", dir / "plain.c", picture}).status, 0);
   ASSERT_EQ(masked.status, 0) << masked.err;
-  const size_t words = testing::TableBody(Expected("png/q_alpha_ramp.png"), true).size() + 1;
-  EXPECT_EQ(masked.out, picture + " -> " + dir / "masked.c" + ": 64x32 px, " +
-                            std::to_string(words) + " words, 256 mask bytes\n");
+  const std::string table = ReadFile(dir / "plain.c");
+  std::string report = Report(picture, dir / "masked.c", Expected("png/q_alpha_ramp.png"),
+                              testing::ParseTable(table).words.size());
+  EXPECT_EQ(masked.out, report.insert(report.size() - 1, ", 256 mask bytes"));
   // Alpha reaches 128 in column 32: each row is four bytes of 0 bits, four of 1 bits.
   std::string mask;
   for (int line = 0; line < 16; ++line)
     mask += "0x00,0x00,0x00,0x00,0xFF,0xFF,0xFF,0xFF,0x00,0x00,0x00,0x00,0xFF,0xFF,0xFF,0xFF,\r\n";
-  EXPECT_EQ(ReadFile(dir / "masked.c"),
-            ReadFile(dir / "plain.c") +
-                "\r\nconst uint8_t ramp_mask[] PROGMEM =  //Mask: 1 bit a pixel, 1 = opaque\r\n"
-                "{\r\n" +
-                mask + "};\r\n");
+  EXPECT_EQ(ReadFile(dir / "masked.c"), table + kMaskHead + mask + "};\r\n");
 }
 
 TEST(ConvertCommandTest, PicturesWithoutTransparencyGetAMaskOfOnes) {
@@ -362,7 +410,8 @@ TEST(ConvertCommandTest, PicturesWithoutTransparencyGetAMaskOfOnes) {
   const auto result = RunCommand({kConvert, "--mask", "-o", "-", picture});
   ASSERT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(result.err, picture + " -> -: 10x5 px, 51 words, 10 mask bytes\n");
-  EXPECT_TRUE(result.out.ends_with("{\r\n0xFF,0xC0,0xFF,0xC0,0xFF,0xC0,0xFF,0xC0,0xFF,0xC0,};\r\n"))
+  EXPECT_TRUE(result.out.ends_with(std::string(kMaskHead) +
+                                   "0xFF,0xC0,0xFF,0xC0,0xFF,0xC0,0xFF,0xC0,0xFF,0xC0,};\r\n"))
       << result.out;
 }
 

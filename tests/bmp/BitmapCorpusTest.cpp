@@ -31,7 +31,7 @@ void PrintTo(const CorpusCase& c, std::ostream* out) {
 
 std::vector<CorpusCase> ReadManifest() {
   std::vector<CorpusCase> cases;
-  for (const testing::ManifestRow& row : testing::ReadManifest(kCorpus + "/manifest.tsv")) {
+  for (const testing::ManifestRow& row : testing::ReadCorpusManifest(kCorpus + "/manifest.tsv")) {
     cases.push_back({row["file"], row["outcome"] == "ok", row["message"], row.Number("width"),
                      row.Number("height"), row["note"]});
   }
@@ -103,11 +103,7 @@ TEST_P(BitmapRefusalTest, KeepsTheEarlierPicture) {
 }
 
 std::string CaseName(const ::testing::TestParamInfo<CorpusCase>& info) {
-  std::string name = info.param.file.substr(0, info.param.file.rfind('.'));
-  for (char& ch : name) {
-    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-  }
-  return name;
+  return testing::TestNameOf(info.param.file);
 }
 
 std::vector<CorpusCase> Refused() {

@@ -45,7 +45,7 @@ Raster Expected(const CorpusCase& c) {
 
 std::vector<CorpusCase> ReadManifest() {
   std::vector<CorpusCase> cases;
-  for (const testing::ManifestRow& row : testing::ReadManifest(kCorpus + "manifest.tsv")) {
+  for (const testing::ManifestRow& row : testing::ReadCorpusManifest(kCorpus + "manifest.tsv")) {
     cases.push_back({row["file"], row["outcome"], row.Number("code"), row.Number("width"),
                      row.Number("height")});
   }
@@ -53,10 +53,7 @@ std::vector<CorpusCase> ReadManifest() {
 }
 
 std::string CaseName(const ::testing::TestParamInfo<CorpusCase>& info) {
-  std::string name = info.param.file.substr(0, info.param.file.find('.'));
-  std::replace_if(
-      name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
-  return name;
+  return testing::TestNameOf(info.param.file);
 }
 
 class JpegCorpusTest : public ::testing::TestWithParam<CorpusCase> {};

@@ -42,7 +42,7 @@ std::vector<CorpusCase> Cases(const std::string& outcome = "") {
   std::vector<CorpusCase> cases;
   for (const std::string corpus : {"png", "png-cases"}) {
     for (testing::ManifestRow& row :
-         testing::ReadManifest(kData + "/" + corpus + "/manifest.tsv")) {
+         testing::ReadCorpusManifest(kData + "/" + corpus + "/manifest.tsv")) {
       if (outcome.empty() || row["outcome"] == outcome) cases.push_back({corpus, std::move(row)});
     }
   }
@@ -50,12 +50,7 @@ std::vector<CorpusCase> Cases(const std::string& outcome = "") {
 }
 
 std::string CaseName(const ::testing::TestParamInfo<CorpusCase>& info) {
-  std::string name = info.param.corpus + "_" + info.param.File();
-  name = name.substr(0, name.rfind('.'));
-  std::replace_if(
-      name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); },
-      '_');
-  return name;
+  return testing::TestNameOf(info.param.corpus + "_" + info.param.File());
 }
 
 // Loads and draws the picture, as opening it does.

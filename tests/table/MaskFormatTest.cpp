@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "table/ConvertPicture.h"
-#include "tests/support/PixelGrid.h"
+#include "tests/support/FakePicture.h"
 #include "tests/support/TempDir.h"
 
 namespace quillark {
@@ -44,7 +44,7 @@ class MaskFormatTest : public ::testing::TestWithParam<MaskCase> {};
 TEST_P(MaskFormatTest, WritesTheMaskAfterTheTable) {
   const MaskCase& c = GetParam();
   TempDir dir;
-  const PixelGrid surface(c.width, c.height, std::vector<uint32_t>(c.width * c.height, kWhite));
+  const PixelGrid surface({c.width, c.height, std::vector<uint32_t>(c.width * c.height, kWhite)});
   TextFile file;
   ConversionRequest request{dir / "pic.png", dir / "pic.c", "pic", false, c.width, c.height};
   request.mask = true;
@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MaskFormatTest, NamesTheMaskAfterTheArray) {
   TempDir dir;
-  const PixelGrid surface(1, 1, {kWhite});
+  const PixelGrid surface({1, 1, {kWhite}});
   TextFile file;
   ConversionRequest request{dir / "pic.png", dir / "pic.c", "logo 2", true, 1, 1};
   request.mask = true;
