@@ -1,10 +1,13 @@
-/* Uses two tables through their headers alone, as a firmware's other sources do; compiled as
-   C and as C++, and linked with tables compiled as the other language. Exits with 0 when
-   each table yields its picture's pixels through the reader that its header names. */
+/* Uses three tables, one with a mask, through their headers alone, as a firmware's other
+   sources do; compiled as C and as C++, and linked with tables compiled as the other language.
+   Exits with 0 when each table yields its picture's pixels through the reader that its header
+   names, and the mask of an alpha ramp (alpha 0 on the left, 255 on the right) tells its
+   opaque pixels. */
 #include <quillark_table.h>
 
 #include "icon.h"
 #include "logo.h"
+#include "ramp.h"
 
 static unsigned long Pixels(const uint16_t* table, unsigned int words, int compressed) {
   quillark_reader reader;
@@ -23,5 +26,10 @@ int main(void) {
                                                   (unsigned long)LOGO_WIDTH * LOGO_HEIGHT;
   const int icon_ok = ICON_COMPRESSED == 0 && Pixels(icon, ICON_WORDS, ICON_COMPRESSED) ==
                                                   (unsigned long)ICON_WIDTH * ICON_HEIGHT;
-  return logo_ok && icon_ok && LOGO_SWAPPED == 0 ? 0 : 1;
+  const unsigned int mask_bytes = QUILLARK_LENGTH(ramp_mask);
+  const int ramp_ok =
+      Pixels(ramp, RAMP_WORDS, RAMP_COMPRESSED) == (unsigned long)RAMP_WIDTH * RAMP_HEIGHT &&
+      !quillark_opaque(ramp_mask, mask_bytes, RAMP_WIDTH, 0, 0) &&
+      quillark_opaque(ramp_mask, mask_bytes, RAMP_WIDTH, RAMP_WIDTH - 1, RAMP_HEIGHT - 1);
+  return logo_ok && icon_ok && ramp_ok && LOGO_SWAPPED == 0 ? 0 : 1;
 }
