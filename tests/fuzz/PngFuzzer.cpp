@@ -1,19 +1,47 @@
 // Loads any bytes as a PNG and draws what loads; the reader may refuse the input with a
 // PNG error, and a picture that decodes must come with exactly its visible part, and alpha for
-// every pixel of it or none.
+// every pixel of it or none. The checksums of the input's whole chunks are set right first:
+// a mutation of a chunk would otherwise end at its checksum, short of the decoding behind it
+// (damaged checksums have tests of their own).
+#include <zlib.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 #include "picture/Canvas.h"
 #include "png/PngError.h"
 #include "png/PngImage.h"
 #include "tests/fuzz/FuzzInputFile.h"
 
+namespace {
+
+uint32_t BigEndian32(const uint8_t* bytes) {
+  return uint32_t{bytes[0]} << 24 | uint32_t{bytes[1]} << 16 | uint32_t{bytes[2]} << 8 | bytes[3];
+}
+
+// Rewrites the checksum of every chunk after the signature that lies wholly in the bytes.
+void FixChecksums(std::vector<uint8_t>& bytes) {
+  for (size_t at = 8; at + 12 <= bytes.size();) {
+    const uint64_t length = BigEndian32(&bytes[at]);
+    if (length > bytes.size() - at - 12) return;
+    const auto crc = static_cast<uint32_t>(crc32(0, &bytes[at + 4], static_cast<uInt>(length + 4)));
+    uint8_t* stored = &bytes[at + 8 + length];
+    for (int i = 0; i < 4; ++i)
+      stored[i] = static_cast<uint8_t>(crc >> (24 - 8 * i));
+    at += 12 + length;
+  }
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace quillark;
   static fuzzing::FuzzInputFile input;
-  const std::string& path = input.Hold(data, size);
+  std::vector<uint8_t> bytes(data, data + size);
+  FixChecksums(bytes);
+  const std::string& path = input.Hold(bytes.data(), bytes.size());
   TPngImage picture{TCanvas::kSize};
   TCanvas canvas;
   try {
