@@ -40,7 +40,8 @@ uint32_t ConvertPicture(const ColourSource& surface, TextFile& file,
   TableWriter writer(file);
   writer.OpenTable(request.arrayName, request.compressed, request.width, request.height);
   const auto buffer = std::make_unique_for_overwrite<PixelBuffer>();
-  const uint32_t count = SamplePreview(surface, request.width, request.height, *buffer);
+  const uint32_t count =
+      SamplePreview(surface, request.width, request.height, request.dither, *buffer);
   uint32_t sizeCounter = 1;
   if (request.compressed) {
     EncodeRuns(*buffer, count, sizeCounter, writer);

@@ -6,6 +6,7 @@
 #include "io/Exception.h"
 #include "io/TextFile.h"
 #include "picture/ColourSource.h"
+#include "table/Dither.h"
 
 namespace quillark {
 
@@ -22,6 +23,7 @@ struct ConversionRequest {
   bool compressed = true;
   int width = 0;
   int height = 0;
+  Dither dither = Dither::None;
 };
 
 // Converts the picture drawn at the surface's top-left corner into a table file and returns
