@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "io/Exception.h"
 #include "io/TextFile.h"
 #include "picture/ColourSource.h"
 #include "table/Dither.h"
+#include "table/PixelWord.h"
 
 namespace quillark {
 
@@ -23,14 +25,17 @@ struct ConversionRequest {
   bool compressed = true;
   int width = 0;
   int height = 0;
+  // Pixel words with their bytes exchanged; the size word and the run counts stay as they are.
+  bool swapBytes = false;
   Dither dither = Dither::None;
 };
 
 // Converts the picture drawn at the surface's top-left corner into a table file and returns
 // the table's length in words, size word included. Refuses before writing anything when the
 // picture does not fit a table or the output is the picture itself; a failure while writing
-// leaves any earlier file of that name as it was.
+// leaves any earlier file of that name as it was. When `words` is given it receives the
+// table's words as written, size word first.
 uint32_t ConvertPicture(const ColourSource& surface, TextFile& file,
-                        const ConversionRequest& request);
+                        const ConversionRequest& request, std::vector<PixelWord>* words = nullptr);
 
 }  // namespace quillark

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "table/ConvertPicture.h"
+#include "tests/app/ExpectedTable.h"
+#include "tests/support/PixelGrid.h"
+#include "tests/support/TempDir.h"
+
+namespace quillark {
+namespace {
+
+using testing::PixelGrid;
+using testing::ReadFile;
+using testing::TableText;
+using testing::TempDir;
+
+// Packs to 0x0200, which swapped is 0x0002: the count of the run before it.
+constexpr uint32_t kGreen64 = RGB(0, 64, 0);
+constexpr uint32_t kRed = RGB(255, 0, 0), kBlue = RGB(0, 0, 255), kBlack = RGB(0, 0, 0);
+constexpr uint32_t kWhite = RGB(255, 255, 255);
+const PixelGrid kPicture(4, 3,
+                         {kBlack, kBlack, kGreen64, kRed,  //
+                          kRed, kRed, kRed, kWhite,        //
+                          kBlue, kGreen64, kGreen64, kBlack});
+
+struct Table {
+  std::string text;
+  std::vector<PixelWord> words;
+  uint32_t length;
+};
+
+Table Convert(bool compressed, bool swapBytes) {
+  TempDir dir;
+  ConversionRequest request{dir / "pic.bmp", dir / "pic.c", "pic", compressed, 4, 3};
+  request.swapBytes = swapBytes;
+  TextFile file;
+  Table table;
+  table.length = ConvertPicture(kPicture, file, request, &table.words);
+  table.text = ReadFile(dir / "pic.c");
+  return table;
+}
+
+// The table with every pixel word's bytes exchanged and everything else as it was: the items
+// are found in the unswapped words, as a reader finds them.
+std::vector<PixelWord> PixelWordsSwapped(const std::vector<PixelWord>& words, bool compressed) {
+  std::vector<PixelWord> swapped = words;
+  for (size_t i = 1; i < words.size(); ++i) {
+    swapped[i] = static_cast<PixelWord>(words[i] << 8 | words[i] >> 8);
+    // A run v, v, n: its count keeps its value.
+    if (compressed && i + 1 < words.size() && words[i + 1] == words[i]) {
+      swapped[i + 1] = swapped[i];
+      i += 2;
+    }
+  }
+  return swapped;
+}
+
+std::vector<PixelWord> Body(const std::vector<PixelWord>& words) {
+  return {words.begin() + 1, words.end()};
+}
+
+class SwappedTableTest : public ::testing::TestWithParam<bool> {};
+
+TEST_P(SwappedTableTest, SwapsEveryPixelWordAndNothingElse) {
+  const bool compressed = GetParam();
+  const Table natural = Convert(compressed, false);
+  const Table swapped = Convert(compressed, true);
+
+  // The words handed back are those of the file.
+  EXPECT_EQ(natural.words.front(), 0x0403);
+  EXPECT_EQ(natural.text, TableText("pic", compressed, 4, 3, Body(natural.words)));
+  EXPECT_EQ(natural.length, natural.words.size());
+
+  const std::vector<PixelWord> expected = PixelWordsSwapped(natural.words, compressed);
+  EXPECT_EQ(swapped.words, expected);
+  EXPECT_EQ(swapped.text, TableText("pic", compressed, 4, 3, Body(expected)));
+  EXPECT_EQ(swapped.length, natural.length);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, SwappedTableTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Compressed" : "Plain"; });
+
+}  // namespace
+}  // namespace quillark
