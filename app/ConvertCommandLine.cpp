@@ -5,6 +5,12 @@
 namespace quillark {
 namespace {
 
+Dither DitherNamed(const std::string& name) {
+  if (name == "ordered") return Dither::Ordered;
+  if (name == "diffusion") return Dither::Diffusion;
+  throw EUsage("invalid argument '" + name + "' for '--dither' (ordered or diffusion)");
+}
+
 class Parser {
  public:
   explicit Parser(const std::vector<std::string>& arguments) : arguments_(arguments) {}
@@ -32,7 +38,7 @@ class Parser {
     const size_t equals = argument.find('=');
     const std::string name = argument.substr(0, equals);
     const bool hasValue = equals != std::string::npos;
-    if (name == "--name" || name == "--output") {
+    if (name == "--name" || name == "--output" || name == "--dither") {
       std::string value;
       if (hasValue) {
         value = argument.substr(equals + 1);
@@ -41,10 +47,16 @@ class Parser {
       } else {
         throw EUsage("option '" + name + "' requires an argument");
       }
-      (name == "--name" ? options_.arrayName : options_.outputPath) = value;
+      if (name == "--dither") {
+        options_.dither = DitherNamed(value);
+      } else {
+        (name == "--name" ? options_.arrayName : options_.outputPath) = value;
+      }
       return;
     }
     bool* flag = name == "--uncompressed" ? &uncompressed_
+                 : name == "--swap-bytes" ? &options_.swapBytes
+                 : name == "--preview"    ? &options_.preview
                  : name == "--help"       ? &options_.help
                  : name == "--version"    ? &options_.version
                                           : nullptr;
@@ -82,6 +94,10 @@ class Parser {
     // Several tables into one file would leave only the last.
     if (options_.outputPath && options_.pictures.size() > 1) {
       throw EUsage("--output takes one PICTURE, not " + std::to_string(options_.pictures.size()));
+    }
+    // The preview goes beside the table, and a table on standard output has no place.
+    if (options_.preview && options_.outputPath == "-") {
+      throw EUsage("--preview needs the table in a file, not on standard output");
     }
   }
 

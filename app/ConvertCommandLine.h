@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "table/Dither.h"
+
 namespace quillark {
 
 // The command line of quillark-convert, understood.
@@ -12,6 +14,9 @@ struct ConvertOptions {
   bool compressed = true;
   std::optional<std::string> arrayName;
   std::optional<std::string> outputPath;  // "-" for standard output
+  bool swapBytes = false;
+  Dither dither = Dither::None;
+  bool preview = false;
   std::vector<std::string> pictures;
   bool help = false;
   bool version = false;

@@ -1,6 +1,7 @@
 // quillark-convert: the window's Open and Convert for pictures named on the command line.
 #include <malloc.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -9,7 +10,10 @@
 
 #include "app/ConvertCommandLine.h"
 #include "io/Exception.h"
+#include "io/Path.h"
 #include "open/OpenPicture.h"
+#include "preview/PreviewFile.h"
+#include "table/CompressedLength.h"
 #include "table/ConvertPicture.h"
 #include "table/PictureNames.h"
 
@@ -19,8 +23,8 @@ namespace {
 constexpr char kProgram[] = "quillark-convert";
 
 constexpr char kHelp[] =
-    "Usage: quillark-convert [-u|--uncompressed] [-n|--name NAME] [-o|--output PATH] "
-    "PICTURE...\n"
+    "Usage: quillark-convert [-u|--uncompressed] [-n|--name NAME] [-o|--output PATH]\n"
+    "                        [--swap-bytes] [--dither KIND] [--preview] PICTURE...\n"
     "Converts Windows bitmaps (.bmp) and JPEG pictures into C source: one const uint16_t\n"
     "table of RGB565 pixel words per picture, run-length compressed unless -u is given.\n"
     "\n"
@@ -28,15 +32,37 @@ constexpr char kHelp[] =
     "  -n, --name NAME     the array's name (default: the picture's name as a C identifier)\n"
     "  -o, --output PATH   where the table goes, - for standard output; one PICTURE only\n"
     "                      (default: the picture's folder and name with .c)\n"
+    "      --swap-bytes    exchange each pixel word's bytes (0xF800 becomes 0x00F8), for\n"
+    "                      firmware that sends a table's bytes as they lie in memory\n"
+    "      --dither KIND   dither the colours to RGB565: ordered (8x8 Bayer) or diffusion\n"
+    "                      (Floyd-Steinberg); default: none, the low bits are dropped\n"
+    "      --preview       also write TABLE-preview.png beside the table: its pixels as the\n"
+    "                      firmware reads them back, as a panel shows them\n"
     "      --help          show this help and exit\n"
     "      --version       show the version and exit\n"
     "\n"
     "Prints PICTURE -> OUTPUT: WxH px, N words for each table written (on standard error\n"
-    "when the table goes to standard output). Exit status: 0 when every picture was\n"
-    "converted, 1 when any failed, 2 for a wrong command line.\n";
+    "when the table goes to standard output), and for a dithered compressed table how many\n"
+    "words dithering added. Exit status: 0 when every picture was converted, 1 when any\n"
+    "failed, 2 for a wrong command line.\n";
 
-// Opens, draws and converts one picture; returns the line that reports it.
-std::string Convert(const std::string& picture, const ConvertOptions& options) {
+void CheckPreviewIsNotThePicture(const std::string& picture, const std::string& preview) {
+  if (preview == picture || SameFile(preview, picture)) {
+    throw EConversionRefused("Cannot write the preview to \"" + preview +
+                             "\": it is the picture itself");
+  }
+}
+
+// How many words dithering added to a compressed table of `words`, for the report line.
+std::string DitheringCost(const DrawnPicture& drawn, uint32_t words) {
+  const int64_t added =
+      int64_t{words} - CompressedLength(*drawn.surface, drawn.width, drawn.height, Dither::None);
+  return " (dithering: " + std::string(added >= 0 ? "+" : "") + std::to_string(added) + ")";
+}
+
+// Opens, draws and converts one picture, reports the table on `summary` and then writes the
+// preview when asked.
+void Convert(const std::string& picture, const ConvertOptions& options, FILE* summary) {
   const DrawnPicture drawn = OpenPicture(picture);
   ConversionRequest request;
   request.picturePath = picture;
@@ -45,10 +71,21 @@ std::string Convert(const std::string& picture, const ConvertOptions& options) {
   request.compressed = options.compressed;
   request.width = drawn.width;
   request.height = drawn.height;
+  request.swapBytes = options.swapBytes;
+  request.dither = options.dither;
+  const std::string preview = PreviewPath(request.outputPath);
+  if (options.preview) CheckPreviewIsNotThePicture(picture, preview);
   TextFile file;
-  const uint32_t words = ConvertPicture(*drawn.surface, file, request);
-  return picture + " -> " + request.outputPath + ": " + std::to_string(request.width) + "x" +
-         std::to_string(request.height) + " px, " + std::to_string(words) + " words\n";
+  std::vector<PixelWord> table;
+  const uint32_t words =
+      ConvertPicture(*drawn.surface, file, request, options.preview ? &table : nullptr);
+  std::string line = picture + " -> " + request.outputPath + ": " + std::to_string(request.width) +
+                     "x" + std::to_string(request.height) + " px, " + std::to_string(words) +
+                     " words";
+  if (request.compressed && request.dither != Dither::None) line += DitheringCost(drawn, words);
+  std::fputs((line + "\n").c_str(), summary);
+  std::fflush(summary);
+  if (options.preview) WritePreview(preview, table, request.compressed, request.swapBytes, file);
 }
 
 void ReportFailure(const std::string& picture, const std::string& message) {
@@ -60,8 +97,7 @@ int Run(const ConvertOptions& options) {
   int status = 0;
   for (const std::string& picture : options.pictures) {
     try {
-      std::fputs(Convert(picture, options).c_str(), summary);
-      std::fflush(summary);
+      Convert(picture, options, summary);
     } catch (const Exception& error) {
       ReportFailure(picture, error.Message());
       status = 1;

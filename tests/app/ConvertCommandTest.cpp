@@ -267,7 +267,18 @@ INSTANTIATE_TEST_SUITE_P(
                   "--output takes one PICTURE, not 2"},
         UsageCase{"StandardOutputForTwoPictures",
                   {"-o", "-", "PIC", "PIC2"},
-                  "--output takes one PICTURE, not 2"}),
+                  "--output takes one PICTURE, not 2"},
+        UsageCase{"UnknownDither",
+                  {"--dither", "random", "PIC"},
+                  "invalid argument 'random' for '--dither' (ordered or diffusion)"},
+        UsageCase{
+            "DitherWithoutValue", {"PIC", "--dither"}, "option '--dither' requires an argument"},
+        UsageCase{"SwapBytesWithValue",
+                  {"--swap-bytes=yes", "PIC"},
+                  "option '--swap-bytes' doesn't allow an argument"},
+        UsageCase{"PreviewOfStandardOutput",
+                  {"--preview", "-o", "-", "PIC"},
+                  "--preview needs the table in a file, not on standard output"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ConvertCommandTest, HelpShowsTheCommandLine) {
@@ -275,8 +286,8 @@ TEST(ConvertCommandTest, HelpShowsTheCommandLine) {
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.err, "");
   EXPECT_TRUE(result.out.starts_with(
-      "Usage: quillark-convert [-u|--uncompressed] [-n|--name NAME] [-o|--output PATH] "
-      "PICTURE...\n"))
+      "Usage: quillark-convert [-u|--uncompressed] [-n|--name NAME] [-o|--output PATH]\n"
+      "                        [--swap-bytes] [--dither KIND] [--preview] PICTURE...\n"))
       << result.out;
 }
 

@@ -2,35 +2,15 @@
 
 #include <algorithm>
 
+#include "tests/app/ExpectedTable.h"
 #include "tests/table/WalkedWords.h"
 
 namespace quillark {
 namespace {
 
 using testing::NoisePicture;
+using testing::OrderedPixelWords;
 using testing::WalkedWords;
-
-// The ordered dither written out from its definition, pixel by pixel.
-std::vector<PixelWord> OrderedByDefinition(const Raster& picture) {
-  static constexpr int kMatrix[8][8] = {
-      {0, 32, 8, 40, 2, 34, 10, 42},  {48, 16, 56, 24, 50, 18, 58, 26},
-      {12, 44, 4, 36, 14, 46, 6, 38}, {60, 28, 52, 20, 62, 30, 54, 22},
-      {3, 35, 11, 43, 1, 33, 9, 41},  {51, 19, 59, 27, 49, 17, 57, 25},
-      {15, 47, 7, 39, 13, 45, 5, 37}, {63, 31, 55, 23, 61, 29, 53, 21},
-  };
-  std::vector<PixelWord> words;
-  for (int y = 0; y < picture.height; ++y) {
-    for (int x = 0; x < picture.width; ++x) {
-      const uint32_t colour = picture.colours[static_cast<size_t>(y * picture.width + x)];
-      const int m = kMatrix[y % 8][x % 8];
-      const int r5 = std::min(31, (RedOf(colour) + m / 8) / 8);
-      const int g6 = std::min(63, (GreenOf(colour) + m / 16) / 4);
-      const int b5 = std::min(31, (BlueOf(colour) + m / 8) / 8);
-      words.push_back(static_cast<PixelWord>(r5 * 2048 + g6 * 32 + b5));
-    }
-  }
-  return words;
-}
 
 // Sides that are not multiples of 8 show that the matrix repeats in picture coordinates.
 TEST(OrderedDitherTest, MatchesTheDefinitionAtEveryPosition) {
@@ -38,7 +18,7 @@ TEST(OrderedDitherTest, MatchesTheDefinitionAtEveryPosition) {
   // Channels near the top, where the sum passes the last level and must be held at it.
   for (int x = 0; x < 16; ++x)
     picture.colours[x] = RGB(static_cast<uint8_t>(240 + x), static_cast<uint8_t>(240 + x), 255);
-  EXPECT_EQ(WalkedWords(picture, Dither::Ordered), OrderedByDefinition(picture));
+  EXPECT_EQ(WalkedWords(picture, Dither::Ordered), OrderedPixelWords(picture));
 }
 
 TEST(OrderedDitherTest, LeavesColoursOnALevelFlat) {

@@ -39,21 +39,6 @@ Table Convert(bool compressed, bool swapBytes) {
   return table;
 }
 
-// The table with every pixel word's bytes exchanged and everything else as it was: the items
-// are found in the unswapped words, as a reader finds them.
-std::vector<PixelWord> PixelWordsSwapped(const std::vector<PixelWord>& words, bool compressed) {
-  std::vector<PixelWord> swapped = words;
-  for (size_t i = 1; i < words.size(); ++i) {
-    swapped[i] = static_cast<PixelWord>(words[i] << 8 | words[i] >> 8);
-    // A run v, v, n: its count keeps its value.
-    if (compressed && i + 1 < words.size() && words[i + 1] == words[i]) {
-      swapped[i + 1] = swapped[i];
-      i += 2;
-    }
-  }
-  return swapped;
-}
-
 std::vector<PixelWord> Body(const std::vector<PixelWord>& words) {
   return {words.begin() + 1, words.end()};
 }
@@ -70,9 +55,10 @@ TEST_P(SwappedTableTest, SwapsEveryPixelWordAndNothingElse) {
   EXPECT_EQ(natural.text, TableText("pic", compressed, 4, 3, Body(natural.words)));
   EXPECT_EQ(natural.length, natural.words.size());
 
-  const std::vector<PixelWord> expected = PixelWordsSwapped(natural.words, compressed);
-  EXPECT_EQ(swapped.words, expected);
-  EXPECT_EQ(swapped.text, TableText("pic", compressed, 4, 3, Body(expected)));
+  const std::vector<PixelWord> body = testing::SwappedBody(Body(natural.words), compressed);
+  EXPECT_EQ(swapped.words.front(), 0x0403);
+  EXPECT_EQ(Body(swapped.words), body);
+  EXPECT_EQ(swapped.text, TableText("pic", compressed, 4, 3, body));
   EXPECT_EQ(swapped.length, natural.length);
 }
 
