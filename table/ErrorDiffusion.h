@@ -35,10 +35,6 @@ class ErrorDiffusion {
   // that fall beside the picture.
   using Errors = int[kMaxTableSide + 2];
 
-  // Diffuses one channel of the pixel at x and returns its level.
-  template <int kBits>
-  unsigned Diffuse(int plane, uint8_t channel, int x, int ahead);
-
   int width_;
   int row_ = 0;
   Errors errors_[2][3] = {};  // [this row, next row alternately][red, green, blue]
