@@ -14,6 +14,7 @@ struct ConvertOptions {
   bool compressed = true;
   std::optional<std::string> arrayName;
   std::optional<std::string> outputPath;  // "-" for standard output
+  bool header = false;
   bool swapBytes = false;
   Dither dither = Dither::None;
   bool preview = false;
@@ -28,8 +29,9 @@ class EUsage : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Reads the arguments after the program's name: options in their short, clustered, long and
-// "--long=value" forms anywhere among the pictures, "--" ending the options.
+// Reads the arguments after the program's name as getopt_long does: options in their short,
+// clustered, long, shortened long and "--long=value" forms anywhere among the pictures, "--"
+// ending the options. Its messages are getopt's own.
 ConvertOptions ParseConvertCommandLine(const std::vector<std::string>& arguments);
 
 }  // namespace quillark

@@ -16,6 +16,7 @@
 #include "table/CompressedLength.h"
 #include "table/ConvertPicture.h"
 #include "table/PictureNames.h"
+#include "table/TableHeader.h"
 
 namespace quillark {
 namespace {
@@ -23,7 +24,8 @@ namespace {
 constexpr char kProgram[] = "quillark-convert";
 
 constexpr char kHelp[] =
-    "Usage: quillark-convert [-u|--uncompressed] [-n|--name NAME] [-o|--output PATH]\n"
+    "Usage: quillark-convert [-u|--uncompressed] [-n|--name NAME] [-o|--output PATH] "
+    "[--header]\n"
     "                        [--swap-bytes] [--dither KIND] [--preview] PICTURE...\n"
     "Converts Windows bitmaps (.bmp) and JPEG pictures into C source: one const uint16_t\n"
     "table of RGB565 pixel words per picture, run-length compressed unless -u is given.\n"
@@ -32,15 +34,18 @@ constexpr char kHelp[] =
     "  -n, --name NAME     the array's name (default: the picture's name as a C identifier)\n"
     "  -o, --output PATH   where the table goes, - for standard output; one PICTURE only\n"
     "                      (default: the picture's folder and name with .c)\n"
+    "      --header        also a header beside each table (its name with .h), which\n"
+    "                      the table includes and other sources include to use it\n"
     "      --swap-bytes    exchange each pixel word's bytes (0xF800 becomes 0x00F8), for\n"
     "                      firmware that sends a table's bytes as they lie in memory\n"
     "      --dither KIND   dither the colours to RGB565: ordered (8x8 Bayer) or diffusion\n"
     "                      (Floyd-Steinberg); default: none, the low bits are dropped\n"
-    "      --preview       also write TABLE-preview.png beside the table: its pixels as the\n"
-    "                      firmware reads them back, as a panel shows them\n"
-    "      --help          show this help and exit\n"
+    "      --preview       also a PNG beside each table (its name with -preview.png): its\n"
+    "                      pixels as the firmware reads them back, as a panel shows them\n"
+    "  -h, --help          show this help and exit\n"
     "      --version       show the version and exit\n"
     "\n"
+    "A long option may be shortened to any beginning that names only it (--unc).\n"
     "Prints PICTURE -> OUTPUT: WxH px, N words for each table written (on standard error\n"
     "when the table goes to standard output), and for a dithered compressed table how many\n"
     "words dithering added. Exit status: 0 when every picture was converted, 1 when any\n"
@@ -60,8 +65,8 @@ std::string DitheringCost(const DrawnPicture& drawn, uint32_t words) {
   return " (dithering: " + std::string(added >= 0 ? "+" : "") + std::to_string(added) + ")";
 }
 
-// Opens, draws and converts one picture, reports the table on `summary` and then writes the
-// preview when asked.
+// Opens, draws and converts one picture, writes its preview when asked, and reports on
+// `summary` what was written; when the preview fails, the table is reported before the error.
 void Convert(const std::string& picture, const ConvertOptions& options, FILE* summary) {
   const DrawnPicture drawn = OpenPicture(picture);
   ConversionRequest request;
@@ -71,6 +76,7 @@ void Convert(const std::string& picture, const ConvertOptions& options, FILE* su
   request.compressed = options.compressed;
   request.width = drawn.width;
   request.height = drawn.height;
+  request.header = options.header;
   request.swapBytes = options.swapBytes;
   request.dither = options.dither;
   const std::string preview = PreviewPath(request.outputPath);
@@ -79,13 +85,25 @@ void Convert(const std::string& picture, const ConvertOptions& options, FILE* su
   std::vector<PixelWord> table;
   const uint32_t words =
       ConvertPicture(*drawn.surface, file, request, options.preview ? &table : nullptr);
-  std::string line = picture + " -> " + request.outputPath + ": " + std::to_string(request.width) +
-                     "x" + std::to_string(request.height) + " px, " + std::to_string(words) +
-                     " words";
-  if (request.compressed && request.dither != Dither::None) line += DitheringCost(drawn, words);
-  std::fputs((line + "\n").c_str(), summary);
-  std::fflush(summary);
-  if (options.preview) WritePreview(preview, table, request.compressed, request.swapBytes, file);
+  std::string written = request.header ? request.outputPath + ", " + HeaderPath(request.outputPath)
+                                       : request.outputPath;
+  const auto report = [&] {
+    std::string line = picture + " -> " + written + ": " + std::to_string(request.width) + "x" +
+                       std::to_string(request.height) + " px, " + std::to_string(words) + " words";
+    if (request.compressed && request.dither != Dither::None) line += DitheringCost(drawn, words);
+    std::fputs((line + "\n").c_str(), summary);
+    std::fflush(summary);
+  };
+  if (options.preview) {
+    try {
+      WritePreview(preview, table, request.compressed, request.swapBytes, file);
+    } catch (const Exception&) {
+      report();
+      throw;
+    }
+    written += ", " + preview;
+  }
+  report();
 }
 
 void ReportFailure(const std::string& picture, const std::string& message) {

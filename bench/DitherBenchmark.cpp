@@ -6,10 +6,11 @@
 #include <memory>
 #include <string>
 
-#include "bench/NoisePicture.h"
 #include "open/OpenPicture.h"
+#include "picture/Canvas.h"
 #include "table/ConvertPicture.h"
 #include "table/SamplePreview.h"
+#include "tests/support/FakePicture.h"
 
 namespace quillark::bench {
 namespace {
@@ -20,7 +21,7 @@ constexpr int kSide = 255;
 std::unique_ptr<TCanvas> Surface(bool photo) {
   if (photo) return OpenPicture(QUILLARK_TEST_DATA "/jpeg/c420_photo_255x255_q75.jpg").surface;
   auto canvas = std::make_unique<TCanvas>();
-  PatternPicture noise(Pattern::Noise, kSide, kSide);
+  testing::FakePicture noise(testing::NoiseRaster(kSide, kSide));
   canvas->Draw(0, 0, noise);
   return canvas;
 }

@@ -25,16 +25,19 @@ struct ConversionRequest {
   bool compressed = true;
   int width = 0;
   int height = 0;
+  bool header = false;  // a header beside the table (HeaderPath), which the table includes
   // Pixel words with their bytes exchanged; the size word and the run counts stay as they are.
   bool swapBytes = false;
+  bool mask = false;  // the table's file defines a mask array, which the header declares
   Dither dither = Dither::None;
 };
 
-// Converts the picture drawn at the surface's top-left corner into a table file and returns
-// the table's length in words, size word included. Refuses before writing anything when the
-// picture does not fit a table or the output is the picture itself; a failure while writing
-// leaves any earlier file of that name as it was. When `words` is given it receives the
-// table's words as written, size word first.
+// Converts the picture drawn at the surface's top-left corner into a table file, and its
+// header when asked, and returns the table's length in words, size word included. Refuses
+// before writing anything when the picture does not fit a table, an output is the picture
+// itself or a header cannot be written for it; a failure while writing leaves the earlier
+// files of those names as they were. When `words` is given it receives the table's words as
+// written, size word first.
 uint32_t ConvertPicture(const ColourSource& surface, TextFile& file,
                         const ConversionRequest& request, std::vector<PixelWord>* words = nullptr);
 

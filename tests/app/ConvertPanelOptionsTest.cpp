@@ -4,59 +4,71 @@
 #include <filesystem>
 #include <set>
 
-#include "tests/app/ExpectedTable.h"
+#include "table/PixelWord.h"
+#include "tests/app/CorpusPicture.h"
 #include "tests/app/RunCommand.h"
+#include "tests/app/TableFile.h"
+#include "tests/support/ExpectedWords.h"
 #include "tests/support/PngFile.h"
 #include "tests/support/TempDir.h"
 
 namespace quillark {
 namespace {
 
+using testing::Expected;
+using testing::ParseTable;
+using testing::Picture;
 using testing::ReadFile;
 using testing::RunCommand;
-using testing::TableBody;
-using testing::TableText;
+using testing::RunLengthBody;
 using testing::TempDir;
 
 const std::string kConvert = QUILLARK_CONVERT;
-const std::string kData = QUILLARK_TEST_DATA;
 constexpr char kGradient[] = "bmp/g_rgb24.bmp";  // 127 x 64, colour ramps
 constexpr char kPhoto[] = "jpeg/c420_photo_255x255_q75.jpg";
 
-std::string Picture(const TempDir& dir, const std::string& corpusFile) {
-  const std::string path = dir / ("pic" + std::filesystem::path(corpusFile).extension().string());
-  std::filesystem::copy_file(kData + "/" + corpusFile, path);
-  return path;
-}
-
-// The pixels a corpus picture decodes to.
-Raster Expected(const std::string& corpusFile) {
-  const std::filesystem::path file(corpusFile);
-  return testing::ReadPng(kData + "/" + file.parent_path().string() + "/expected/" +
-                          file.stem().string() + ".png");
-}
-
-std::string Report(const std::string& picture, const std::string& table, const Raster& expected,
+std::string Report(const std::string& picture, const std::string& written, const Raster& expected,
                    size_t words, const std::string& more = "") {
-  return picture + " -> " + table + ": " + std::to_string(expected.width) + "x" +
+  return picture + " -> " + written + ": " + std::to_string(expected.width) + "x" +
          std::to_string(expected.height) + " px, " + std::to_string(words) + " words" + more + "\n";
+}
+
+// The words of the table of `expected` without dithering, size word first.
+std::vector<uint16_t> UnditheredWords(const Raster& expected, bool compressed) {
+  std::vector<uint16_t> pixels;
+  for (const uint32_t colour : expected.colours)
+    pixels.push_back(PackPixel(colour));
+  std::vector<uint16_t> words{static_cast<uint16_t>(expected.width << 8 | expected.height)};
+  const std::vector<uint16_t> body = compressed ? RunLengthBody(pixels) : pixels;
+  words.insert(words.end(), body.begin(), body.end());
+  return words;
 }
 
 class SwapBytesTest : public ::testing::TestWithParam<bool> {};
 
-TEST_P(SwapBytesTest, WritesThePixelWordsSwapped) {
+// Against the same picture's table without the option; the header says the table is swapped.
+TEST_P(SwapBytesTest, SwapsThePixelWordsOfTheTable) {
   const bool compressed = GetParam();
   TempDir dir;
-  const std::string picture = Picture(dir, kPhoto);
-  std::vector<std::string> command{kConvert, "--swap-bytes", picture};
-  if (!compressed) command.push_back("-u");
-  const auto result = RunCommand(command);
+  const std::string picture = Picture(dir, kPhoto, "pic");
+  std::vector<std::string> natural{kConvert, "-o", dir / "natural.c", picture};
+  std::vector<std::string> swapped{kConvert, "--swap-bytes", "--header", picture};
+  if (!compressed) {
+    natural.push_back("-u");
+    swapped.push_back("-u");
+  }
+  ASSERT_EQ(RunCommand(natural).status, 0);
+  const auto result = RunCommand(swapped);
 
-  const Raster expected = Expected(kPhoto);
-  const auto body = testing::SwappedBody(TableBody(expected, compressed), compressed);
+  const std::vector<uint16_t> naturalWords = ParseTable(ReadFile(dir / "natural.c")).words;
+  // The table opens with the include of its header.
+  const std::string text = ReadFile(dir / "pic.c");
+  const std::vector<uint16_t> words = ParseTable(text.substr(text.find("const "))).words;
   EXPECT_EQ(result.status, 0) << result.err;
-  EXPECT_EQ(result.out, Report(picture, dir / "pic.c", expected, body.size() + 1));
-  EXPECT_EQ(ReadFile(dir / "pic.c"), TableText("pic", compressed, 255, 255, body));
+  EXPECT_EQ(result.out,
+            Report(picture, dir / "pic.c" + ", " + dir / "pic.h", Expected(kPhoto), words.size()));
+  EXPECT_EQ(words, testing::PixelWordsSwapped(naturalWords, compressed));
+  EXPECT_NE(ReadFile(dir / "pic.h").find("#define PIC_SWAPPED 1\r\n"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, SwapBytesTest, ::testing::Bool(),
@@ -64,29 +76,31 @@ INSTANTIATE_TEST_SUITE_P(Tables, SwapBytesTest, ::testing::Bool(),
 
 TEST(DitherTest, OrderedFollowsTheBayerMatrixAndReportsWhatItCost) {
   TempDir dir;
-  const std::string picture = Picture(dir, kGradient);
+  const std::string picture = Picture(dir, kGradient, "pic");
   const auto result = RunCommand({kConvert, "--dither", "ordered", picture});
 
   const Raster expected = Expected(kGradient);
-  const auto body = TableBody(testing::OrderedPixelWords(expected), true);
+  std::vector<uint16_t> words{0x7F40};
+  const std::vector<uint16_t> body = RunLengthBody(testing::OrderedPixelWords(expected));
+  words.insert(words.end(), body.begin(), body.end());
   const long added =
-      static_cast<long>(body.size()) - static_cast<long>(TableBody(expected, true).size());
+      static_cast<long>(words.size()) - static_cast<long>(UnditheredWords(expected, true).size());
   ASSERT_GT(added, 0);
   EXPECT_EQ(result.status, 0) << result.err;
-  EXPECT_EQ(result.out, Report(picture, dir / "pic.c", expected, body.size() + 1,
+  EXPECT_EQ(result.out, Report(picture, dir / "pic.c", expected, words.size(),
                                " (dithering: +" + std::to_string(added) + ")"));
-  EXPECT_EQ(ReadFile(dir / "pic.c"), TableText("pic", true, 127, 64, body));
+  EXPECT_EQ(ParseTable(ReadFile(dir / "pic.c")).words, words);
 }
 
 TEST(DitherTest, DiffusionReportsWhatItCost) {
   TempDir dir;
-  const std::string picture = Picture(dir, kGradient);
+  const std::string picture = Picture(dir, kGradient, "pic");
   const auto result = RunCommand({kConvert, "--dither=diffusion", picture});
 
   const Raster expected = Expected(kGradient);
-  const size_t words = testing::TableWords(ReadFile(dir / "pic.c")).size();
+  const size_t words = ParseTable(ReadFile(dir / "pic.c")).words.size();
   const long added =
-      static_cast<long>(words) - static_cast<long>(TableBody(expected, true).size() + 1);
+      static_cast<long>(words) - static_cast<long>(UnditheredWords(expected, true).size());
   ASSERT_GT(added, 0);
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(result.out, Report(picture, dir / "pic.c", expected, words,
@@ -96,15 +110,15 @@ TEST(DitherTest, DiffusionReportsWhatItCost) {
 // One word a pixel whatever the colours: there is no cost to report.
 TEST(DitherTest, PlainTablesReportNoCost) {
   TempDir dir;
-  const std::string picture = Picture(dir, kGradient);
+  const std::string picture = Picture(dir, kGradient, "pic");
   const auto result = RunCommand({kConvert, "-u", "--dither", "diffusion", picture});
   const Raster expected = Expected(kGradient);
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(result.out, Report(picture, dir / "pic.c", expected, 127 * 64 + 1));
-  EXPECT_NE(ReadFile(dir / "pic.c"), TableText("pic", false, 127, 64, TableBody(expected, false)));
+  EXPECT_NE(ParseTable(ReadFile(dir / "pic.c")).words, UnditheredWords(expected, false));
 }
 
-// What a table shows, decoded here from its text: runs expanded, bytes swapped back, each
+// What a table shows, decoded here from its words: runs expanded, bytes swapped back, each
 // channel's top bits repeated below it.
 Raster Shown(const std::vector<uint16_t>& words, bool compressed, bool swapped) {
   Raster shown{words[0] >> 8, words[0] & 0xFF, {}};
@@ -130,8 +144,8 @@ Raster Shown(const std::vector<uint16_t>& words, bool compressed, bool swapped) 
 struct PreviewCase {
   const char* name;
   const char* picture;
-  std::vector<std::string> options;
-  const char* table;  // relative to the picture's folder
+  std::vector<std::string> options;  // OUT stands for `table` in the picture's folder
+  const char* table;                 // relative to the picture's folder
   const char* preview;
   bool compressed;
   bool swapped;
@@ -147,21 +161,24 @@ TEST_P(PreviewTest, ShowsTheWordsOfTheTable) {
   const PreviewCase& c = GetParam();
   TempDir dir;
   std::filesystem::create_directory(dir / "out");
-  const std::string picture = Picture(dir, c.picture);
+  const std::string picture = Picture(dir, c.picture, "pic");
   std::vector<std::string> command{kConvert, "--preview"};
   for (const std::string& option : c.options)
     command.push_back(option == "OUT" ? dir / c.table : option);
   command.push_back(picture);
   const auto result = RunCommand(command);
 
+  const Raster expected = Expected(c.picture);
+  const std::vector<uint16_t> words = ParseTable(ReadFile(dir / c.table)).words;
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(result.err, "");
+  EXPECT_TRUE(
+      result.out.starts_with(picture + " -> " + dir / c.table + ", " + dir / c.preview + ": "))
+      << result.out;
   const Raster preview = testing::ReadPng(dir / c.preview);
-  const Raster shown = Shown(testing::TableWords(ReadFile(dir / c.table)), c.compressed, c.swapped);
-  const Raster expected = Expected(c.picture);
   EXPECT_EQ(preview.width, expected.width);
   EXPECT_EQ(preview.height, expected.height);
-  EXPECT_EQ(preview.colours, shown.colours);
+  EXPECT_EQ(preview.colours, Shown(words, c.compressed, c.swapped).colours);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -194,30 +211,34 @@ INSTANTIATE_TEST_SUITE_P(
                     false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+std::set<std::string> Names(const std::filesystem::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.insert(entry.path().filename().string());
+  return names;
+}
+
 // The preview comes after the table: when it cannot be written the table is there and
 // reported, the failure too, and nothing is left half-written.
 TEST(PreviewTest, AFailingPreviewIsReportedAfterItsTable) {
   TempDir dir;
-  const std::string picture = Picture(dir, kGradient);
+  const std::string picture = Picture(dir, kGradient, "pic");
   std::filesystem::create_directory(dir / "pic-preview.png");
   const auto result = RunCommand({kConvert, "--preview", picture});
 
   const Raster expected = Expected(kGradient);
-  const auto body = TableBody(expected, true);
   EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.out, Report(picture, dir / "pic.c", expected, body.size() + 1));
+  EXPECT_EQ(result.out,
+            Report(picture, dir / "pic.c", expected, UnditheredWords(expected, true).size()));
   EXPECT_EQ(result.err, "quillark-convert: " + picture + ": Cannot write the preview \"" +
                             dir / "pic-preview.png" + "\": File access denied.\n");
-  EXPECT_EQ(ReadFile(dir / "pic.c"), TableText("pic", true, 127, 64, body));
-  std::set<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
-    names.insert(entry.path().filename().string());
-  EXPECT_EQ(names, (std::set<std::string>{"pic.bmp", "pic.c", "pic-preview.png"}));
+  EXPECT_EQ(ParseTable(ReadFile(dir / "pic.c")).words, UnditheredWords(expected, true));
+  EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"pic.bmp", "pic.c", "pic-preview.png"}));
 }
 
 TEST(PreviewTest, RefusesToOverwriteThePicture) {
   TempDir dir;
-  const std::string picture = Picture(dir, kGradient);
+  const std::string picture = Picture(dir, kGradient, "pic");
   std::filesystem::create_symlink(picture, dir / "out-preview.png");
   const std::string before = ReadFile(picture);
   const auto result = RunCommand({kConvert, "--preview", "-o", dir / "out.c", picture});
@@ -227,7 +248,7 @@ TEST(PreviewTest, RefusesToOverwriteThePicture) {
   EXPECT_EQ(result.err, "quillark-convert: " + picture + ": Cannot write the preview to \"" +
                             dir / "out-preview.png" + "\": it is the picture itself.\n");
   EXPECT_EQ(ReadFile(picture), before);
-  EXPECT_FALSE(std::filesystem::exists(dir / "out.c"));
+  EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"pic.bmp", "out-preview.png"}));
 }
 
 }  // namespace

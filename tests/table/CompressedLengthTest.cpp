@@ -3,7 +3,7 @@
 #include "picture/Raster.h"
 #include "table/CompressedLength.h"
 #include "table/ConvertPicture.h"
-#include "tests/support/PixelGrid.h"
+#include "tests/support/FakePicture.h"
 #include "tests/support/TempDir.h"
 
 namespace quillark {
@@ -16,7 +16,7 @@ TEST_P(CompressedLengthTest, IsTheLengthOfTheTableThatWouldBeWritten) {
   Raster ramp{60, 20, {}};
   for (int i = 0; i < 60 * 20; ++i)
     ramp.colours.push_back(RGB(static_cast<uint8_t>(i % 60), 90, static_cast<uint8_t>(i / 60)));
-  const testing::PixelGrid surface(ramp.width, ramp.height, ramp.colours);
+  const testing::PixelGrid surface(ramp);
   testing::TempDir dir;
   ConversionRequest request{dir / "ramp.bmp", dir / "ramp.c", "ramp", true, 60, 20};
   request.dither = GetParam();

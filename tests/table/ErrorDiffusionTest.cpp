@@ -8,7 +8,7 @@
 namespace quillark {
 namespace {
 
-using testing::NoisePicture;
+using testing::NoiseRaster;
 using testing::WalkedWords;
 
 // The 8-bit value of a level of a channel with `bits` bits: its bits repeated.
@@ -63,7 +63,7 @@ std::vector<PixelWord> DiffusionByDefinition(const Raster& picture) {
 TEST(ErrorDiffusionTest, FollowsTheDocumentedArithmetic) {
   // Odd sides, so that rows run both ways and end on both edges; full and empty channels
   // push the carried value past 0..255.
-  Raster picture = NoisePicture(37, 11);
+  Raster picture = NoiseRaster(37, 11);
   for (int x = 0; x < 37; x += 3) {
     picture.colours[x] = RGB(255, 255, 255);
     picture.colours[37 + x] = RGB(0, 0, 0);
@@ -73,7 +73,7 @@ TEST(ErrorDiffusionTest, FollowsTheDocumentedArithmetic) {
 
 TEST(ErrorDiffusionTest, LeavesAnExactPictureUnchanged) {
   // Every colour one the table shows exactly: each channel a level's 8-bit value.
-  Raster picture = NoisePicture(40, 30);
+  Raster picture = NoiseRaster(40, 30);
   for (uint32_t& colour : picture.colours) {
     const int red = RedOf(colour) >> 3, green = GreenOf(colour) >> 2, blue = BlueOf(colour) >> 3;
     colour =

@@ -2,19 +2,19 @@
 
 #include <algorithm>
 
-#include "tests/app/ExpectedTable.h"
+#include "tests/support/ExpectedWords.h"
 #include "tests/table/WalkedWords.h"
 
 namespace quillark {
 namespace {
 
-using testing::NoisePicture;
+using testing::NoiseRaster;
 using testing::OrderedPixelWords;
 using testing::WalkedWords;
 
 // Sides that are not multiples of 8 show that the matrix repeats in picture coordinates.
 TEST(OrderedDitherTest, MatchesTheDefinitionAtEveryPosition) {
-  Raster picture = NoisePicture(37, 19);
+  Raster picture = NoiseRaster(37, 19);
   // Channels near the top, where the sum passes the last level and must be held at it.
   for (int x = 0; x < 16; ++x)
     picture.colours[x] = RGB(static_cast<uint8_t>(240 + x), static_cast<uint8_t>(240 + x), 255);
