@@ -2,13 +2,17 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <cstring>
 
 #include "picture/Colour.h"
 
 namespace quillark {
 namespace {
+
+// std::abs, which is not constexpr before C++23.
+constexpr int Magnitude(int value) {
+  return value < 0 ? -value : value;
+}
 
 // error * sixteenths / 16, rounded to the nearest integer, halves away from zero.
 constexpr int Share(int error, int sixteenths) {
@@ -37,7 +41,7 @@ constexpr Steps MakeSteps() {
   for (int v = 0; v < 256; ++v) {
     int best = 0;
     for (int level = 1; level < kLevels; ++level) {
-      if (std::abs(v - value[level]) < std::abs(v - value[best])) best = level;
+      if (Magnitude(v - value[level]) < Magnitude(v - value[best])) best = level;
     }
     const int error = v - value[best];
     const int behindBelow = Share(error, 3), below = Share(error, 5), aheadBelow = Share(error, 1);
@@ -55,7 +59,7 @@ constexpr Steps kGreenSteps = MakeSteps<6>();
 // shares are -1, 0 or 1.
 constexpr bool SharesAreSmall(const Steps& steps) {
   for (const Step& step : steps) {
-    if (step.aheadBelow != 0 || std::abs(step.behindBelow) > 1 || std::abs(step.below) > 1)
+    if (step.aheadBelow != 0 || Magnitude(step.behindBelow) > 1 || Magnitude(step.below) > 1)
       return false;
   }
   return true;
