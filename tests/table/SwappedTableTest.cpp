@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "table/ConvertPicture.h"
 #include "tests/app/TableFile.h"
 #include "tests/support/ExpectedWords.h"
