@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
   }
   quillark::TApplication application(argc, argv);
   application.SetTitle("Quillark");
+  application.SetDesktopEntry("io.github.quillark.Quillark");
   application.CreateForm<quillark::TForm1>();
   return application.Run();
 }

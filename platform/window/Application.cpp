@@ -42,6 +42,10 @@ void TApplication::SetTitle(std::string title) {
   title_ = std::move(title);
 }
 
+void TApplication::SetDesktopEntry(const std::string& id) {
+  QGuiApplication::setDesktopFileName(QString::fromStdString(id));
+}
+
 int TApplication::Run() {
   if (forms_.empty()) return 0;
   forms_.front()->Show();
