@@ -8,12 +8,10 @@
 #include <vector>
 
 #include "app/ConvertCommandLine.h"
-#include "core/Conversion.h"
-#include "core/PictureNames.h"
-#include "platform/BitmapReader.h"
-#include "platform/Canvas.h"
-#include "platform/Exceptions.h"
-#include "platform/JpegReader.h"
+#include "io/Exception.h"
+#include "open/OpenPicture.h"
+#include "table/ConvertPicture.h"
+#include "table/PictureNames.h"
 
 namespace quillark {
 namespace {
@@ -38,26 +36,18 @@ constexpr char kHelp[] =
     "when the table goes to standard output). Exit status: 0 when every picture was\n"
     "converted, 1 when any failed, 2 for a wrong command line.\n";
 
-std::unique_ptr<TGraphic> ReaderFor(const std::string& picture) {
-  if (KindOf(picture) == PictureKind::Bitmap) return std::make_unique<TBitmap>();
-  return std::make_unique<TJPEGImage>();
-}
-
 // Opens, draws and converts one picture; returns the line that reports it.
 std::string Convert(const std::string& picture, const ConvertOptions& options) {
-  const std::unique_ptr<TGraphic> graphic = ReaderFor(picture);
-  graphic->LoadFromFile(picture);
-  TCanvas canvas;
-  canvas.Draw(0, 0, *graphic);
+  const DrawnPicture drawn = OpenPicture(picture);
   ConversionRequest request;
   request.picturePath = picture;
   request.outputPath = options.outputPath.value_or(OutputPath(picture));
   request.arrayName = options.arrayName.value_or(DefaultArrayName(picture));
   request.compressed = options.compressed;
-  request.width = graphic->Width();
-  request.height = graphic->Height();
+  request.width = drawn.width;
+  request.height = drawn.height;
   TextFile file;
-  const uint32_t words = ConvertPicture(canvas, file, request);
+  const uint32_t words = ConvertPicture(*drawn.surface, file, request);
   return picture + " -> " + request.outputPath + ": " + std::to_string(request.width) + "x" +
          std::to_string(request.height) + " px, " + std::to_string(words) + " words\n";
 }

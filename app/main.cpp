@@ -2,8 +2,8 @@
 #include <cstdio>
 #include <string_view>
 
-#include "platform/window/Application.h"
 #include "ui/Form1.h"
+#include "window/Application.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Canvas.h"
-#include "platform/FileStream.h"
-#include "platform/jpeg/PictureDecoder.h"
+#include "io/FileStream.h"
+#include "jpeg/PictureDecoder.h"
+#include "picture/Canvas.h"
 
 namespace quillark::bench {
 namespace {

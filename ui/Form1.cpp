@@ -3,22 +3,11 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/Conversion.h"
-#include "core/PictureNames.h"
-#include "platform/BitmapReader.h"
-#include "platform/Canvas.h"
-#include "platform/JpegReader.h"
+#include "open/OpenPicture.h"
+#include "table/ConvertPicture.h"
+#include "table/PictureNames.h"
 
 namespace quillark {
-namespace {
-
-// A reader of the kind the file's name calls for, of the open dialog's own.
-std::unique_ptr<TGraphic> NewReaderFor(const std::string& path) {
-  if (KindOf(path) == PictureKind::Bitmap) return std::make_unique<TBitmap>();
-  return std::make_unique<TJPEGImage>();
-}
-
-}  // namespace
 
 TForm1::TForm1() {
   CreateControls();
@@ -103,12 +92,10 @@ void TForm1::CreateControls() {
 
   OpenPictureDialog1 = &Create<TOpenPictureDialog>();
   OpenPictureDialog1->SetFilter("Bitmaps (*.bmp)|*.bmp|Jpeg (*.jpg)|*.jpg");
-  OpenPictureDialog1->SetPreviewReader(NewReaderFor);
+  OpenPictureDialog1->SetPreviewOpener(OpenPicture);
 }
 
 void TForm1::FormCreate() {
-  bitmap_ = std::make_unique<TBitmap>();
-  jpeg_ = std::make_unique<TJPEGImage>();
   NazwaTablicy->SetEnabled(true);
   NazwaTablicy->SetColor(TColor::clWindow);
 }
@@ -120,16 +107,11 @@ void TForm1::FormCloseQuery(bool& canClose) {
 void TForm1::SelectClick() {
   if (!OpenPictureDialog1->Execute()) return;
   const std::string path = OpenPictureDialog1->FileName();
-  TGraphic& picture =
-      KindOf(path) == PictureKind::Bitmap ? static_cast<TGraphic&>(*bitmap_) : *jpeg_;
-  picture.LoadFromFile(path);
-  // A surface of its own, so that a picture that fails to decode leaves the preview as it was.
-  auto surface = std::make_unique<TCanvas>();
-  surface->Draw(0, 0, picture);
-  Podglad->SetCanvas(std::move(surface));
+  DrawnPicture picture = OpenPicture(path);
+  Podglad->SetCanvas(std::move(picture.surface));
 
-  const int width = picture.Width();
-  const int height = picture.Height();
+  const int width = picture.width;
+  const int height = picture.height;
   Wymiary->SetCaption("Dimensions: " + std::to_string(width) + "x" + std::to_string(height) +
                       " px");
   current_ = {path, width, height};

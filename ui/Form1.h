@@ -3,21 +3,18 @@
 #include <memory>
 #include <string>
 
-#include "platform/TextFile.h"
-#include "platform/window/Bevel.h"
-#include "platform/window/Button.h"
-#include "platform/window/CheckBox.h"
-#include "platform/window/Edit.h"
-#include "platform/window/Form.h"
-#include "platform/window/GroupBox.h"
-#include "platform/window/Image.h"
-#include "platform/window/Label.h"
-#include "platform/window/OpenPictureDialog.h"
+#include "io/TextFile.h"
+#include "window/Bevel.h"
+#include "window/Button.h"
+#include "window/CheckBox.h"
+#include "window/Edit.h"
+#include "window/Form.h"
+#include "window/GroupBox.h"
+#include "window/Image.h"
+#include "window/Label.h"
+#include "window/OpenPictureDialog.h"
 
 namespace quillark {
-
-class TBitmap;
-class TJPEGImage;
 
 // The main window: open a picture, see it, name its table and convert it.
 class TForm1 final : public TForm {
@@ -25,7 +22,7 @@ class TForm1 final : public TForm {
   TForm1();
   ~TForm1() override;
 
-  // The controls, back to front; the form owns them.
+  // The controls, back to front, under their names in the form's design; the form owns them.
   TBevel* Bevel1 = nullptr;
   TImage* Podglad = nullptr;
   TLabel* Wymiary = nullptr;
@@ -57,8 +54,6 @@ class TForm1 final : public TForm {
     int height = 0;
   };
 
-  std::unique_ptr<TBitmap> bitmap_;
-  std::unique_ptr<TJPEGImage> jpeg_;
   CurrentPicture current_;
   TextFile textFile_;
 };

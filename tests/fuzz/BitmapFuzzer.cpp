@@ -4,16 +4,17 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "platform/BitmapReader.h"
-#include "platform/Canvas.h"
-#include "platform/Exceptions.h"
+#include "bmp/Bitmap.h"
+#include "bmp/InvalidGraphic.h"
+#include "io/Exception.h"
+#include "picture/Canvas.h"
 #include "tests/fuzz/FuzzInputFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace quillark;
   static fuzzing::FuzzInputFile input;
   const std::string& path = input.Hold(data, size);
-  TBitmap bitmap;
+  TBitmap bitmap{TCanvas::kSize};
   try {
     bitmap.LoadFromFile(path);
   } catch (const EReadError&) {

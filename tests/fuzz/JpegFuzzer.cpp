@@ -4,16 +4,16 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "platform/Canvas.h"
-#include "platform/Exceptions.h"
-#include "platform/JpegReader.h"
+#include "jpeg/JPEGImage.h"
+#include "jpeg/JpegError.h"
+#include "picture/Canvas.h"
 #include "tests/fuzz/FuzzInputFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace quillark;
   static fuzzing::FuzzInputFile input;
   const std::string& path = input.Hold(data, size);
-  TJPEGImage picture;
+  TJPEGImage picture{TCanvas::kSize};
   try {
     picture.LoadFromFile(path);
   } catch (const EJPEG&) {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/Raster.h"
+#include "picture/Raster.h"
 
 namespace quillark::testing {
 

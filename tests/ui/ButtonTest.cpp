@@ -4,10 +4,10 @@
 #include <QTest>
 #include <filesystem>
 
-#include "platform/window/Button.h"
-#include "platform/window/Form.h"
 #include "tests/ui/MainWindow.h"
 #include "tests/ui/UiTest.h"
+#include "window/Button.h"
+#include "window/Form.h"
 
 namespace quillark {
 namespace {

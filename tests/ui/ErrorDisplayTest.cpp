@@ -4,11 +4,12 @@
 #include <QTest>
 #include <stdexcept>
 
-#include "platform/Exceptions.h"
-#include "platform/window/Button.h"
-#include "platform/window/Form.h"
+#include "io/Exception.h"
+#include "jpeg/JpegError.h"
 #include "tests/ui/ModalAnswers.h"
 #include "tests/ui/UiTest.h"
+#include "window/Button.h"
+#include "window/Form.h"
 
 Q_DECLARE_METATYPE(std::function<void()>)
 

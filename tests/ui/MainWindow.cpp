@@ -7,6 +7,8 @@
 #include <QTest>
 #include <filesystem>
 
+#include "picture/Colour.h"
+
 namespace quillark::testing {
 namespace {
 
@@ -81,7 +83,7 @@ QString PreviewDifference(const QImage& shown, const Raster& picture) {
       if (x < picture.width && y < picture.height) {
         colour = picture.colours[static_cast<size_t>(y) * picture.width + x];
       }
-      const QRgb expected = qRgb(colour & 0xFF, colour >> 8 & 0xFF, colour >> 16 & 0xFF);
+      const QRgb expected = qRgb(RedOf(colour), GreenOf(colour), BlueOf(colour));
       const QRgb pixel = shown.pixel(x, y);
       if (pixel != expected) {
         return QString("at (%1, %2) the preview shows #%3, the picture #%4")

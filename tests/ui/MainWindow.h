@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/Raster.h"
+#include "picture/Raster.h"
 #include "tests/support/TempDir.h"
 #include "tests/ui/ModalAnswers.h"
 #include "ui/Form1.h"

@@ -13,6 +13,7 @@
 #include <QTreeView>
 #include <filesystem>
 
+#include "picture/Colour.h"
 #include "tests/support/PngFile.h"
 #include "tests/ui/MainWindow.h"
 #include "tests/ui/UiTest.h"
@@ -179,7 +180,7 @@ class OpenDialogTest : public QObject {
       for (int y = 0; y < picture.height; ++y) {
         for (int x = 0; x < picture.width; ++x) {
           const uint32_t colour = picture.colours[static_cast<size_t>(y) * picture.width + x];
-          QCOMPARE(shown.pixel(x, y), qRgb(colour & 0xFF, colour >> 8 & 0xFF, colour >> 16));
+          QCOMPARE(shown.pixel(x, y), qRgb(RedOf(colour), GreenOf(colour), BlueOf(colour)));
         }
       }
     } else {

@@ -2,9 +2,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include "platform/window/Application.h"
 #include "tests/ui/UiTest.h"
 #include "ui/Form1.h"
+#include "window/Application.h"
 
 namespace quillark {
 

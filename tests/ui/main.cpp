@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <vector>
 
-#include "platform/window/Application.h"
 #include "tests/support/TempDir.h"
 #include "tests/ui/UiTest.h"
+#include "window/Application.h"
 
 namespace quillark::testing {
 

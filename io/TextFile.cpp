@@ -1,0 +1,189 @@
+#include "io/TextFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <ctime>
+
+#include "io/Exception.h"
+#include "io/Path.h"
+
+namespace quillark {
+namespace {
+
+constexpr int kMaxLinks = 40;
+
+// Follows symbolic links so that the file they lead to is replaced, not the link.
+// Returns an errno value, or 0.
+int ResolveLinks(std::string path, std::string& target) {
+  for (int hops = 0; hops < kMaxLinks; ++hops) {
+    struct stat info;
+    if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+      target = path;
+      return 0;
+    }
+    char link[PATH_MAX];
+    const ssize_t length = readlink(path.c_str(), link, sizeof link);
+    if (length < 0) return errno;
+    if (static_cast<size_t>(length) >= sizeof link) return ENAMETOOLONG;
+    std::string next(link, static_cast<size_t>(length));
+    path = next.front() == '/' ? next : FolderOf(path) + "/" + next;
+  }
+  return ELOOP;
+}
+
+bool NameTooLong(const std::string& path) {
+  if (path.size() >= PATH_MAX) return true;
+  size_t start = 0;
+  while (start <= path.size()) {
+    size_t end = path.find('/', start);
+    if (end == std::string::npos) end = path.size();
+    if (end - start > NAME_MAX) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
+// A name for the temporary file that fits NAME_MAX whatever the target's name is. The letters
+// need not be unpredictable: the file is created exclusively, and taken names are retried.
+std::string TemporaryName(const std::string& target, uint64_t& state) {
+  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  std::string suffix = ".";
+  for (int i = 0; i < 6; ++i) {
+    state = state * 6364136223846793005u + 1442695040888963407u;
+    suffix += kLetters[(state >> 33) % (sizeof kLetters - 1)];
+  }
+  std::string name(1, '.');
+  name += FileName(target);
+  name.resize(std::min(name.size(), size_t{NAME_MAX} - suffix.size()));
+  return FolderOf(target) + "/" + name + suffix;
+}
+
+}  // namespace
+
+TextFile::TextFile() : buffer_(new char[kBufferSize]) {}
+
+TextFile::~TextFile() {
+  Abandon();
+}
+
+void TextFile::Assign(std::string path) {
+  Abandon();
+  path_ = std::move(path);
+  toStandardOutput_ = false;
+}
+
+void TextFile::AssignStandardOutput() {
+  Abandon();
+  path_.clear();
+  toStandardOutput_ = true;
+}
+
+void TextFile::Rewrite() {
+  Abandon();
+  used_ = 0;
+  if (toStandardOutput_) {
+    fd_ = STDOUT_FILENO;
+    return;
+  }
+  if (path_.empty() || NameTooLong(path_)) Fail(ENAMETOOLONG);
+  if (const int error = ResolveLinks(path_, target_)) Fail(error);
+  if (NameTooLong(target_)) Fail(ENAMETOOLONG);
+
+  // An existing file must be writable now, as it would be for a plain create-or-truncate.
+  struct stat existing;
+  const bool exists = stat(target_.c_str(), &existing) == 0;
+  if (exists) {
+    const int probe = open(target_.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (probe < 0) Fail(errno);
+    if (!S_ISREG(existing.st_mode)) {
+      fd_ = probe;
+      fcntl(fd_, F_SETFL, fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
+      return;
+    }
+    close(probe);
+  }
+
+  timespec now;
+  clock_gettime(CLOCK_REALTIME, &now);
+  uint64_t state = static_cast<uint64_t>(now.tv_nsec) ^ static_cast<uint64_t>(getpid()) << 32;
+  do {
+    temporary_ = TemporaryName(target_, state);
+    fd_ = open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  } while (fd_ < 0 && errno == EEXIST);
+  if (fd_ < 0) {
+    const int error = errno;
+    temporary_.clear();
+    Fail(error);
+  }
+  if (exists) {
+    // The replacement keeps the permissions of the file it replaces, and its owner where
+    // the writer may give files away.
+    if (geteuid() == 0 && fchown(fd_, existing.st_uid, existing.st_gid) != 0) Fail(errno);
+    if (fchmod(fd_, existing.st_mode & 07777) != 0) Fail(errno);
+  }
+}
+
+void TextFile::WriteThroughFlushes(std::string_view text) {
+  while (!text.empty()) {
+    if (used_ == kBufferSize) Flush();
+    const size_t part = std::min(text.size(), kBufferSize - used_);
+    std::memcpy(buffer_.get() + used_, text.data(), part);
+    used_ += part;
+    text.remove_prefix(part);
+  }
+}
+
+void TextFile::WriteLine(std::string_view text) {
+  Write(text);
+  Write("\r\n");
+}
+
+void TextFile::Flush() {
+  const char* data = buffer_.get();
+  size_t left = used_;
+  while (left > 0) {
+    const ssize_t written = write(fd_, data, left);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      Fail(errno);
+    }
+    data += written;
+    left -= static_cast<size_t>(written);
+  }
+  used_ = 0;
+}
+
+void TextFile::Close() {
+  Flush();
+  if (fd_ == STDOUT_FILENO) {
+    fd_ = -1;
+    return;
+  }
+  const int fd = fd_;
+  fd_ = -1;
+  if (close(fd) != 0) Fail(errno);
+  if (!temporary_.empty()) {
+    if (rename(temporary_.c_str(), target_.c_str()) != 0) Fail(errno);
+    temporary_.clear();
+  }
+}
+
+void TextFile::Fail(int error) {
+  Abandon();
+  throw EInOutError::FromErrno(error);
+}
+
+void TextFile::Abandon() noexcept {
+  if (fd_ >= 0 && fd_ != STDOUT_FILENO) close(fd_);
+  fd_ = -1;
+  if (!temporary_.empty()) unlink(temporary_.c_str());
+  temporary_.clear();
+  used_ = 0;
+}
+
+}  // namespace quillark

@@ -1,0 +1,286 @@
+#include "jpeg/CoefficientDecoder.h"
+
+#include <jerror.h>
+
+#include "jpeg/JpegError.h"
+
+namespace quillark::jpeg {
+namespace {
+
+// libjpeg-turbo keeps every coefficient of the decoded rows; this bounds that store.
+constexpr uint64_t kCoefficientBudget = 40ull << 20;
+// Coefficient visits of the entropy decoder over all scans: twice what a usual progressive
+// picture needs at the coefficient budget, low enough to decode well within a second.
+constexpr uint64_t kWorkBudget = 100'000'000;
+
+const JOCTET kFakeEndOfImage[2] = {0xFF, JPEG_EOI};
+
+// More codes than a table can hold: no table a file defines looks like this, and building
+// it fails, so a scan that uses it stops at its start.
+void MarkAsUndefined(JHUFF_TBL& table) {
+  table.bits[15] = 255;
+  table.bits[16] = 255;
+}
+
+bool IsMarkedUndefined(const JHUFF_TBL& table) {
+  int codes = 0;
+  for (int length = 1; length <= 16; ++length)
+    codes += table.bits[length];
+  return codes > 256;
+}
+
+// What the decoder checks when it builds a table from its code counts.
+bool BuildsCleanly(const JHUFF_TBL& table, bool dc) {
+  int symbols = 0;
+  long code = 0;
+  bool started = false;
+  int longest = 0;
+  for (int length = 1; length <= 16; ++length) {
+    if (table.bits[length] > 0) longest = length;
+  }
+  for (int length = 1; length <= longest; ++length) {
+    symbols += table.bits[length];
+    if (symbols > 256) return false;
+    started = started || table.bits[length] > 0;
+    if (!started) continue;
+    code += table.bits[length];
+    // The all-ones code of a length is reserved.
+    if (code >= (1L << length)) return false;
+    code <<= 1;
+  }
+  if (dc) {
+    for (int i = 0; i < symbols; ++i) {
+      if (table.huffval[i] > 15) return false;
+    }
+  }
+  return true;
+}
+
+uint64_t RoundUp(uint64_t value, uint64_t multiple) {
+  return (value + multiple - 1) / multiple * multiple;
+}
+
+}  // namespace
+
+template <typename Calls>
+void CoefficientDecoder::Guarded(Calls calls) {
+  if (setjmp(errors_.jump) != 0) throw EJPEG(ErrorCode());
+  calls();
+}
+
+CoefficientDecoder::CoefficientDecoder(const InputBytes& input) : input_(input) {
+  info_.err = jpeg_std_error(&errors_.manager);
+  errors_.manager.error_exit = ErrorExit;
+  errors_.manager.emit_message = EmitMessage;
+  errors_.manager.output_message = OutputMessage;
+  Guarded([this] { jpeg_create_decompress(&info_); });
+  // Whatever JPEGMEM says: every coefficient stays in memory, within the budget above.
+  info_.mem->max_memory_to_use = 0;
+
+  source_.manager.init_source = InitSource;
+  source_.manager.fill_input_buffer = FillInputBuffer;
+  source_.manager.skip_input_data = SkipInputData;
+  source_.manager.resync_to_restart = jpeg_resync_to_restart;
+  source_.manager.term_source = TermSource;
+  source_.input = &input_;
+  source_.startOfFile = true;
+  info_.src = &source_.manager;
+
+  progress_.manager.progress_monitor = Monitor;
+  progress_.source = &source_;
+  info_.progress = &progress_.manager;
+}
+
+CoefficientDecoder::~CoefficientDecoder() {
+  jpeg_destroy_decompress(&info_);
+}
+
+const Frame& CoefficientDecoder::ReadHeader() {
+  Guarded([this] { jpeg_read_header(&info_, TRUE); });
+  frame_.width = static_cast<int>(info_.image_width);
+  frame_.height = static_cast<int>(info_.image_height);
+  frame_.colourSpace = info_.jpeg_color_space;
+  frame_.progressive = info_.progressive_mode != 0;
+  frame_.arithmetic = info_.arith_code != 0;
+  frame_.adobeMarker = info_.saw_Adobe_marker != 0;
+  frame_.maxHSamp = info_.max_h_samp_factor;
+  frame_.maxVSamp = info_.max_v_samp_factor;
+  frame_.components.clear();
+  for (int c = 0; c < info_.num_components; ++c) {
+    const jpeg_component_info& header = info_.comp_info[c];
+    Component component;
+    component.hSamp = header.h_samp_factor;
+    component.vSamp = header.v_samp_factor;
+    component.widthInBlocks = static_cast<int>(header.width_in_blocks);
+    component.heightInBlocks = static_cast<int>(header.height_in_blocks);
+    component.sampledWidth = static_cast<int>(header.downsampled_width);
+    component.sampledHeight = static_cast<int>(header.downsampled_height);
+    frame_.components.push_back(component);
+  }
+  return frame_;
+}
+
+const Frame& CoefficientDecoder::ReadCoefficients() {
+  uint64_t coefficientBytes = 0;
+  for (int c = 0; c < info_.num_components; ++c) {
+    const jpeg_component_info& header = info_.comp_info[c];
+    coefficientBytes += RoundUp(header.width_in_blocks, header.h_samp_factor) *
+                        RoundUp(header.height_in_blocks, header.v_samp_factor) * sizeof(JBLOCK);
+  }
+  if (coefficientBytes > kCoefficientBudget) throw EJPEG(JERR_OUT_OF_MEMORY);
+
+  MarkUndefinedHuffmanTables();
+  progress_.scan = info_.input_scan_number;
+  progress_.stopAfterFirstScan =
+      !info_.progressive_mode && info_.comps_in_scan == info_.num_components;
+  jvirt_barray_ptr* arrays = nullptr;
+  Guarded([this, &arrays] { arrays = jpeg_read_coefficients(&info_); });
+
+  blockRows_.assign(info_.num_components, {});
+  for (int c = 0; c < info_.num_components; ++c) {
+    jpeg_component_info& header = info_.comp_info[c];
+    Component& component = frame_.components[c];
+    component.quantisers = header.quant_table ? header.quant_table->quantval : nullptr;
+    component.unknownBits = info_.progressive_mode ? info_.coef_bits[c] : nullptr;
+    std::vector<JBLOCKROW>& rows = blockRows_[c];
+    rows.resize(header.height_in_blocks);
+    Guarded([this, &rows, arrays, c] {
+      for (JDIMENSION row = 0; row < rows.size(); ++row) {
+        rows[row] = info_.mem->access_virt_barray(reinterpret_cast<j_common_ptr>(&info_), arrays[c],
+                                                  row, 1, FALSE)[0];
+      }
+    });
+  }
+  return frame_;
+}
+
+// libjpeg-turbo puts its standard tables into the slots a file leaves empty; the slots get
+// marked tables instead, which a later DHT overwrites in place.
+void CoefficientDecoder::MarkUndefinedHuffmanTables() {
+  Guarded([this] {
+    for (int slot = 0; slot < NUM_HUFF_TBLS; ++slot) {
+      for (JHUFF_TBL** table : {&info_.dc_huff_tbl_ptrs[slot], &info_.ac_huff_tbl_ptrs[slot]}) {
+        if (*table != nullptr) continue;
+        *table = jpeg_alloc_huff_table(reinterpret_cast<j_common_ptr>(&info_));
+        MarkAsUndefined(**table);
+      }
+    }
+  });
+  tablesMarked_ = true;
+}
+
+int CoefficientDecoder::ErrorCode() const {
+  const int code = errors_.manager.msg_code;
+  if (code == JERR_BAD_HUFF_TABLE && tablesMarked_ && UsesUndefinedHuffmanTable()) {
+    return JERR_NO_HUFF_TABLE;
+  }
+  return code;
+}
+
+// Whether the first table of the current scan that the decoder could not build is a
+// marked one, walking the tables in the order the decoder builds them.
+bool CoefficientDecoder::UsesUndefinedHuffmanTable() const {
+  struct Use {
+    bool used;
+    bool dc;
+    int number;
+  };
+  const bool dcBand = info_.Ss == 0;
+  for (int i = 0; i < info_.comps_in_scan; ++i) {
+    const jpeg_component_info& component = *info_.cur_comp_info[i];
+    const Use uses[] = {
+        {!info_.progressive_mode || (dcBand && info_.Ah == 0), true, component.dc_tbl_no},
+        {!info_.progressive_mode || !dcBand, false, component.ac_tbl_no}};
+    for (const Use& use : uses) {
+      if (!use.used || use.number < 0 || use.number >= NUM_HUFF_TBLS) continue;
+      const JHUFF_TBL* table =
+          use.dc ? info_.dc_huff_tbl_ptrs[use.number] : info_.ac_huff_tbl_ptrs[use.number];
+      if (IsMarkedUndefined(*table)) return true;
+      if (!BuildsCleanly(*table, use.dc)) return false;
+    }
+  }
+  return false;
+}
+
+void CoefficientDecoder::InitSource(j_decompress_ptr) {}
+
+// The file's pieces one after the other; past the end a warning and an end-of-image marker,
+// as often as the decoder asks.
+boolean CoefficientDecoder::FillInputBuffer(j_decompress_ptr info) {
+  Source& source = *reinterpret_cast<Source*>(info->src);
+  const InputBytes& input = *source.input;
+  while (source.nextPiece < 3) {
+    const int piece = source.nextPiece++;
+    const JOCTET* begin = input.data;
+    size_t size = input.size;
+    if (input.patched) {
+      if (piece == 0) size = input.patchOffset;
+      if (piece == 1) begin = input.patch, size = 2;
+      if (piece == 2) begin = input.data + input.patchOffset + 2, size -= input.patchOffset + 2;
+    } else if (piece > 0) {
+      size = 0;
+    }
+    if (size == 0) continue;
+    source.manager.next_input_byte = begin;
+    source.manager.bytes_in_buffer = size;
+    source.startOfFile = false;
+    return TRUE;
+  }
+  if (source.startOfFile) ERREXIT(info, JERR_INPUT_EMPTY);
+  WARNMS(info, JWRN_JPEG_EOF);
+  source.manager.next_input_byte = kFakeEndOfImage;
+  source.manager.bytes_in_buffer = sizeof kFakeEndOfImage;
+  return TRUE;
+}
+
+void CoefficientDecoder::SkipInputData(j_decompress_ptr info, long count) {
+  if (count <= 0) return;
+  jpeg_source_mgr& source = *info->src;
+  while (static_cast<size_t>(count) > source.bytes_in_buffer) {
+    count -= static_cast<long>(source.bytes_in_buffer);
+    FillInputBuffer(info);
+  }
+  source.next_input_byte += count;
+  source.bytes_in_buffer -= static_cast<size_t>(count);
+}
+
+void CoefficientDecoder::TermSource(j_decompress_ptr) {}
+
+void CoefficientDecoder::ErrorExit(j_common_ptr info) {
+  std::longjmp(reinterpret_cast<Errors*>(info->err)->jump, 1);
+}
+
+// Warnings and traces are not shown: damaged data that only warns is drawn as decoded.
+void CoefficientDecoder::EmitMessage(j_common_ptr, int) {}
+
+void CoefficientDecoder::OutputMessage(j_common_ptr) {}
+
+// Called before each step of the input: counts the entropy decoder's work, and ends the
+// input after the first scan of a file that needs no other.
+void CoefficientDecoder::Monitor(j_common_ptr common) {
+  auto* info = reinterpret_cast<j_decompress_ptr>(common);
+  Progress& progress = *reinterpret_cast<Progress*>(info->progress);
+  if (info->input_scan_number != progress.scan) {
+    progress.scan = info->input_scan_number;
+    progress.iMcuRowsSeen = 0;
+  }
+  if (info->input_iMCU_row > progress.iMcuRowsSeen) {
+    uint64_t blocksPerRow = uint64_t{info->MCUs_per_row} * info->blocks_in_MCU;
+    if (info->comps_in_scan == 1) {
+      const jpeg_component_info& component = *info->cur_comp_info[0];
+      blocksPerRow = uint64_t{component.width_in_blocks} * component.v_samp_factor;
+    }
+    const uint64_t coefficients = info->progressive_mode ? info->Se - info->Ss + 1 : DCTSIZE2;
+    progress.work += (info->input_iMCU_row - progress.iMcuRowsSeen) * blocksPerRow * coefficients;
+    progress.iMcuRowsSeen = info->input_iMCU_row;
+    if (progress.work > kWorkBudget) ERREXIT1(info, JERR_OUT_OF_MEMORY, 0);
+  }
+  if (progress.stopAfterFirstScan && info->input_scan_number == 1 &&
+      info->input_iMCU_row >= info->total_iMCU_rows) {
+    progress.source->nextPiece = 3;
+    progress.source->manager.bytes_in_buffer = 0;
+    info->unread_marker = JPEG_EOI;
+  }
+}
+
+}  // namespace quillark::jpeg

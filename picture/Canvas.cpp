@@ -1,0 +1,49 @@
+#include "picture/Canvas.h"
+
+#include <algorithm>
+
+#include "picture/Graphic.h"
+
+namespace quillark {
+
+TCanvas::TCanvas() : colours_(size_t{kWidth} * kHeight, kWhite) {}
+
+void TCanvas::FillRect(int left, int top, int right, int bottom, uint32_t colour) {
+  left = std::max(left, 0);
+  top = std::max(top, 0);
+  right = std::min(right, kWidth);
+  bottom = std::min(bottom, kHeight);
+  for (int y = top; y < bottom; ++y) {
+    std::fill_n(&colours_[static_cast<size_t>(y) * kWidth + left], std::max(right - left, 0),
+                colour);
+  }
+}
+
+void TCanvas::Draw(int x, int y, TGraphic& graphic) {
+  const Raster& picture = graphic.Visible();
+  // The raster holds the picture's top-left part only, which is all a non-negative
+  // position can show.
+  const int firstColumn = std::max(0, -x);
+  const int firstRow = std::max(0, -y);
+  const int columns = std::min(picture.width, kWidth - x) - firstColumn;
+  const int rows = std::min(picture.height, kHeight - y);
+  if (columns <= 0) return;
+  for (int row = firstRow; row < rows; ++row) {
+    const uint32_t* source = &picture.colours[static_cast<size_t>(row) * picture.width];
+    std::copy_n(source + firstColumn, columns,
+                &colours_[static_cast<size_t>(y + row) * kWidth + x + firstColumn]);
+  }
+}
+
+uint32_t TCanvas::ColourAt(int x, int y) const {
+  if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) return kInvalidColour;
+  return colours_[static_cast<size_t>(y) * kWidth + x];
+}
+
+void TCanvas::ReadRow(int y, int count, uint32_t* colours) const {
+  const int inside = y >= 0 && y < kHeight ? std::clamp(count, 0, kWidth) : 0;
+  if (inside > 0) std::copy_n(Row(y), inside, colours);
+  std::fill(colours + inside, colours + std::max(count, inside), kInvalidColour);
+}
+
+}  // namespace quillark

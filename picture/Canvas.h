@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "picture/ColourSource.h"
+#include "picture/Graphic.h"
+#include "picture/Raster.h"
+
+namespace quillark {
+
+// The preview's drawing surface: true colour, 8 bits per channel, created all white.
+// It is tall enough for every picture a table can describe; the preview shows its
+// top-left 320 x 240.
+class TCanvas final : public ColourSource {
+ public:
+  // The preview's width.
+  static constexpr int kWidth = 320;
+  // Every row a table can hold.
+  static constexpr int kHeight = 255;
+  static constexpr Extent kSize{kWidth, kHeight};
+
+  TCanvas();
+
+  // Fills [left, right) x [top, bottom), clipped to the surface.
+  void FillRect(int left, int top, int right, int bottom, uint32_t colour);
+  // Draws the picture at its natural size with its top-left corner at (x, y), clipped.
+  void Draw(int x, int y, TGraphic& graphic);
+  // The colour at (x, y); kInvalidColour outside the surface.
+  uint32_t ColourAt(int x, int y) const;
+  void ReadRow(int y, int count, uint32_t* colours) const override;
+  // Row y of the surface, kWidth colours.
+  const uint32_t* Row(int y) const { return &colours_[static_cast<size_t>(y) * kWidth]; }
+
+ private:
+  std::vector<uint32_t> colours_;
+};
+
+}  // namespace quillark

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "picture/Raster.h"
+
+namespace quillark {
+
+// A width and a height in pixels.
+struct Extent {
+  int width = 0;
+  int height = 0;
+};
+
+// A picture read from a file that can draw itself on a canvas. A reader is made for the part
+// of its pictures that matters, their top-left `area`, and decodes no more than that.
+class TGraphic {
+ public:
+  explicit TGraphic(Extent area) : area_(area) {}
+  virtual ~TGraphic() = default;
+
+  // Replaces the picture with the one in the file; on failure the picture stays as it was.
+  virtual void LoadFromFile(const std::string& path) = 0;
+  // The picture's natural size.
+  virtual int Width() const = 0;
+  virtual int Height() const = 0;
+  // The picture's top-left part within the reader's area, decoded on first use.
+  virtual const Raster& Visible() = 0;
+
+ protected:
+  Extent Area() const { return area_; }
+
+ private:
+  Extent area_;
+};
+
+}  // namespace quillark

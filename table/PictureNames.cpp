@@ -1,0 +1,46 @@
+#include "table/PictureNames.h"
+
+#include "io/Path.h"
+
+namespace quillark {
+namespace {
+
+bool IsAsciiLetter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool IsAsciiDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+bool IsContinuation(char c) {
+  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+}  // namespace
+
+std::string_view BaseName(std::string_view path) {
+  const std::string_view name = FileName(path);
+  const size_t dot = name.find('.', 1);
+  return dot == std::string_view::npos ? name : name.substr(0, dot);
+}
+
+std::string OutputPath(std::string_view path) {
+  std::string output(FolderPart(path));
+  output += BaseName(path);
+  output += ".c";
+  return output;
+}
+
+std::string DefaultArrayName(std::string_view path) {
+  std::string name;
+  bool afterNonAscii = false;
+  for (const char c : BaseName(path)) {
+    // A UTF-8 character of several bytes becomes one "_".
+    if (afterNonAscii && IsContinuation(c)) continue;
+    afterNonAscii = static_cast<unsigned char>(c) >= 0x80;
+    name += IsAsciiLetter(c) || IsAsciiDigit(c) || c == '_' ? c : '_';
+  }
+  if (!name.empty() && IsAsciiDigit(name.front())) name.insert(name.begin(), '_');
+  return name;
+}
+
+}  // namespace quillark

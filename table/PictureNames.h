@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quillark {
+
+// The file name up to its first "." that is not its first character: logo.v2.jpg -> logo,
+// .logo.bmp -> .logo, photo -> photo.
+std::string_view BaseName(std::string_view path);
+// The table's path: the picture's folder, its base name and ".c".
+std::string OutputPath(std::string_view path);
+// The base name as a C identifier: other characters than ASCII letters, digits and "_"
+// become "_", and a leading digit gets a "_" in front.
+std::string DefaultArrayName(std::string_view path);
+
+}  // namespace quillark

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+#include "io/TextFile.h"
+#include "table/PixelWord.h"
+
+namespace quillark {
+
+// Writes one table as C source: the declaration, the size word, the body eight words a line
+// and the closing, with CR LF line ends, to a text file that has been assigned its name.
+// Calling order: OpenTable, WriteWord..., CloseTable.
+class TableWriter {
+ public:
+  explicit TableWriter(TextFile& file) : file_(file) {}
+
+  // Creates the file and writes the declaration, the brace and the size word. Sides of 1 to
+  // 255 pixels, a byte each in the size word.
+  void OpenTable(std::string_view arrayName, bool compressed, int width, int height);
+  void WriteWord(PixelWord word) {
+    char* text = next_;
+    FormatWord(word, text);
+    text[6] = ',';
+    next_ = text + kWordLength;
+    if (next_ == lineEnd_) EndLine();
+  }
+  void CloseTable();
+
+ private:
+  static constexpr int kWordsPerLine = 8;
+  static constexpr int kWordLength = 7;  // "0xABCD,"
+  static constexpr int kLineLength = kWordsPerLine * kWordLength + 2;
+  static constexpr int kLinesAtOnce = 64;
+  // The two upper-case hex digits of every byte.
+  static constexpr auto kHexPairs = [] {
+    constexpr char kDigits[] = "0123456789ABCDEF";
+    std::array<std::array<char, 2>, 256> pairs{};
+    for (int byte = 0; byte < 256; ++byte)
+      pairs[byte] = {kDigits[byte >> 4], kDigits[byte & 0xF]};
+    return pairs;
+  }();
+
+  // Writes "0x" and the word's four upper-case hex digits.
+  static void FormatWord(PixelWord word, char* text) {
+    std::memcpy(text, "0x", 2);
+    std::memcpy(text + 2, kHexPairs[word >> 8].data(), 2);
+    std::memcpy(text + 4, kHexPairs[word & 0xFF].data(), 2);
+  }
+  // Ends the body line just filled, handing the lines formed so far to the file when the
+  // block is full.
+  void EndLine();
+
+  TextFile& file_;
+  // Body lines being formed; they go to the file a block at a time.
+  char lines_[kLinesAtOnce * kLineLength];
+  char* next_ = lines_;
+  char* lineEnd_ = lines_ + kWordsPerLine * kWordLength;
+};
+
+}  // namespace quillark

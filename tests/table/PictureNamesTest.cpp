@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "io/Path.h"
+#include "table/PictureNames.h"
+
+namespace quillark {
+namespace {
+
+struct NameCase {
+  const char* path;
+  const char* output;
+  const char* arrayName;
+};
+
+void PrintTo(const NameCase& c, std::ostream* out) {
+  *out << c.path;
+}
+
+class PictureNamesTest : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(PictureNamesTest, DerivesOutputAndArrayName) {
+  const NameCase& c = GetParam();
+  EXPECT_EQ(OutputPath(c.path), c.output);
+  EXPECT_EQ(DefaultArrayName(c.path), c.arrayName);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, PictureNamesTest,
+    ::testing::Values(NameCase{"/art/logo.bmp", "/art/logo.c", "logo"},
+                      NameCase{"/art/LOGO.BMP", "/art/LOGO.c", "LOGO"},
+                      NameCase{"/art/photo.v2.bmp", "/art/photo.c", "photo"},
+                      NameCase{"/art/logo.bmpx", "/art/logo.c", "logo"},
+                      NameCase{"/art/logo.png", "/art/logo.c", "logo"},
+                      NameCase{"/art/logo.jpeg", "/art/logo.c", "logo"},
+                      NameCase{"/art/logo.v2.jpg", "/art/logo.c", "logo"},
+                      NameCase{"/my.files/logo.bmp", "/my.files/logo.c", "logo"},
+                      NameCase{"/my.files/photo", "/my.files/photo.c", "photo"},
+                      NameCase{"/art/.logo.bmp", "/art/.logo.c", "_logo"},
+                      NameCase{"/art/.bmp", "/art/.bmp.c", "_bmp"},
+                      NameCase{"logo.bmp", "logo.c", "logo"},
+                      NameCase{"/art/my photo-2.bmp", "/art/my photo-2.c", "my_photo_2"},
+                      NameCase{"/art/2024 sky.jpg", "/art/2024 sky.c", "_2024_sky"},
+                      NameCase{"/art/zdj\xC4\x99"
+                               "cie.bmp",
+                               "/art/zdj\xC4\x99"
+                               "cie.c",
+                               "zdj_cie"},
+                      NameCase{"/art/caf\xE9.bmp", "/art/caf\xE9.c", "caf_"},
+                      NameCase{"/art/under_score.jpg", "/art/under_score.c", "under_score"}));
+
+TEST(PictureNamesTest, FileNameIsEverythingAfterTheLastSlash) {
+  const std::string folder = "/" + std::string(300, 'f') + "/";
+  EXPECT_EQ(FileName(folder + "logo.bmp"), "logo.bmp");
+  EXPECT_EQ(DefaultArrayName(folder + "logo.bmp"), "logo");
+  EXPECT_EQ(FileName("/art/"), "");
+}
+
+}  // namespace
+}  // namespace quillark
