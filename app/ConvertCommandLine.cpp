@@ -22,6 +22,7 @@ constexpr Option kOptions[] = {
      [](ConvertOptions& o, const char*) { o.compressed = false; }},
     {"name", 'n', required_argument, [](ConvertOptions& o, const char* v) { o.arrayName = v; }},
     {"output", 'o', required_argument, [](ConvertOptions& o, const char* v) { o.outputPath = v; }},
+    {"header", 0, no_argument, [](ConvertOptions& o, const char*) { o.header = true; }},
     {"help", 'h', no_argument, [](ConvertOptions& o, const char*) { o.help = true; }},
     {"version", 0, no_argument, [](ConvertOptions& o, const char*) { o.version = true; }},
 };
@@ -86,6 +87,9 @@ void Check(ConvertOptions& options) {
   // Several tables into one file would leave only the last.
   if (options.outputPath && options.pictures.size() > 1) {
     throw EUsage("--output takes one PICTURE, not " + std::to_string(options.pictures.size()));
+  }
+  if (options.header && options.outputPath == "-") {
+    throw EUsage("--header needs a file for the table, not standard output");
   }
 }
 

@@ -12,6 +12,7 @@ struct ConvertOptions {
   bool compressed = true;
   std::optional<std::string> arrayName;
   std::optional<std::string> outputPath;  // "-" for standard output
+  bool header = false;
   std::vector<std::string> pictures;
   bool help = false;
   bool version = false;

@@ -12,6 +12,7 @@
 #include "open/OpenPicture.h"
 #include "table/ConvertPicture.h"
 #include "table/PictureNames.h"
+#include "table/TableHeader.h"
 
 namespace quillark {
 namespace {
@@ -20,7 +21,7 @@ constexpr char kProgram[] = "quillark-convert";
 
 constexpr char kHelp[] =
     "Usage: quillark-convert [-u|--uncompressed] [-n|--name NAME] [-o|--output PATH] "
-    "PICTURE...\n"
+    "[--header] PICTURE...\n"
     "Converts Windows bitmaps (.bmp) and JPEG pictures into C source: one const uint16_t\n"
     "table of RGB565 pixel words per picture, run-length compressed unless -u is given.\n"
     "\n"
@@ -28,6 +29,8 @@ constexpr char kHelp[] =
     "  -n, --name NAME     the array's name (default: the picture's name as a C identifier)\n"
     "  -o, --output PATH   where the table goes, - for standard output; one PICTURE only\n"
     "                      (default: the picture's folder and name with .c)\n"
+    "      --header        also a header beside each table (its name with .h), which\n"
+    "                      the table includes and other sources include to use it\n"
     "  -h, --help          show this help and exit\n"
     "      --version       show the version and exit\n"
     "\n"
@@ -46,9 +49,13 @@ std::string Convert(const std::string& picture, const ConvertOptions& options) {
   request.compressed = options.compressed;
   request.width = drawn.width;
   request.height = drawn.height;
+  request.header = options.header;
   TextFile file;
   const uint32_t words = ConvertPicture(*drawn.surface, file, request);
-  return picture + " -> " + request.outputPath + ": " + std::to_string(request.width) + "x" +
+  const std::string written = request.header
+                                  ? request.outputPath + ", " + HeaderPath(request.outputPath)
+                                  : request.outputPath;
+  return picture + " -> " + written + ": " + std::to_string(request.width) + "x" +
          std::to_string(request.height) + " px, " + std::to_string(words) + " words\n";
 }
 

@@ -159,6 +159,11 @@ void TextFile::Flush() {
 }
 
 void TextFile::Close() {
+  Finish();
+  Commit();
+}
+
+void TextFile::Finish() {
   Flush();
   if (fd_ == STDOUT_FILENO) {
     fd_ = -1;
@@ -167,10 +172,12 @@ void TextFile::Close() {
   const int fd = fd_;
   fd_ = -1;
   if (close(fd) != 0) Fail(errno);
-  if (!temporary_.empty()) {
-    if (rename(temporary_.c_str(), target_.c_str()) != 0) Fail(errno);
-    temporary_.clear();
-  }
+}
+
+void TextFile::Commit() {
+  if (temporary_.empty()) return;
+  if (rename(temporary_.c_str(), target_.c_str()) != 0) Fail(errno);
+  temporary_.clear();
 }
 
 void TextFile::Fail(int error) {

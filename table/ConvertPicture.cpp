@@ -3,8 +3,10 @@
 #include <memory>
 
 #include "io/Path.h"
+#include "table/PictureNames.h"
 #include "table/RunLengthEncoder.h"
 #include "table/SamplePreview.h"
+#include "table/TableHeader.h"
 #include "table/TableWriter.h"
 
 namespace quillark {
@@ -17,11 +19,32 @@ void CheckSize(int width, int height) {
                            std::to_string(kMaxTableSide) + " pixels in each direction");
 }
 
-void CheckNotThePicture(const std::string& picturePath, const std::string& outputPath) {
-  if (outputPath == picturePath || SameFile(outputPath, picturePath)) {
-    throw EConversionRefused("Cannot write the table to \"" + outputPath +
-                             "\": it is the picture itself");
+// Refuses to write one output over the picture or another output.
+void CheckNotOverwriting(const std::string& what, const std::string& path,
+                         const std::string& otherWhat, const std::string& otherPath) {
+  if (path == otherPath || SameFile(path, otherPath)) {
+    throw EConversionRefused("Cannot write the " + what + " to \"" + path + "\": it is the " +
+                             otherWhat + " itself");
   }
+}
+
+// The header goes where neither the picture nor the table is, under a name that an #include
+// line can hold, and its macros are named after the array.
+void CheckHeader(const ConversionRequest& request, const std::string& headerPath) {
+  if (request.outputPath == "-") {
+    throw EConversionRefused("Cannot write a header for a table on standard output");
+  }
+  if (!IsCIdentifier(request.arrayName)) {
+    throw EConversionRefused("Cannot write a header for the array \"" + request.arrayName +
+                             "\": its name is not a C identifier");
+  }
+  if (!CanInclude(FileName(headerPath))) {
+    throw EConversionRefused("Cannot include the header \"" + headerPath +
+                             "\" from the table: its name holds a quotation mark, a "
+                             "backslash or a control character");
+  }
+  CheckNotOverwriting("header", headerPath, "picture", request.picturePath);
+  CheckNotOverwriting("header", headerPath, "table", request.outputPath);
 }
 
 }  // namespace
@@ -30,7 +53,11 @@ uint32_t ConvertPicture(const ColourSource& surface, TextFile& file,
                         const ConversionRequest& request) {
   CheckSize(request.width, request.height);
   const bool toStandardOutput = request.outputPath == "-";
-  if (!toStandardOutput) CheckNotThePicture(request.picturePath, request.outputPath);
+  if (!toStandardOutput) {
+    CheckNotOverwriting("table", request.outputPath, "picture", request.picturePath);
+  }
+  const std::string headerPath = request.header ? HeaderPath(request.outputPath) : "";
+  if (request.header) CheckHeader(request, headerPath);
 
   if (toStandardOutput) {
     file.AssignStandardOutput();
@@ -38,7 +65,8 @@ uint32_t ConvertPicture(const ColourSource& surface, TextFile& file,
     file.Assign(request.outputPath);
   }
   TableWriter writer(file);
-  writer.OpenTable(request.arrayName, request.compressed, request.width, request.height);
+  writer.OpenTable(FileName(headerPath), request.arrayName, request.compressed, request.width,
+                   request.height);
   const auto buffer = std::make_unique_for_overwrite<PixelBuffer>();
   const uint32_t count = SamplePreview(surface, request.width, request.height, *buffer);
   uint32_t sizeCounter = 1;
@@ -50,6 +78,22 @@ uint32_t ConvertPicture(const ColourSource& surface, TextFile& file,
     sizeCounter += count;
   }
   writer.CloseTable();
+  if (request.header) {
+    // The header needs the table's length, so it is written second; the table stays out of
+    // sight until the header is in place, and goes if the header fails.
+    try {
+      TextFile headerFile;
+      headerFile.Assign(headerPath);
+      WriteTableHeader(headerFile, {FileName(request.picturePath), request.arrayName, request.width,
+                                    request.height, sizeCounter, request.compressed,
+                                    request.swapBytes, request.mask});
+      headerFile.Commit();
+    } catch (...) {
+      file.Abandon();
+      throw;
+    }
+  }
+  file.Commit();
   return sizeCounter;
 }
 

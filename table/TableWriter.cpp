@@ -2,8 +2,14 @@
 
 namespace quillark {
 
-void TableWriter::OpenTable(std::string_view arrayName, bool compressed, int width, int height) {
+void TableWriter::OpenTable(std::string_view header, std::string_view arrayName, bool compressed,
+                            int width, int height) {
   file_.Rewrite();
+  if (!header.empty()) {
+    file_.Write("#include \"");
+    file_.Write(header);
+    file_.WriteLine("\"");
+  }
   file_.Write("const uint16_t ");
   file_.Write(arrayName);
   file_.Write("[] PROGMEM =");
@@ -31,7 +37,7 @@ void TableWriter::EndLine() {
 void TableWriter::CloseTable() {
   file_.Write({lines_, static_cast<size_t>(next_ - lines_)});
   file_.WriteLine("};");
-  file_.Close();
+  file_.Finish();
 }
 
 }  // namespace quillark

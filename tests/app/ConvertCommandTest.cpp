@@ -6,6 +6,7 @@
 
 #include "firmware/quillark_table.h"
 #include "table/PixelWord.h"
+#include "tests/app/CorpusPicture.h"
 #include "tests/app/RunCommand.h"
 #include "tests/app/TableFile.h"
 #include "tests/support/PngFile.h"
@@ -14,28 +15,14 @@
 namespace quillark {
 namespace {
 
+using testing::Expected;
+using testing::Picture;
 using testing::ReadFile;
 using testing::RunCommand;
 using testing::TempDir;
 
 const std::string kConvert = QUILLARK_CONVERT;
-const std::string kData = QUILLARK_TEST_DATA;
 const std::string kTryHelp = "Try 'quillark-convert --help' for more information.\n";
-
-// Copies a corpus picture ("bmp/NAME" or "jpeg/NAME") into `dir` as `name` followed by the
-// picture's extension and returns its path there.
-std::string Picture(const TempDir& dir, const std::string& corpusFile, const std::string& name) {
-  const std::string path = dir / (name + std::filesystem::path(corpusFile).extension().string());
-  std::filesystem::copy_file(kData + "/" + corpusFile, path);
-  return path;
-}
-
-// The pixels a corpus picture decodes to.
-Raster Expected(const std::string& corpusFile) {
-  const std::filesystem::path file(corpusFile);
-  return testing::ReadPng(kData + "/" + file.parent_path().string() + "/expected/" +
-                          file.stem().string() + ".png");
-}
 
 // What is wrong with a table written for a picture that decodes to `expected`, read back as a
 // device reads it with the firmware header; empty when nothing is. Each pixel must be the
@@ -325,13 +312,19 @@ INSTANTIATE_TEST_SUITE_P(
                   "option '--output' requires an argument"},
         UsageCase{
             "UnknownLongOptionWithValue", {"--fast=3", "PIC"}, "unrecognized option '--fast=3'"},
+        UsageCase{"AmbiguousLongOption",
+                  {"--he", "PIC"},
+                  "option '--he' is ambiguous; possibilities: '--header' '--help'"},
         UsageCase{"UnknownLetterInACluster", {"-uxn", "logo", "PIC"}, "invalid option -- 'x'"},
         UsageCase{"OneOutputForTwoPictures",
                   {"-o", "OUT", "PIC", "PIC2"},
                   "--output takes one PICTURE, not 2"},
         UsageCase{"StandardOutputForTwoPictures",
                   {"-o", "-", "PIC", "PIC2"},
-                  "--output takes one PICTURE, not 2"}),
+                  "--output takes one PICTURE, not 2"},
+        UsageCase{"HeaderForStandardOutput",
+                  {"--header", "-o", "-", "PIC"},
+                  "--header needs a file for the table, not standard output"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ConvertCommandTest, HelpShowsTheCommandLine) {
@@ -341,7 +334,7 @@ TEST(ConvertCommandTest, HelpShowsTheCommandLine) {
     EXPECT_EQ(result.err, "") << help;
     EXPECT_TRUE(result.out.starts_with(
         "Usage: quillark-convert [-u|--uncompressed] [-n|--name NAME] [-o|--output PATH] "
-        "PICTURE...\n"))
+        "[--header] PICTURE...\n"))
         << help << ": " << result.out;
   }
 }
