@@ -26,7 +26,8 @@ QString InstalledFamily(const QString& family) {
 }  // namespace
 
 // A dialog frame: a title bar with a close button only, nothing to minimise, maximise or resize
-// with. The dialog type and the fixed size tell window managers so.
+// with. The dialog type, the Motif hints Qt derives from these flags and the fixed size tell
+// window managers so; openbox and KWin offer minimising all the same.
 class TForm::Window final : public QWidget {
  public:
   explicit Window(TForm& form)

@@ -91,7 +91,9 @@ choose() {
 await eval "[ \"\$(xdotool getwindowfocus)\" = $window ]" || fail "the window has no focus"
 xdotool key Return
 choose "$work/missing.bmp"
-error_box() { xdotool search --onlyvisible --name '^Quillark$' | grep -vx "$window" | head -n 1 | grep .; }
+error_box() {
+  xdotool search --onlyvisible --name '^Quillark$' | grep -vx "$window" | head -n 1 | grep .
+}
 await error_box || fail "no error box for a missing picture"
 check_frame "$(error_box)" "error box"
 xdotool key Return  # OK
