@@ -12,8 +12,8 @@ mkdir pictures
 touch -- a.bmp B.JPG c.jpeg d.Png e.txt f.bmp.txt -x.bmp "with space.jpg" pictures/g.bmp
 
 failures=0
-# check "COMMAND LINE" "EXPECTED, in byte order and space-separated": the line's last word is the one
-# completed ("" when it ends in a space).
+# check "COMMAND LINE" "EXPECTED, in byte order and space-separated": the line's last word is
+# the one completed ("" when it ends in a space).
 check() {
   local line=$1 expected=$2 got
   read -r -a COMP_WORDS <<<"$line"
@@ -29,6 +29,7 @@ check() {
 }
 
 pictures="-x.bmp B.JPG a.bmp c.jpeg d.Png pictures with space.jpg"
+everything="-x.bmp B.JPG a.bmp c.jpeg d.Png e.txt f.bmp.txt pictures with space.jpg"
 check "quillark-convert " "$pictures"
 check "quillark-convert a.bmp -u " "$pictures"
 check "quillark-convert pic" "pictures"
@@ -37,10 +38,10 @@ check "quillark-convert --u" "--uncompressed"
 check "quillark-convert --" "--header --help --name --output --uncompressed --version"
 check "quillark-convert --he" "--header --help"
 check "quillark-convert -" "--header --help --name --output --uncompressed --version -h -n -o -u"
-check "quillark-convert -o " "-x.bmp B.JPG a.bmp c.jpeg d.Png e.txt f.bmp.txt pictures with space.jpg"
+check "quillark-convert -o " "$everything"
 check "quillark-convert --out e" "e.txt"
 check "quillark-convert --output = f" "f.bmp.txt"
-check "quillark-convert --output =" "-x.bmp B.JPG a.bmp c.jpeg d.Png e.txt f.bmp.txt pictures with space.jpg"
+check "quillark-convert --output =" "$everything"
 check "quillark-convert -n " ""
 check "quillark-convert --name = " ""
 check "quillark-convert -- -" "-x.bmp"
