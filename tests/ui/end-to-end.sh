@@ -24,9 +24,9 @@ fail() {
   [ ! -s "$work/quillark.log" ] || sed 's/^/quillark: /' "$work/quillark.log" >&2
   exit 1
 }
-# Waits up to ten seconds for a command to succeed.
+# Waits up to ten seconds (or TENTHS tenths of a second) for a command to succeed.
 await() {
-  for _ in $(seq 100); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
+  for _ in $(seq "${TENTHS:-100}"); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
   return 1
 }
 window_named() { xdotool search --onlyvisible --name "^$1\$" | head -n 1 | grep .; }
@@ -80,11 +80,20 @@ click() {
 }
 # Until the dialog and the name completion's pop-up, which holds the pointer, have gone.
 only_main_window() { [ "$(xdotool search --onlyvisible --pid "$program")" = "$window" ]; }
-# Types a path into the open dialog and presses Return.
+# Types a path into the open dialog and presses Return, once it has the keyboard: keys sent
+# while the window manager is still handing it over are lost.
 choose() {
   await window_named Open || fail "the open dialog did not appear"
+  local dialog
+  dialog=$(window_named Open)
+  await eval "[ \"\$(xdotool getwindowfocus)\" = $dialog ]" || fail "the open dialog has no focus"
   xdotool type --delay 15 "$1"
-  xdotool key Return
+  # The name completion's pop-up, when it is still up, takes a Return for itself.
+  for _ in 1 2 3; do
+    xdotool key Return
+    TENTHS=30 await eval "! window_named Open" && return 0
+  done
+  fail "the open dialog stayed open after its name was typed"
 }
 
 # Focus starts on Open, and Enter presses it.
