@@ -8,6 +8,13 @@
 namespace quillark {
 namespace {
 
+Dither DitherNamed(const char* name) {
+  if (std::string_view(name) == "ordered") return Dither::Ordered;
+  if (std::string_view(name) == "diffusion") return Dither::Diffusion;
+  throw EUsage("invalid argument '" + std::string(name) +
+               "' for '--dither' (ordered or diffusion)");
+}
+
 int HexDigit(char digit) {
   if (digit >= '0' && digit <= '9') return digit - '0';
   if (digit >= 'a' && digit <= 'f') return digit - 'a' + 10;
@@ -46,6 +53,10 @@ constexpr Option kOptions[] = {
     {"name", 'n', required_argument, [](ConvertOptions& o, const char* v) { o.arrayName = v; }},
     {"output", 'o', required_argument, [](ConvertOptions& o, const char* v) { o.outputPath = v; }},
     {"header", 0, no_argument, [](ConvertOptions& o, const char*) { o.header = true; }},
+    {"swap-bytes", 0, no_argument, [](ConvertOptions& o, const char*) { o.swapBytes = true; }},
+    {"dither", 0, required_argument,
+     [](ConvertOptions& o, const char* v) { o.dither = DitherNamed(v); }},
+    {"preview", 0, no_argument, [](ConvertOptions& o, const char*) { o.preview = true; }},
     {"background", 0, required_argument,
      [](ConvertOptions& o, const char* v) { o.background = ParseColour(v); }},
     {"mask", 0, no_argument, [](ConvertOptions& o, const char*) { o.mask = true; }},
@@ -116,6 +127,10 @@ void Check(ConvertOptions& options) {
   }
   if (options.header && options.outputPath == "-") {
     throw EUsage("--header needs a file for the table, not standard output");
+  }
+  // The preview goes beside the table, and a table on standard output has no place.
+  if (options.preview && options.outputPath == "-") {
+    throw EUsage("--preview needs a file for the table, not standard output");
   }
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "table/Dither.h"
+
 namespace quillark {
 
 // The command line of quillark-convert, understood.
@@ -14,6 +16,9 @@ struct ConvertOptions {
   std::optional<std::string> arrayName;
   std::optional<std::string> outputPath;  // "-" for standard output
   bool header = false;
+  bool swapBytes = false;
+  Dither dither = Dither::None;
+  bool preview = false;
   std::optional<uint32_t> background;  // 0x00BBGGRR, as a surface stores colours
   bool mask = false;
   std::vector<std::string> pictures;

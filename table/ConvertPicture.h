@@ -2,11 +2,14 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "io/Exception.h"
 #include "io/TextFile.h"
 #include "picture/AlphaPlane.h"
 #include "picture/ColourSource.h"
+#include "table/Dither.h"
+#include "table/PixelWord.h"
 
 namespace quillark {
 
@@ -24,17 +27,21 @@ struct ConversionRequest {
   int width = 0;
   int height = 0;
   bool header = false;  // a header beside the table (HeaderPath), which the table includes
+  // Pixel words with their bytes exchanged; the size word and the run counts stay as they are.
   bool swapBytes = false;
   bool mask = false;  // the mask array after the table, in the same file; the header declares it
+  Dither dither = Dither::None;
 };
 
 // Converts the picture drawn at the surface's top-left corner into a table file, and its
-// header when asked, and returns the table's length in words, size word included; the mask,
-// when asked for, comes from `alpha` (an empty plane: every pixel opaque). Refuses before
-// writing anything when the picture does not fit a table, an output is the picture itself or a
-// header cannot be written for it; a failure while writing leaves the earlier files of those
-// names as they were.
+// header when asked, and returns the table's length in words, size word included. Refuses
+// before writing anything when the picture does not fit a table, an output is the picture
+// itself or a header cannot be written for it; a failure while writing leaves the earlier
+// files of those names as they were. When `words` is given it receives the table's words as
+// written, size word first. The mask, when asked for, comes from `alpha` (an empty plane: every
+// pixel opaque).
 uint32_t ConvertPicture(const ColourSource& surface, TextFile& file,
-                        const ConversionRequest& request, const AlphaPlane& alpha = {});
+                        const ConversionRequest& request, std::vector<PixelWord>* words = nullptr,
+                        const AlphaPlane& alpha = {});
 
 }  // namespace quillark

@@ -322,6 +322,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "option '--output' requires an argument"},
         UsageCase{
             "UnknownLongOptionWithValue", {"--fast=3", "PIC"}, "unrecognized option '--fast=3'"},
+        UsageCase{"AmbiguousLongOption",
+                  {"--he", "PIC"},
+                  "option '--he' is ambiguous; possibilities: '--header' '--help'"},
         UsageCase{"UnknownLetterInACluster", {"-uxn", "logo", "PIC"}, "invalid option -- 'x'"},
         UsageCase{"OneOutputForTwoPictures",
                   {"-o", "OUT", "PIC", "PIC2"},
@@ -332,6 +335,17 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"HeaderForStandardOutput",
                   {"--header", "-o", "-", "PIC"},
                   "--header needs a file for the table, not standard output"},
+        UsageCase{"UnknownDither",
+                  {"--dither", "random", "PIC"},
+                  "invalid argument 'random' for '--dither' (ordered or diffusion)"},
+        UsageCase{
+            "DitherWithoutValue", {"PIC", "--dither"}, "option '--dither' requires an argument"},
+        UsageCase{"SwapBytesWithValue",
+                  {"--swap-bytes=yes", "PIC"},
+                  "option '--swap-bytes' doesn't allow an argument"},
+        UsageCase{"PreviewForStandardOutput",
+                  {"--preview", "-o", "-", "PIC"},
+                  "--preview needs a file for the table, not standard output"},
         UsageCase{"ColourByName",
                   {"--background", "red", "PIC"},
                   "invalid colour 'red' for '--background': give #RRGGBB or RRGGBB"},
@@ -353,8 +367,11 @@ TEST(ConvertCommandTest, HelpShowsTheCommandLine) {
     EXPECT_EQ(result.status, 0) << help;
     EXPECT_EQ(result.err, "") << help;
     EXPECT_TRUE(result.out.starts_with(
-        "Usage: quillark-convert [-u|--uncompressed] [-n|--name NAME] [-o|--output PATH]\n"
-        "                        [--header] [--background COLOUR] [--mask] PICTURE...\n"))
+        "Usage: quillark-convert [-u|--uncompressed] [-n|--name NAME] [-o|--output PATH] "
+        "[--header]\n"
+        "                        [--swap-bytes] [--dither KIND] [--preview] [--background "
+        "COLOUR]\n"
+        "                        [--mask] PICTURE...\n"))
         << help << ": " << result.out;
   }
 }

@@ -48,12 +48,12 @@ TEST_P(MaskFormatTest, WritesTheMaskAfterTheTable) {
   TextFile file;
   ConversionRequest request{dir / "pic.png", dir / "pic.c", "pic", false, c.width, c.height};
   request.mask = true;
-  ConvertPicture(surface, file, request, c.alpha);
+  ConvertPicture(surface, file, request, nullptr, c.alpha);
 
   TextFile tableOnly;
   request.outputPath = dir / "table.c";
   request.mask = false;
-  ConvertPicture(surface, tableOnly, request, c.alpha);
+  ConvertPicture(surface, tableOnly, request, nullptr, c.alpha);
   EXPECT_EQ(ReadFile(dir / "pic.c"), ReadFile(dir / "table.c") + kMaskHead + c.mask);
 }
 
