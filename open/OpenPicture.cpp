@@ -40,7 +40,7 @@ DrawnPicture OpenPicture(const std::string& path) {
   const std::unique_ptr<TGraphic> picture = NewReaderFor(path, TCanvas::kSize);
   picture->LoadFromFile(path);
   surface->Draw(0, 0, *picture);
-  return {picture->Width(), picture->Height(), std::move(surface)};
+  return {picture->Width(), picture->Height(), std::move(surface), picture->Warning()};
 }
 
 }  // namespace quillark

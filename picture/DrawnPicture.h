@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "picture/Canvas.h"
 
@@ -12,6 +13,8 @@ struct DrawnPicture {
   int width = 0;
   int height = 0;
   std::unique_ptr<TCanvas> surface;
+  // The reader's warning about the drawing; empty when it had none.
+  std::string warning;
 };
 
 }  // namespace quillark
