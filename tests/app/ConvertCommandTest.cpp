@@ -4,36 +4,22 @@
 
 #include <filesystem>
 
+#include "tests/app/ConvertRun.h"
 #include "tests/app/ExpectedTable.h"
 #include "tests/app/RunCommand.h"
-#include "tests/support/PngFile.h"
 #include "tests/support/TempDir.h"
 
 namespace quillark {
 namespace {
 
+using testing::Expected;
+using testing::kConvert;
+using testing::Picture;
 using testing::ReadFile;
 using testing::RunCommand;
 using testing::TempDir;
 
-const std::string kConvert = QUILLARK_CONVERT;
-const std::string kData = QUILLARK_TEST_DATA;
 const std::string kTryHelp = "Try 'quillark-convert --help' for more information.\n";
-
-// Copies a corpus picture ("bmp/NAME" or "jpeg/NAME") into `dir` as `name` followed by the
-// picture's extension and returns its path there.
-std::string Picture(const TempDir& dir, const std::string& corpusFile, const std::string& name) {
-  const std::string path = dir / (name + std::filesystem::path(corpusFile).extension().string());
-  std::filesystem::copy_file(kData + "/" + corpusFile, path);
-  return path;
-}
-
-// The pixels a corpus picture decodes to.
-Raster Expected(const std::string& corpusFile) {
-  const std::filesystem::path file(corpusFile);
-  return testing::ReadPng(kData + "/" + file.parent_path().string() + "/expected/" +
-                          file.stem().string() + ".png");
-}
 
 struct TableCase {
   const char* name;

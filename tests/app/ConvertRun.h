@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "tests/support/PngFile.h"
+#include "tests/support/TempDir.h"
+
+namespace quillark::testing {
+
+inline const std::string kConvert = QUILLARK_CONVERT;
+inline const std::string kData = QUILLARK_TEST_DATA;
+
+// Copies a corpus picture ("bmp/NAME" or "jpeg/NAME") into `dir` as `name` followed by the
+// picture's extension and returns its path there.
+inline std::string Picture(const TempDir& dir, const std::string& corpusFile,
+                           const std::string& name) {
+  const std::string path = dir / (name + std::filesystem::path(corpusFile).extension().string());
+  std::filesystem::copy_file(kData + "/" + corpusFile, path);
+  return path;
+}
+
+// The pixels a corpus picture decodes to.
+inline Raster Expected(const std::string& corpusFile) {
+  const std::filesystem::path file(corpusFile);
+  return ReadPng(kData + "/" + file.parent_path().string() + "/expected/" + file.stem().string() +
+                 ".png");
+}
+
+// A preparation for RunCommand: the program runs with the fault shim preloaded, failing it on
+// files whose path holds `file`. `fault` is "EIO" (reads fail from byte `at` on) or a signal's
+// number (raised at the first write).
+inline std::function<void()> WithFault(const std::string& file, const std::string& fault,
+                                       uint64_t at = 0) {
+  return [=] {
+    setenv("LD_PRELOAD", QUILLARK_FAULT_SHIM, 1);
+    // The shim comes before the sanitizers' run time, which they would otherwise refuse.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    setenv("ASAN_OPTIONS",
+           ((asan != nullptr ? std::string(asan) + ":" : "") + "verify_asan_link_order=0").c_str(),
+           1);
+    setenv("QUILLARK_FAULT_FILE", file.c_str(), 1);
+    setenv("QUILLARK_FAULT", fault.c_str(), 1);
+    setenv("QUILLARK_FAULT_AT", std::to_string(at).c_str(), 1);
+  };
+}
+
+}  // namespace quillark::testing
