@@ -1,8 +1,10 @@
 #include "table/ConvertPicture.h"
 
 #include <memory>
+#include <optional>
 
 #include "io/Path.h"
+#include "table/ArrayName.h"
 #include "table/RunLengthEncoder.h"
 #include "table/SamplePreview.h"
 #include "table/TableWriter.h"
@@ -18,7 +20,14 @@ void CheckSize(int width, int height) {
 }
 
 void CheckNotThePicture(const std::string& picturePath, const std::string& outputPath) {
-  if (outputPath == picturePath || SameFile(outputPath, picturePath)) {
+  if (outputPath == "-") {
+    const std::optional<FileId> output = StandardOutputId();
+    if (output && output == FileIdOf(picturePath)) {
+      throw EConversionRefused(
+          "Cannot write the table to standard output: it is the picture "
+          "itself");
+    }
+  } else if (outputPath == picturePath || SameFile(outputPath, picturePath)) {
     throw EConversionRefused("Cannot write the table to \"" + outputPath +
                              "\": it is the picture itself");
   }
@@ -29,10 +38,10 @@ void CheckNotThePicture(const std::string& picturePath, const std::string& outpu
 uint32_t ConvertPicture(const ColourSource& surface, TextFile& file,
                         const ConversionRequest& request) {
   CheckSize(request.width, request.height);
-  const bool toStandardOutput = request.outputPath == "-";
-  if (!toStandardOutput) CheckNotThePicture(request.picturePath, request.outputPath);
+  CheckArrayName(request.arrayName);
+  CheckNotThePicture(request.picturePath, request.outputPath);
 
-  if (toStandardOutput) {
+  if (request.outputPath == "-") {
     file.AssignStandardOutput();
   } else {
     file.Assign(request.outputPath);

@@ -9,7 +9,8 @@
 
 namespace quillark {
 
-// A picture that no table can describe, or a table that would overwrite its own picture.
+// A picture that no table can describe, an array name that does not compile, or a table that
+// would overwrite its own picture.
 class EConversionRefused : public Exception {
  public:
   using Exception::Exception;
@@ -26,8 +27,9 @@ struct ConversionRequest {
 
 // Converts the picture drawn at the surface's top-left corner into a table file and returns
 // the table's length in words, size word included. Refuses before writing anything when the
-// picture does not fit a table or the output is the picture itself; a failure while writing
-// leaves any earlier file of that name as it was.
+// picture does not fit a table, the array name does not compile or the output is the picture
+// itself (standard output included); a failure while writing leaves any earlier file of that
+// name as it was.
 uint32_t ConvertPicture(const ColourSource& surface, TextFile& file,
                         const ConversionRequest& request);
 

@@ -10,8 +10,10 @@ namespace quillark {
 std::string_view BaseName(std::string_view path);
 // The table's path: the picture's folder, its base name and ".c".
 std::string OutputPath(std::string_view path);
-// The base name as a C identifier: other characters than ASCII letters, digits and "_"
-// become "_", and a leading digit gets a "_" in front.
+// The base name as a C identifier that compiles as C and C++: other characters than ASCII
+// letters, digits and "_" become "_", a leading digit gets a "_" in front, a name reserved
+// for the compiler loses its leading underscores and a taken one (a keyword, say) gets a
+// trailing "_".
 std::string DefaultArrayName(std::string_view path);
 
 }  // namespace quillark
