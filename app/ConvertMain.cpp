@@ -1,14 +1,20 @@
 // quillark-convert: the window's Open and Convert for pictures named on the command line.
 #include <malloc.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <exception>
+#include <map>
 #include <memory>
+#include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/ConvertCommandLine.h"
 #include "io/Exception.h"
+#include "io/Path.h"
+#include "io/StandardStreams.h"
 #include "open/OpenPicture.h"
 #include "table/ConvertPicture.h"
 #include "table/PictureNames.h"
@@ -35,42 +41,142 @@ constexpr char kHelp[] =
     "when the table goes to standard output). Exit status: 0 when every picture was\n"
     "converted, 1 when any failed, 2 for a wrong command line.\n";
 
-// Opens, draws and converts one picture; returns the line that reports it.
-std::string Convert(const std::string& picture, const ConvertOptions& options) {
+// The longest table that fits one object in an AVR's program memory: avr-gcc allows no
+// object over 32767 bytes.
+constexpr uint32_t kLongestAvrTable = 32'767 / 2;
+
+// A table that was written, what the run says about it and what it warns of.
+struct Conversion {
+  std::string summary;
+  std::vector<std::string> warnings;
+};
+
+// A conversion whose table could not be written; the report names the output.
+class EOutputFailed : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+// The message of a failed write, with the system's reason where it is a bare number.
+std::string WriteFailure(const EInOutError& error) {
+  if (error.Message() != "I/O error " + std::to_string(error.Code())) return error.Message();
+  return error.Message() + " (" + SystemReason(error.SystemError()) + ")";
+}
+
+// Opens, draws and converts one picture.
+Conversion Convert(const std::string& picture, const std::string& output,
+                   const ConvertOptions& options) {
   const DrawnPicture drawn = OpenPicture(picture);
   ConversionRequest request;
   request.picturePath = picture;
-  request.outputPath = options.outputPath.value_or(OutputPath(picture));
+  request.outputPath = output;
   request.arrayName = options.arrayName.value_or(DefaultArrayName(picture));
   request.compressed = options.compressed;
   request.width = drawn.width;
   request.height = drawn.height;
   TextFile file;
-  const uint32_t words = ConvertPicture(*drawn.surface, file, request);
-  return picture + " -> " + request.outputPath + ": " + std::to_string(request.width) + "x" +
-         std::to_string(request.height) + " px, " + std::to_string(words) + " words\n";
+  uint32_t words = 0;
+  try {
+    words = ConvertPicture(*drawn.surface, file, request);
+  } catch (const EInOutError& error) {
+    throw EOutputFailed(WriteFailure(error));
+  }
+
+  Conversion done;
+  done.summary = picture + " -> " + output + ": " + std::to_string(request.width) + "x" +
+                 std::to_string(request.height) + " px, " + std::to_string(words) + " words\n";
+  if (!drawn.warning.empty()) done.warnings.push_back(drawn.warning);
+  if (words > kLongestAvrTable) {
+    done.warnings.push_back("the table's " + std::to_string(words) +
+                            " words do not fit one object in an AVR's program memory (avr-gcc "
+                            "allows at most 32767 bytes, 16383 words)");
+  }
+  const uint32_t plainWords = static_cast<uint32_t>(request.width * request.height) + 1;
+  if (request.compressed && words >= plainWords) {
+    done.warnings.push_back("the compressed table (" + std::to_string(words) +
+                            " words) is not shorter than the plain one would be (" +
+                            std::to_string(plainWords) + " words, with -u)");
+  }
+  return done;
 }
 
-void ReportFailure(const std::string& picture, const std::string& message) {
-  std::fprintf(stderr, "%s: %s: %s\n", kProgram, picture.c_str(), ErrorBoxText(message).c_str());
+void Report(const std::string& subject, const std::string& message) {
+  std::fprintf(stderr, "%s: %s: %s\n", kProgram, subject.c_str(), ErrorBoxText(message).c_str());
 }
+
+// Writes and flushes text; false, with errno set, when it does not reach the stream.
+bool Put(const std::string& text, FILE* stream) {
+  const bool written = std::fputs(text.c_str(), stream) >= 0 && std::fflush(stream) == 0;
+  if (!written) std::clearerr(stream);
+  return written;
+}
+
+// The tables this run has written, by name and by file, so that no picture overwrites the
+// table of another.
+class WrittenTables {
+ public:
+  // The picture whose table went to this output, or none.
+  std::optional<std::string> WriterOf(const std::string& output) const {
+    if (const auto named = byName_.find(output); named != byName_.end()) return named->second;
+    if (const std::optional<FileId> id = FileIdOf(output)) {
+      if (const auto file = byFile_.find(*id); file != byFile_.end()) return file->second;
+    }
+    return std::nullopt;
+  }
+  void Add(const std::string& output, const std::string& picture) {
+    byName_.emplace(output, picture);
+    if (const std::optional<FileId> id = FileIdOf(output)) byFile_.emplace(*id, picture);
+  }
+
+ private:
+  std::map<std::string, std::string> byName_;
+  std::map<FileId, std::string> byFile_;
+};
 
 int Run(const ConvertOptions& options) {
   FILE* const summary = options.outputPath == "-" ? stderr : stdout;
   int status = 0;
+  int summaryError = 0;
+  WrittenTables written;
   for (const std::string& picture : options.pictures) {
+    const std::string output = options.outputPath.value_or(OutputPath(picture));
     try {
-      std::fputs(Convert(picture, options).c_str(), summary);
-      std::fflush(summary);
+      if (const std::optional<std::string> writer = written.WriterOf(output)) {
+        throw EOutputFailed("this run already wrote the table of " + *writer + " there");
+      }
+      const Conversion done = Convert(picture, output, options);
+      if (output != "-") written.Add(output, picture);
+      if (!Put(done.summary, summary)) {
+        summaryError = errno;
+        status = 1;
+      }
+      for (const std::string& warning : done.warnings)
+        std::fprintf(stderr, "%s: %s: warning: %s\n", kProgram, picture.c_str(), warning.c_str());
+    } catch (const EOutputFailed& error) {
+      Report(picture + " -> " + output, error.Message());
+      status = 1;
     } catch (const Exception& error) {
-      ReportFailure(picture, error.Message());
+      Report(picture, error.Message());
+      status = 1;
+    } catch (const std::bad_alloc&) {
+      Report(picture, "Out of memory");
       status = 1;
     } catch (const std::exception& error) {
-      ReportFailure(picture, error.what());
+      Report(picture, error.what());
       status = 1;
     }
   }
+  // As with other tools, a report that cannot be written fails the run; the tables stay.
+  if (summaryError != 0)
+    std::fprintf(stderr, "%s: write error: %s\n", kProgram, SystemReason(summaryError).c_str());
   return status;
+}
+
+// Help and version go to standard output, which must take them.
+int Print(const std::string& text) {
+  if (Put(text, stdout)) return 0;
+  std::fprintf(stderr, "%s: write error: %s\n", kProgram, SystemReason(errno).c_str());
+  return 1;
 }
 
 }  // namespace
@@ -78,6 +184,8 @@ int Run(const ConvertOptions& options) {
 
 int main(int argc, char** argv) {
   using namespace quillark;
+  // No table may take a standard stream's descriptor and then be written as one.
+  if (!KeepStandardStreamsOpen()) return 1;
   // Every new page costs the process a fault, which is much of a conversion's time. Keep the
   // memory one stage frees for the next, instead of mapping large blocks afresh and handing
   // them back.
@@ -91,13 +199,7 @@ int main(int argc, char** argv) {
                  kProgram);
     return 2;
   }
-  if (options.help) {
-    std::fputs(kHelp, stdout);
-    return 0;
-  }
-  if (options.version) {
-    std::printf("%s %s\n", kProgram, QUILLARK_VERSION);
-    return 0;
-  }
+  if (options.help) return Print(kHelp);
+  if (options.version) return Print(std::string(kProgram) + " " + QUILLARK_VERSION + "\n");
   return Run(options);
 }

@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <cstdlib>
+#include <new>
 
 #include "io/Exception.h"
 
@@ -71,6 +72,8 @@ bool HandleEvent(const std::function<void()>& handler) {
     return true;
   } catch (const Exception& error) {
     message = error.Message();
+  } catch (const std::bad_alloc&) {
+    message = "Out of memory";
   } catch (const std::exception& error) {
     message = error.what();
   } catch (...) {

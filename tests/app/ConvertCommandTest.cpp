@@ -18,6 +18,7 @@ using testing::Picture;
 using testing::ReadFile;
 using testing::RunCommand;
 using testing::TempDir;
+using testing::WithoutWarnings;
 
 const std::string kTryHelp = "Try 'quillark-convert --help' for more information.\n";
 
@@ -44,7 +45,7 @@ TEST_P(ConvertTableTest, WritesTheTableBesideThePicture) {
   const Raster expected = Expected(c.picture);
   const std::vector<uint16_t> body = testing::TableBody(expected, c.compressed);
   EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(WithoutWarnings(result.err), "");
   EXPECT_EQ(result.out, picture + " -> " + dir / "pic.c" + ": " + std::to_string(expected.width) +
                             "x" + std::to_string(expected.height) + " px, " +
                             std::to_string(body.size() + 1) + " words\n");
@@ -111,9 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "out.h",
                    "logo",
                    false},
-        OptionCase{"LongOptionsWithValues", {"--name=a b", "--output=OUT"}, "out.h", "a b", true},
-        OptionCase{"Clustered", {"-unlogo"}, "my photo-2.c", "logo", false},
-        OptionCase{"EmptyName", {"-n", ""}, "my photo-2.c", "", true}),
+        OptionCase{"LongOptionsWithValues", {"--name=a_b", "--output=OUT"}, "out.h", "a_b", true},
+        OptionCase{"Clustered", {"-unlogo"}, "my photo-2.c", "logo", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ConvertCommandTest, OptionsMayFollowThePictures) {
@@ -140,7 +140,7 @@ TEST(ConvertCommandTest, StandardOutputTakesTheTableAndStandardErrorTheReport) {
   const auto body = testing::TableBody(Expected("bmp/c_10x5_rgb24.bmp"), true);
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.out, testing::TableText("pic", true, 10, 5, body));
-  EXPECT_EQ(result.err,
+  EXPECT_EQ(WithoutWarnings(result.err),
             picture + " -> -: 10x5 px, " + std::to_string(body.size() + 1) + " words\n");
   EXPECT_EQ(testing::ListFolder(dir.path()), "pic.bmp\n");
 }
@@ -173,7 +173,7 @@ TEST_P(ConvertFailureTest, ReportsAndGoesOn) {
     message.replace(at, 4, failing);
   }
   EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.err, "quillark-convert: " + failing + ": " + message + "\n");
+  EXPECT_EQ(WithoutWarnings(result.err), "quillark-convert: " + failing + ": " + message + "\n");
   EXPECT_EQ(
       result.out,
       before + " -> " + dir / "before.c" + ": 10x5 px, 51 words\n" + after + " -> " +

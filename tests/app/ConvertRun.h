@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -27,6 +28,19 @@ inline Raster Expected(const std::string& corpusFile) {
   const std::filesystem::path file(corpusFile);
   return ReadPng(kData + "/" + file.parent_path().string() + "/expected/" + file.stem().string() +
                  ".png");
+}
+
+// What the program wrote to standard error without its warnings (" warning: " lines), for
+// tests of other behaviours.
+inline std::string WithoutWarnings(const std::string& err) {
+  std::string kept;
+  for (size_t start = 0; start < err.size();) {
+    const size_t end = std::min(err.find('\n', start), err.size() - 1) + 1;
+    const std::string line = err.substr(start, end - start);
+    if (line.find(": warning: ") == std::string::npos) kept += line;
+    start = end;
+  }
+  return kept;
 }
 
 // A preparation for RunCommand: the program runs with the fault shim preloaded, failing it on

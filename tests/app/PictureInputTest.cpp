@@ -152,7 +152,7 @@ TEST_P(HugeFileTest, ReadsOnlyThePicturesData) {
   const auto result =
       RunCommand({kConvert, "-n", "pic", padded}, testing::WithFault("padded.", "EIO", 1 << 20));
   EXPECT_EQ(result.status, 0) << result.err;
-  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(testing::WithoutWarnings(result.err), "");
   EXPECT_TRUE(ReadFile(dir / "padded.c") == ReadFile(dir / "plain.c"));
 }
 
