@@ -1,100 +1,145 @@
 #include "app/ConvertCommandLine.h"
 
+#include <getopt.h>
+
+#include <iterator>
 #include <string_view>
 
 namespace quillark {
 namespace {
 
-class Parser {
- public:
-  explicit Parser(const std::vector<std::string>& arguments) : arguments_(arguments) {}
-
-  ConvertOptions Parse() {
-    bool optionsEnded = false;
-    for (next_ = 0; next_ < arguments_.size();) {
-      const std::string& argument = arguments_[next_++];
-      if (optionsEnded || argument == "-" || argument.empty() || argument[0] != '-') {
-        options_.pictures.push_back(argument);
-      } else if (argument == "--") {
-        optionsEnded = true;
-      } else if (argument.starts_with("--")) {
-        Long(argument);
-      } else {
-        ShortCluster(argument);
-      }
-    }
-    Check();
-    return options_;
-  }
-
- private:
-  void Long(const std::string& argument) {
-    const size_t equals = argument.find('=');
-    const std::string name = argument.substr(0, equals);
-    const bool hasValue = equals != std::string::npos;
-    if (name == "--name" || name == "--output") {
-      std::string value;
-      if (hasValue) {
-        value = argument.substr(equals + 1);
-      } else if (next_ < arguments_.size()) {
-        value = arguments_[next_++];
-      } else {
-        throw EUsage("option '" + name + "' requires an argument");
-      }
-      (name == "--name" ? options_.arrayName : options_.outputPath) = value;
-      return;
-    }
-    bool* flag = name == "--uncompressed" ? &uncompressed_
-                 : name == "--help"       ? &options_.help
-                 : name == "--version"    ? &options_.version
-                                          : nullptr;
-    if (flag == nullptr) throw EUsage("unrecognized option '" + name + "'");
-    if (hasValue) throw EUsage("option '" + name + "' doesn't allow an argument");
-    *flag = true;
-  }
-
-  void ShortCluster(const std::string& argument) {
-    for (size_t i = 1; i < argument.size(); ++i) {
-      const char letter = argument[i];
-      if (letter == 'u') {
-        uncompressed_ = true;
-        continue;
-      }
-      if (letter != 'n' && letter != 'o') {
-        throw EUsage(std::string("invalid option -- '") + letter + "'");
-      }
-      std::string value = argument.substr(i + 1);
-      if (value.empty()) {
-        if (next_ == arguments_.size()) {
-          throw EUsage(std::string("option requires an argument -- '") + letter + "'");
-        }
-        value = arguments_[next_++];
-      }
-      (letter == 'n' ? options_.arrayName : options_.outputPath) = value;
-      return;
-    }
-  }
-
-  void Check() {
-    options_.compressed = !uncompressed_;
-    if (options_.help || options_.version) return;
-    if (options_.pictures.empty()) throw EUsage("no PICTURE given");
-    // Several tables into one file would leave only the last.
-    if (options_.outputPath && options_.pictures.size() > 1) {
-      throw EUsage("--output takes one PICTURE, not " + std::to_string(options_.pictures.size()));
-    }
-  }
-
-  const std::vector<std::string>& arguments_;
-  size_t next_ = 0;
-  bool uncompressed_ = false;
-  ConvertOptions options_;
+// One option of the command line: its long name, its letter (0 for none), whether it takes a
+// value (no_argument, required_argument) and what it does.
+struct Option {
+  const char* name;
+  char letter;
+  int hasArg;
+  void (*apply)(ConvertOptions& options, const char* value);
 };
+
+constexpr Option kOptions[] = {
+    {"uncompressed", 'u', no_argument,
+     [](ConvertOptions& o, const char*) { o.compressed = false; }},
+    {"name", 'n', required_argument, [](ConvertOptions& o, const char* v) { o.arrayName = v; }},
+    {"output", 'o', required_argument, [](ConvertOptions& o, const char* v) { o.outputPath = v; }},
+    {"header", 0, no_argument, [](ConvertOptions& o, const char*) { o.header = true; }},
+    {"help", 'h', no_argument, [](ConvertOptions& o, const char*) { o.help = true; }},
+    {"version", 0, no_argument, [](ConvertOptions& o, const char*) { o.version = true; }},
+};
+
+// What getopt_long returns for an option: its letter, or a number past every letter.
+int ValueOf(const Option& option) {
+  return option.letter != 0 ? option.letter : 256 + static_cast<int>(&option - kOptions);
+}
+
+const Option* OptionWithValue(int value) {
+  for (const Option& option : kOptions) {
+    if (ValueOf(option) == value) return &option;
+  }
+  return nullptr;
+}
+
+// "-" first: pictures come back in their places among the options, whatever POSIXLY_CORRECT
+// says; ":" next: a missing value is told apart from an unknown option.
+std::string ShortOptions() {
+  std::string letters = "-:";
+  for (const Option& option : kOptions) {
+    if (option.letter == 0) continue;
+    letters += option.letter;
+    if (option.hasArg != no_argument) letters += ':';
+    if (option.hasArg == optional_argument) letters += ':';
+  }
+  return letters;
+}
+
+std::vector<struct option> LongOptions() {
+  std::vector<struct option> longOptions;
+  for (const Option& option : kOptions) {
+    longOptions.push_back({option.name, option.hasArg, nullptr, ValueOf(option)});
+  }
+  longOptions.push_back({});
+  return longOptions;
+}
+
+std::string Quoted(std::string_view text) {
+  return "'" + std::string(text) + "'";
+}
+
+// getopt's own message for an unknown or ambiguous long option, `argument` as given.
+std::string UnknownLongOption(std::string_view argument) {
+  const std::string_view name = argument.substr(2, argument.find('=') - 2);
+  std::string matches;
+  int count = 0;
+  for (const Option& option : kOptions) {
+    if (std::string_view(option.name).starts_with(name)) {
+      matches += " '--" + std::string(option.name) + "'";
+      ++count;
+    }
+  }
+  if (count > 1) return "option " + Quoted(argument) + " is ambiguous; possibilities:" + matches;
+  return "unrecognized option " + Quoted(argument);
+}
+
+// Checks what the options say together, once all are read.
+void Check(ConvertOptions& options) {
+  if (options.help || options.version) return;
+  if (options.pictures.empty()) throw EUsage("no PICTURE given");
+  // Several tables into one file would leave only the last.
+  if (options.outputPath && options.pictures.size() > 1) {
+    throw EUsage("--output takes one PICTURE, not " + std::to_string(options.pictures.size()));
+  }
+  if (options.header && options.outputPath == "-") {
+    throw EUsage("--header needs a file for the table, not standard output");
+  }
+}
 
 }  // namespace
 
 ConvertOptions ParseConvertCommandLine(const std::vector<std::string>& arguments) {
-  return Parser(arguments).Parse();
+  // getopt_long wants writable strings, after a program name that its messages would use.
+  std::vector<std::string> words{"quillark-convert"};
+  words.insert(words.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (std::string& word : words)
+    argv.push_back(word.data());
+  argv.push_back(nullptr);
+  const int argc = static_cast<int>(words.size());
+  const std::string shortOptions = ShortOptions();
+  const std::vector<struct option> longOptions = LongOptions();
+
+  ConvertOptions options;
+  opterr = 0;
+  // Zero rather than one: also forgets where an earlier call stopped inside a cluster.
+  optind = 0;
+  for (;;) {
+    const int value =
+        getopt_long(argc, argv.data(), shortOptions.c_str(), longOptions.data(), nullptr);
+    if (value == -1) break;
+    // The argument just read, the one a failure is about.
+    const std::string_view last = argv[optind - 1];
+    if (value == 1) {
+      options.pictures.push_back(optarg);
+    } else if (value == ':') {
+      if (!last.starts_with("--")) {
+        throw EUsage("option requires an argument -- " + Quoted(std::string(1, optopt)));
+      }
+      throw EUsage("option " + Quoted("--" + std::string(OptionWithValue(optopt)->name)) +
+                   " requires an argument");
+    } else if (value == '?') {
+      if (const Option* option = OptionWithValue(optopt)) {
+        throw EUsage("option " + Quoted("--" + std::string(option->name)) +
+                     " doesn't allow an argument");
+      }
+      if (optopt == 0) throw EUsage(UnknownLongOption(last));
+      throw EUsage("invalid option -- " + Quoted(std::string(1, optopt)));
+    } else {
+      OptionWithValue(value)->apply(options, optarg);
+    }
+  }
+  // After "--".
+  options.pictures.insert(options.pictures.end(), argv.begin() + optind, argv.end() - 1);
+  Check(options);
+  return options;
 }
 
 }  // namespace quillark

@@ -12,6 +12,7 @@ struct ConvertOptions {
   bool compressed = true;
   std::optional<std::string> arrayName;
   std::optional<std::string> outputPath;  // "-" for standard output
+  bool header = false;
   std::vector<std::string> pictures;
   bool help = false;
   bool version = false;
@@ -23,8 +24,9 @@ class EUsage : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Reads the arguments after the program's name: options in their short, clustered, long and
-// "--long=value" forms anywhere among the pictures, "--" ending the options.
+// Reads the arguments after the program's name as getopt_long does: options in their short,
+// clustered, long, shortened long and "--long=value" forms anywhere among the pictures, "--"
+// ending the options. Its messages are getopt's own.
 ConvertOptions ParseConvertCommandLine(const std::vector<std::string>& arguments);
 
 }  // namespace quillark

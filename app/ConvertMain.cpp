@@ -18,6 +18,7 @@
 #include "open/OpenPicture.h"
 #include "table/ConvertPicture.h"
 #include "table/PictureNames.h"
+#include "table/TableHeader.h"
 
 namespace quillark {
 namespace {
@@ -26,7 +27,7 @@ constexpr char kProgram[] = "quillark-convert";
 
 constexpr char kHelp[] =
     "Usage: quillark-convert [-u|--uncompressed] [-n|--name NAME] [-o|--output PATH] "
-    "PICTURE...\n"
+    "[--header] PICTURE...\n"
     "Converts Windows bitmaps (.bmp) and JPEG pictures into C source: one const uint16_t\n"
     "table of RGB565 pixel words per picture, run-length compressed unless -u is given.\n"
     "\n"
@@ -34,9 +35,12 @@ constexpr char kHelp[] =
     "  -n, --name NAME     the array's name (default: the picture's name as a C identifier)\n"
     "  -o, --output PATH   where the table goes, - for standard output; one PICTURE only\n"
     "                      (default: the picture's folder and name with .c)\n"
-    "      --help          show this help and exit\n"
+    "      --header        also a header beside each table (its name with .h), which\n"
+    "                      the table includes and other sources include to use it\n"
+    "  -h, --help          show this help and exit\n"
     "      --version       show the version and exit\n"
     "\n"
+    "A long option may be shortened to any beginning that names only it (--unc).\n"
     "Prints PICTURE -> OUTPUT: WxH px, N words for each table written (on standard error\n"
     "when the table goes to standard output). Exit status: 0 when every picture was\n"
     "converted, 1 when any failed, 2 for a wrong command line.\n";
@@ -74,6 +78,7 @@ Conversion Convert(const std::string& picture, const std::string& output,
   request.compressed = options.compressed;
   request.width = drawn.width;
   request.height = drawn.height;
+  request.header = options.header;
   TextFile file;
   uint32_t words = 0;
   try {
@@ -83,7 +88,8 @@ Conversion Convert(const std::string& picture, const std::string& output,
   }
 
   Conversion done;
-  done.summary = picture + " -> " + output + ": " + std::to_string(request.width) + "x" +
+  const std::string written = request.header ? output + ", " + HeaderPath(output) : output;
+  done.summary = picture + " -> " + written + ": " + std::to_string(request.width) + "x" +
                  std::to_string(request.height) + " px, " + std::to_string(words) + " words\n";
   if (!drawn.warning.empty()) done.warnings.push_back(drawn.warning);
   if (words > kLongestAvrTable) {

@@ -4,18 +4,33 @@
 #include <unistd.h>
 
 #include <string>
+#include <vector>
 
-#include "bench/NoisePicture.h"
+#include "picture/Canvas.h"
 #include "table/ConvertPicture.h"
+#include "tests/support/FakePicture.h"
 
 namespace quillark::bench {
 namespace {
 
 constexpr int kSide = 255;
 
+enum class Pattern { Flat, Noise, TwoPixelRuns };
+
+// The largest picture a table holds, in the given pattern.
+Raster PatternRaster(Pattern pattern) {
+  if (pattern == Pattern::Noise) return testing::NoiseRaster(kSide, kSide);
+  Raster raster{kSide, kSide, std::vector(kSide * kSide, RGB(40, 120, 200))};
+  if (pattern == Pattern::TwoPixelRuns) {
+    for (size_t i = 0; i < raster.colours.size(); ++i)
+      raster.colours[i] = (i / 2) % 2 ? RGB(255, 0, 0) : RGB(0, 0, 255);
+  }
+  return raster;
+}
+
 void Convert(benchmark::State& state, Pattern pattern, bool compressed) {
   TCanvas canvas;
-  PatternPicture picture(pattern, kSide, kSide);
+  testing::FakePicture picture(PatternRaster(pattern));
   canvas.Draw(0, 0, picture);
   const std::string output = "/tmp/quillark-bench-" + std::to_string(getpid()) + ".c";
   TextFile file;

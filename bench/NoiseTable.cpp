@@ -2,8 +2,9 @@
 // for timing against other tools: noise-table OUTPUT
 #include <cstdio>
 
-#include "bench/NoisePicture.h"
+#include "picture/Canvas.h"
 #include "table/ConvertPicture.h"
+#include "tests/support/FakePicture.h"
 
 int main(int argc, char** argv) {
   using namespace quillark;
@@ -12,7 +13,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   TCanvas canvas;
-  bench::PatternPicture picture(bench::Pattern::Noise, 255, 255);
+  testing::FakePicture picture(testing::NoiseRaster(255, 255));
   canvas.Draw(0, 0, picture);
   TextFile file;
   try {

@@ -49,27 +49,52 @@
  * table's damaged runs are taken as they stand: a count beyond the picture is cut at its
  * end, a zero count yields nothing, and a run whose count word is missing ends the table.
  *
- * Words are read with QUILLARK_READ_WORD(address): pgm_read_word on AVR, a plain read
- * elsewhere (ESP32, ARM and hosts, where PROGMEM is empty). Define it before including this
- * header for memory that needs another access, for example on ESP8266:
+ * A mask (quillark-convert --mask) follows its table in the same file:
+ *
+ *     const uint8_t logo_mask[] PROGMEM = {...};
+ *
+ * one bit a pixel, 1 where the pixel is opaque, the most significant bit first, each row
+ * padded to whole bytes ((width + 7) / 8 bytes a row). Ask it about a pixel:
+ *
+ *     if (quillark_opaque(logo_mask, QUILLARK_LENGTH(logo_mask), reader.width, x, y))
+ *         draw_pixel(x0 + x, y0 + y, colour);
+ *
+ * Coordinates outside the mask's width, or beyond the bytes it was given, are transparent.
+ *
+ * Words are read with QUILLARK_READ_WORD(address) and mask bytes with
+ * QUILLARK_READ_BYTE(address): pgm_read_word and pgm_read_byte on AVR, plain reads elsewhere
+ * (ESP32, ARM and hosts, where PROGMEM is empty). Define them before including this header
+ * for memory that needs another access, for example on ESP8266:
  *
  *     #define QUILLARK_READ_WORD(address) pgm_read_word(address)
+ *     #define QUILLARK_READ_BYTE(address) pgm_read_byte(address)
  */
 #ifndef QUILLARK_TABLE_H
 #define QUILLARK_TABLE_H
 
 #include <stdint.h>
 
-#ifndef QUILLARK_READ_WORD
 #if defined(__AVR__)
 #include <avr/pgmspace.h>
+#endif
+
+#ifndef QUILLARK_READ_WORD
+#if defined(__AVR__)
 #define QUILLARK_READ_WORD(address) pgm_read_word(address)
 #else
 #define QUILLARK_READ_WORD(address) (*(address))
 #endif
 #endif
 
-/* The length in words of a table defined in this translation unit. */
+#ifndef QUILLARK_READ_BYTE
+#if defined(__AVR__)
+#define QUILLARK_READ_BYTE(address) pgm_read_byte(address)
+#else
+#define QUILLARK_READ_BYTE(address) (*(address))
+#endif
+#endif
+
+/* The length in words of a table (in bytes of a mask) defined in this translation unit. */
 #define QUILLARK_LENGTH(table) (sizeof(table) / sizeof((table)[0]))
 
 typedef struct quillark_reader {
@@ -160,6 +185,18 @@ static inline int quillark_next_compressed(quillark_reader* reader, uint16_t* pi
   --reader->run_left;
   *pixel = reader->colour;
   return 1;
+}
+
+/* Mask of a picture `width` pixels wide, `length` bytes long: returns 1 when pixel x, y is
+   opaque, 0 when it is transparent or lies outside the mask. */
+static inline int quillark_opaque(const uint8_t* mask, unsigned int length, uint8_t width, int x,
+                                  int y) {
+  unsigned int byte;
+  /* No picture has more than 255 rows, so the byte's index fits an AVR's 16-bit int. */
+  if (x < 0 || y < 0 || x >= width || y >= 255) return 0;
+  byte = (unsigned int)y * ((width + 7u) / 8u) + ((unsigned int)x >> 3);
+  if (byte >= length) return 0;
+  return (int)((QUILLARK_READ_BYTE(mask + byte) >> (7u - ((unsigned int)x & 7u))) & 1u);
 }
 
 #endif /* QUILLARK_TABLE_H */

@@ -5,16 +5,21 @@
 
 #include <atomic>
 #include <cstring>
+#include <iterator>
 
 namespace quillark {
 namespace {
 
 constexpr int kEndingSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
-// What the handler may touch: a fixed buffer and a lock-free flag, both safe in a signal
+// What the handler may touch: fixed buffers and lock-free flags, both safe in a signal
 // handler. A temporary name is its target's folder and name with a few characters more.
-char watched[PATH_MAX + 64];
-std::atomic<bool> watching{false};
+struct Watch {
+  std::atomic<bool> taken{false};  // by a file, whose name may still be being copied
+  std::atomic<bool> ready{false};  // the name is complete
+  char path[PATH_MAX + 64];
+};
+Watch watches[4];
 static_assert(std::atomic<bool>::is_always_lock_free);
 
 sigset_t EndingSignals() {
@@ -27,7 +32,9 @@ sigset_t EndingSignals() {
 
 // Async-signal-safe: unlink, sigaction, sigprocmask and raise only.
 extern "C" void RemoveAndEnd(int signal) {
-  if (watching.load(std::memory_order_acquire)) unlink(watched);
+  for (const Watch& watch : watches) {
+    if (watch.ready.load(std::memory_order_acquire)) unlink(watch.path);
+  }
   struct sigaction fallback {};
   fallback.sa_handler = SIG_DFL;
   sigemptyset(&fallback.sa_mask);
@@ -70,15 +77,24 @@ SignalsHeld::~SignalsHeld() {
   pthread_sigmask(SIG_SETMASK, &saved_, nullptr);
 }
 
-void WatchTemporaryFile(const std::string& path) {
-  if (path.size() >= sizeof watched) return;
-  watching.store(false, std::memory_order_release);
-  std::memcpy(watched, path.c_str(), path.size() + 1);
-  watching.store(true, std::memory_order_release);
+int WatchTemporaryFile(const std::string& path) {
+  for (int i = 0; i < static_cast<int>(std::size(watches)); ++i) {
+    Watch& watch = watches[i];
+    bool free = false;
+    if (path.size() >= sizeof watch.path || !watch.taken.compare_exchange_strong(free, true)) {
+      continue;
+    }
+    std::memcpy(watch.path, path.c_str(), path.size() + 1);
+    watch.ready.store(true, std::memory_order_release);
+    return i;
+  }
+  return -1;
 }
 
-void ForgetTemporaryFile() {
-  watching.store(false, std::memory_order_release);
+void ForgetTemporaryFile(int watch) {
+  if (watch < 0) return;
+  watches[watch].ready.store(false, std::memory_order_release);
+  watches[watch].taken.store(false, std::memory_order_release);
 }
 
 }  // namespace quillark

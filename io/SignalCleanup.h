@@ -25,9 +25,12 @@ class SignalsHeld {
   sigset_t saved_;
 };
 
-// The temporary file that those signals remove: one at a time, set and forgotten while the
-// signals are held. SIGKILL cannot be caught; a temporary file then remains.
-void WatchTemporaryFile(const std::string& path);
-void ForgetTemporaryFile();
+// A temporary file that those signals remove, watched and forgotten while the signals are
+// held. Files that belong together (a table and its header) are watched at once, up to a few;
+// returns the watch to forget, -1 when none is free (the file then stays on a signal).
+// SIGKILL cannot be caught: temporary files then remain.
+int WatchTemporaryFile(const std::string& path);
+// Forgets a watch; -1 is none.
+void ForgetTemporaryFile(int watch);
 
 }  // namespace quillark

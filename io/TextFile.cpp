@@ -119,7 +119,7 @@ void TextFile::Rewrite() {
     const SignalsHeld held;
     fd_ = open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     error = errno;
-    if (fd_ >= 0) WatchTemporaryFile(temporary_);
+    if (fd_ >= 0) watch_ = WatchTemporaryFile(temporary_);
   } while (fd_ < 0 && error == EEXIST);
   if (fd_ < 0) {
     temporary_.clear();
@@ -164,6 +164,11 @@ void TextFile::Flush() {
 }
 
 void TextFile::Close() {
+  Finish();
+  Commit();
+}
+
+void TextFile::Finish() {
   Flush();
   if (toStandardOutput_) {
     fd_ = -1;
@@ -172,12 +177,15 @@ void TextFile::Close() {
   const int fd = fd_;
   fd_ = -1;
   if (close(fd) != 0) Fail(errno);
-  if (!temporary_.empty()) {
-    const SignalsHeld held;
-    if (rename(temporary_.c_str(), target_.c_str()) != 0) Fail(errno);
-    ForgetTemporaryFile();
-    temporary_.clear();
-  }
+}
+
+void TextFile::Commit() {
+  if (temporary_.empty()) return;
+  const SignalsHeld held;
+  if (rename(temporary_.c_str(), target_.c_str()) != 0) Fail(errno);
+  ForgetTemporaryFile(watch_);
+  watch_ = -1;
+  temporary_.clear();
 }
 
 void TextFile::Fail(int error) {
@@ -191,7 +199,8 @@ void TextFile::Abandon() noexcept {
   if (!temporary_.empty()) {
     const SignalsHeld held;
     unlink(temporary_.c_str());
-    ForgetTemporaryFile();
+    ForgetTemporaryFile(watch_);
+    watch_ = -1;
     temporary_.clear();
   }
   used_ = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstring>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,6 +13,8 @@ namespace quillark {
 // A named file is written to a temporary file beside it and put in its place only when
 // Close() succeeds, so an earlier file of that name survives any failure untouched.
 // Names that are not regular files (a terminal, /dev/null, a pipe) are written directly.
+// Files that belong together close in two steps: Finish() each, then Commit() each, so that
+// a failure in any of them leaves all of them as they were.
 class TextFile {
  public:
   TextFile();
@@ -26,7 +28,8 @@ class TextFile {
   void Rewrite();
   void Write(std::string_view text) {
     if (text.size() <= kBufferSize - used_) {
-      std::memcpy(buffer_.get() + used_, text.data(), text.size());
+      // Not memcpy: an empty view may have no data at all (WriteLine() writes one).
+      std::copy(text.begin(), text.end(), buffer_.get() + used_);
       used_ += text.size();
     } else {
       WriteThroughFlushes(text);
@@ -34,7 +37,14 @@ class TextFile {
   }
   // Writes text, then CR LF.
   void WriteLine(std::string_view text = {});
+  // Finish(), then Commit().
   void Close();
+  // Writes out the buffer and closes the file; a named file stays out of sight until Commit().
+  void Finish();
+  // Puts a finished file in its place.
+  void Commit();
+  // Drops the file being written or finished, leaving an earlier file of its name as it was.
+  void Abandon() noexcept;
 
  private:
   static constexpr size_t kBufferSize = 64 * 1024;
@@ -43,13 +53,13 @@ class TextFile {
   void Flush();
   // Releases the file, removes the temporary one and raises the error for `error`.
   [[noreturn]] void Fail(int error);
-  void Abandon() noexcept;
 
   std::string path_;
   bool toStandardOutput_ = false;
   int fd_ = -1;
   std::string target_;     // where the text ends up: path_ with its links resolved
   std::string temporary_;  // what is being written; empty when writing to target_ directly
+  int watch_ = -1;         // the temporary file's watch against signals
   std::unique_ptr<char[]> buffer_;
   size_t used_ = 0;
 };

@@ -7,6 +7,7 @@
 #include "table/ArrayName.h"
 #include "table/RunLengthEncoder.h"
 #include "table/SamplePreview.h"
+#include "table/TableHeader.h"
 #include "table/TableWriter.h"
 
 namespace quillark {
@@ -19,18 +20,35 @@ void CheckSize(int width, int height) {
                            std::to_string(kMaxTableSide) + " pixels in each direction");
 }
 
-void CheckNotThePicture(const std::string& picturePath, const std::string& outputPath) {
-  if (outputPath == "-") {
-    const std::optional<FileId> output = StandardOutputId();
-    if (output && output == FileIdOf(picturePath)) {
-      throw EConversionRefused(
-          "Cannot write the table to standard output: it is the picture "
-          "itself");
-    }
-  } else if (outputPath == picturePath || SameFile(outputPath, picturePath)) {
-    throw EConversionRefused("Cannot write the table to \"" + outputPath +
-                             "\": it is the picture itself");
+// Refuses to write one output over the picture or another output.
+void CheckNotOverwriting(const std::string& what, const std::string& path,
+                         const std::string& otherWhat, const std::string& otherPath) {
+  if (path == otherPath || SameFile(path, otherPath)) {
+    throw EConversionRefused("Cannot write the " + what + " to \"" + path + "\": it is the " +
+                             otherWhat + " itself");
   }
+}
+
+void CheckStandardOutputIsNotThePicture(const std::string& picturePath) {
+  const std::optional<FileId> output = StandardOutputId();
+  if (output && output == FileIdOf(picturePath)) {
+    throw EConversionRefused("Cannot write the table to standard output: it is the picture itself");
+  }
+}
+
+// The header goes where neither the picture nor the table is, under a name that an #include
+// line can hold, and its macros are named after the array.
+void CheckHeader(const ConversionRequest& request, const std::string& headerPath) {
+  if (request.outputPath == "-") {
+    throw EConversionRefused("Cannot write a header for a table on standard output");
+  }
+  if (!CanInclude(FileName(headerPath))) {
+    throw EConversionRefused("Cannot include the header \"" + headerPath +
+                             "\" from the table: its name holds a quotation mark, a "
+                             "backslash or a control character");
+  }
+  CheckNotOverwriting("header", headerPath, "picture", request.picturePath);
+  CheckNotOverwriting("header", headerPath, "table", request.outputPath);
 }
 
 }  // namespace
@@ -39,7 +57,13 @@ uint32_t ConvertPicture(const ColourSource& surface, TextFile& file,
                         const ConversionRequest& request) {
   CheckSize(request.width, request.height);
   CheckArrayName(request.arrayName);
-  CheckNotThePicture(request.picturePath, request.outputPath);
+  if (request.outputPath == "-") {
+    CheckStandardOutputIsNotThePicture(request.picturePath);
+  } else {
+    CheckNotOverwriting("table", request.outputPath, "picture", request.picturePath);
+  }
+  const std::string headerPath = request.header ? HeaderPath(request.outputPath) : "";
+  if (request.header) CheckHeader(request, headerPath);
 
   if (request.outputPath == "-") {
     file.AssignStandardOutput();
@@ -47,7 +71,8 @@ uint32_t ConvertPicture(const ColourSource& surface, TextFile& file,
     file.Assign(request.outputPath);
   }
   TableWriter writer(file);
-  writer.OpenTable(request.arrayName, request.compressed, request.width, request.height);
+  writer.OpenTable(FileName(headerPath), request.arrayName, request.compressed, request.width,
+                   request.height);
   const auto buffer = std::make_unique_for_overwrite<PixelBuffer>();
   const uint32_t count = SamplePreview(surface, request.width, request.height, *buffer);
   uint32_t sizeCounter = 1;
@@ -59,6 +84,22 @@ uint32_t ConvertPicture(const ColourSource& surface, TextFile& file,
     sizeCounter += count;
   }
   writer.CloseTable();
+  if (request.header) {
+    // The header needs the table's length, so it is written second; the table stays out of
+    // sight until the header is in place, and goes if the header fails.
+    try {
+      TextFile headerFile;
+      headerFile.Assign(headerPath);
+      WriteTableHeader(headerFile, {FileName(request.picturePath), request.arrayName, request.width,
+                                    request.height, sizeCounter, request.compressed,
+                                    request.swapBytes, request.mask});
+      headerFile.Commit();
+    } catch (...) {
+      file.Abandon();
+      throw;
+    }
+  }
+  file.Commit();
   return sizeCounter;
 }
 

@@ -23,13 +23,17 @@ struct ConversionRequest {
   bool compressed = true;
   int width = 0;
   int height = 0;
+  bool header = false;  // a header beside the table (HeaderPath), which the table includes
+  bool swapBytes = false;
+  bool mask = false;  // the table's file defines a mask array, which the header declares
 };
 
-// Converts the picture drawn at the surface's top-left corner into a table file and returns
-// the table's length in words, size word included. Refuses before writing anything when the
-// picture does not fit a table, the array name does not compile or the output is the picture
-// itself (standard output included); a failure while writing leaves any earlier file of that
-// name as it was.
+// Converts the picture drawn at the surface's top-left corner into a table file, and its
+// header when asked, and returns the table's length in words, size word included. Refuses
+// before writing anything when the picture does not fit a table, the array name does not
+// compile, an output is the picture itself (standard output included) or a header cannot be
+// written for it; a failure while writing leaves the earlier files of those names as they
+// were.
 uint32_t ConvertPicture(const ColourSource& surface, TextFile& file,
                         const ConversionRequest& request);
 

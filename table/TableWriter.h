@@ -12,22 +12,24 @@ namespace quillark {
 
 // Writes one table as C source: the declaration, the size word, the body eight words a line
 // and the closing, with CR LF line ends, to a text file that has been assigned its name.
-// Calling order: OpenTable, WriteWord..., CloseTable.
+// Calling order: OpenTable, WriteWord..., CloseTable, then the file's Commit().
 class TableWriter {
  public:
   explicit TableWriter(TextFile& file) : file_(file) {}
 
-  // Creates the file and writes the declaration, the brace and the size word.
-  void OpenTable(std::string_view arrayName, bool compressed, int width, int height);
+  // Creates the file and writes the include of the table's header (none when it is empty),
+  // the declaration, the brace and the size word. Sides of 1 to 255 pixels, a byte each in the
+  // size word.
+  void OpenTable(std::string_view header, std::string_view arrayName, bool compressed, int width,
+                 int height);
   void WriteWord(PixelWord word) {
     char* text = next_;
-    std::memcpy(text, "0x", 2);
-    std::memcpy(text + 2, kHexPairs[word >> 8].data(), 2);
-    std::memcpy(text + 4, kHexPairs[word & 0xFF].data(), 2);
+    FormatWord(word, text);
     text[6] = ',';
     next_ = text + kWordLength;
     if (next_ == lineEnd_) EndLine();
   }
+  // Writes the closing and finishes the file.
   void CloseTable();
 
  private:
@@ -44,6 +46,12 @@ class TableWriter {
     return pairs;
   }();
 
+  // Writes "0x" and the word's four upper-case hex digits.
+  static void FormatWord(PixelWord word, char* text) {
+    std::memcpy(text, "0x", 2);
+    std::memcpy(text + 2, kHexPairs[word >> 8].data(), 2);
+    std::memcpy(text + 4, kHexPairs[word & 0xFF].data(), 2);
+  }
   // Ends the body line just filled, handing the lines formed so far to the file when the
   // block is full.
   void EndLine();

@@ -4,9 +4,13 @@
 
 #include <filesystem>
 
+#include "firmware/quillark_table.h"
+#include "table/PixelWord.h"
 #include "tests/app/ConvertRun.h"
-#include "tests/app/ExpectedTable.h"
+#include "tests/app/CorpusPicture.h"
 #include "tests/app/RunCommand.h"
+#include "tests/app/TableFile.h"
+#include "tests/support/PngFile.h"
 #include "tests/support/TempDir.h"
 
 namespace quillark {
@@ -21,6 +25,57 @@ using testing::TempDir;
 using testing::WithoutWarnings;
 
 const std::string kTryHelp = "Try 'quillark-convert --help' for more information.\n";
+
+// What is wrong with a table written for a picture that decodes to `expected`, read back as a
+// device reads it with the firmware header; empty when nothing is. Each pixel must be the
+// picture's colour as a pixel word, a compressed table's runs must be as long as they can be,
+// and the table must hold no word more than its pixels need.
+std::string TableFault(const testing::TableFile& table, const Raster& expected) {
+  quillark_reader reader;
+  quillark_begin(&reader, table.words.data(), static_cast<unsigned int>(table.words.size()));
+  if (reader.width != expected.width || reader.height != expected.height) {
+    return "the size word says " + std::to_string(reader.width) + "x" +
+           std::to_string(reader.height);
+  }
+  std::vector<PixelWord> pixels;
+  size_t wordsNeeded = 1;
+  if (table.compressed) {
+    uint16_t colour = 0, previous = 0;
+    while (const uint16_t count = quillark_next_run(&reader, &colour)) {
+      if (!pixels.empty() && colour == previous) {
+        return "two runs of one colour at pixel " + std::to_string(pixels.size());
+      }
+      pixels.insert(pixels.end(), count, colour);
+      wordsNeeded += count == 1 ? 1 : 3;
+      previous = colour;
+    }
+  } else {
+    for (uint16_t pixel = 0; quillark_next_plain(&reader, &pixel);)
+      pixels.push_back(pixel);
+    wordsNeeded += pixels.size();
+  }
+  if (quillark_pixels_left(&reader) != 0) {
+    return std::to_string(quillark_pixels_left(&reader)) + " pixels missing";
+  }
+  for (size_t i = 0; i < pixels.size(); ++i) {
+    if (pixels[i] != PackPixel(expected.colours[i])) {
+      return "pixel " + std::to_string(i) + " is " + std::to_string(pixels[i]) + ", not " +
+             std::to_string(PackPixel(expected.colours[i]));
+    }
+  }
+  if (table.words.size() != wordsNeeded) {
+    return std::to_string(table.words.size()) + " words where " + std::to_string(wordsNeeded) +
+           " hold the pixels";
+  }
+  return "";
+}
+
+// The report line for a picture converted into `output`, whose table has `words` words.
+std::string Report(const std::string& picture, const std::string& output, const Raster& expected,
+                   size_t words) {
+  return picture + " -> " + output + ": " + std::to_string(expected.width) + "x" +
+         std::to_string(expected.height) + " px, " + std::to_string(words) + " words\n";
+}
 
 struct TableCase {
   const char* name;
@@ -43,14 +98,13 @@ TEST_P(ConvertTableTest, WritesTheTableBesideThePicture) {
   const auto result = RunCommand(command);
 
   const Raster expected = Expected(c.picture);
-  const std::vector<uint16_t> body = testing::TableBody(expected, c.compressed);
+  const testing::TableFile table = testing::ParseTable(ReadFile(dir / "pic.c"));
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(WithoutWarnings(result.err), "");
-  EXPECT_EQ(result.out, picture + " -> " + dir / "pic.c" + ": " + std::to_string(expected.width) +
-                            "x" + std::to_string(expected.height) + " px, " +
-                            std::to_string(body.size() + 1) + " words\n");
-  EXPECT_EQ(ReadFile(dir / "pic.c"),
-            testing::TableText("pic", c.compressed, expected.width, expected.height, body));
+  EXPECT_EQ(result.out, Report(picture, dir / "pic.c", expected, table.words.size()));
+  EXPECT_EQ(table.arrayName, "pic");
+  EXPECT_EQ(table.compressed, c.compressed);
+  EXPECT_EQ(TableFault(table, expected), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -95,11 +149,12 @@ TEST_P(ConvertOptionTest, NameOutputAndCompression) {
   const auto result = RunCommand(command);
 
   const Raster expected = Expected("bmp/c_10x5_rgb24.bmp");
-  const auto body = testing::TableBody(expected, c.compressed);
+  const testing::TableFile table = testing::ParseTable(ReadFile(dir / c.output));
   EXPECT_EQ(result.status, 0) << result.err;
-  EXPECT_EQ(result.out, picture + " -> " + dir / c.output + ": 10x5 px, " +
-                            std::to_string(body.size() + 1) + " words\n");
-  EXPECT_EQ(ReadFile(dir / c.output), testing::TableText(c.arrayName, c.compressed, 10, 5, body));
+  EXPECT_EQ(result.out, Report(picture, dir / c.output, expected, table.words.size()));
+  EXPECT_EQ(table.arrayName, c.arrayName);
+  EXPECT_EQ(table.compressed, c.compressed);
+  EXPECT_EQ(TableFault(table, expected), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -113,6 +168,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "logo",
                    false},
         OptionCase{"LongOptionsWithValues", {"--name=a_b", "--output=OUT"}, "out.h", "a_b", true},
+        OptionCase{
+            "ShortenedLongOptions", {"--unc", "--na", "logo", "--o=OUT"}, "out.h", "logo", false},
         OptionCase{"Clustered", {"-unlogo"}, "my photo-2.c", "logo", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -137,11 +194,13 @@ TEST(ConvertCommandTest, StandardOutputTakesTheTableAndStandardErrorTheReport) {
   TempDir dir;
   const std::string picture = Picture(dir, "bmp/c_10x5_rgb24.bmp", "pic");
   const auto result = RunCommand({kConvert, "-o", "-", picture});
-  const auto body = testing::TableBody(Expected("bmp/c_10x5_rgb24.bmp"), true);
+  const Raster expected = Expected("bmp/c_10x5_rgb24.bmp");
+  const testing::TableFile table = testing::ParseTable(result.out);
   EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(result.out, testing::TableText("pic", true, 10, 5, body));
-  EXPECT_EQ(WithoutWarnings(result.err),
-            picture + " -> -: 10x5 px, " + std::to_string(body.size() + 1) + " words\n");
+  EXPECT_EQ(table.arrayName, "pic");
+  EXPECT_TRUE(table.compressed);
+  EXPECT_EQ(TableFault(table, expected), "");
+  EXPECT_EQ(WithoutWarnings(result.err), Report(picture, "-", expected, table.words.size()));
   EXPECT_EQ(testing::ListFolder(dir.path()), "pic.bmp\n");
 }
 
@@ -174,12 +233,10 @@ TEST_P(ConvertFailureTest, ReportsAndGoesOn) {
   }
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(WithoutWarnings(result.err), "quillark-convert: " + failing + ": " + message + "\n");
-  EXPECT_EQ(
-      result.out,
-      before + " -> " + dir / "before.c" + ": 10x5 px, 51 words\n" + after + " -> " +
-          dir / "after.c" + ": 13x5 px, " +
-          std::to_string(testing::TableBody(Expected("bmp/c_core_pal1.bmp"), true).size() + 1) +
-          " words\n");
+  EXPECT_EQ(result.out, Report(before, dir / "before.c", Expected("bmp/c_10x5_rgb24.bmp"),
+                               testing::ParseTable(ReadFile(dir / "before.c")).words.size()) +
+                            Report(after, dir / "after.c", Expected("bmp/c_core_pal1.bmp"),
+                                   testing::ParseTable(ReadFile(dir / "after.c")).words.size()));
   EXPECT_FALSE(std::filesystem::exists(dir / "failing.c"));
 }
 
@@ -248,22 +305,36 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"FlagWithValue",
                   {"--uncompressed=yes", "PIC"},
                   "option '--uncompressed' doesn't allow an argument"},
+        UsageCase{"ShortenedFlagWithValue",
+                  {"--un=yes", "PIC"},
+                  "option '--uncompressed' doesn't allow an argument"},
+        UsageCase{"ShortenedOptionWithoutValue",
+                  {"PIC", "--out"},
+                  "option '--output' requires an argument"},
+        UsageCase{
+            "UnknownLongOptionWithValue", {"--fast=3", "PIC"}, "unrecognized option '--fast=3'"},
+        UsageCase{"UnknownLetterInACluster", {"-uxn", "logo", "PIC"}, "invalid option -- 'x'"},
         UsageCase{"OneOutputForTwoPictures",
                   {"-o", "OUT", "PIC", "PIC2"},
                   "--output takes one PICTURE, not 2"},
         UsageCase{"StandardOutputForTwoPictures",
                   {"-o", "-", "PIC", "PIC2"},
-                  "--output takes one PICTURE, not 2"}),
+                  "--output takes one PICTURE, not 2"},
+        UsageCase{"HeaderForStandardOutput",
+                  {"--header", "-o", "-", "PIC"},
+                  "--header needs a file for the table, not standard output"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ConvertCommandTest, HelpShowsTheCommandLine) {
-  const auto result = RunCommand({kConvert, "--help"});
-  EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(result.err, "");
-  EXPECT_TRUE(result.out.starts_with(
-      "Usage: quillark-convert [-u|--uncompressed] [-n|--name NAME] [-o|--output PATH] "
-      "PICTURE...\n"))
-      << result.out;
+  for (const char* help : {"--help", "-h", "--hel"}) {
+    const auto result = RunCommand({kConvert, help});
+    EXPECT_EQ(result.status, 0) << help;
+    EXPECT_EQ(result.err, "") << help;
+    EXPECT_TRUE(result.out.starts_with(
+        "Usage: quillark-convert [-u|--uncompressed] [-n|--name NAME] [-o|--output PATH] "
+        "[--header] PICTURE...\n"))
+        << help << ": " << result.out;
+  }
 }
 
 TEST(ConvertCommandTest, VersionIsTheProjectVersion) {

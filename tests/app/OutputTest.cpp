@@ -258,6 +258,19 @@ TEST_P(InterruptTest, RemovesTheTemporaryFileAndEndsAsTheSignalWould) {
 INSTANTIATE_TEST_SUITE_P(Signals, InterruptTest, ::testing::Values(SIGTERM, SIGINT, SIGHUP),
                          [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
 
+// The table is finished but not yet in place while its header is written: both temporary
+// files go.
+TEST(InterruptedHeaderTest, RemovesTheUnfinishedTableToo) {
+  TempDir dir;
+  const std::string picture = Picture(dir, "bmp/c_255x255_rgb24.bmp", "pic");
+  WriteFile(dir / "pic.c", kEarlier);
+  const auto result = RunCommand({kConvert, "--header", "-u", picture},
+                                 testing::WithFault("/.pic.h.", std::to_string(SIGTERM)));
+  EXPECT_EQ(result.signal, SIGTERM);
+  EXPECT_EQ(ReadFile(dir / "pic.c"), kEarlier);
+  EXPECT_EQ(ListFolder(dir.path()), "pic.bmp\npic.c\n");
+}
+
 // ulimit -f: a failed write like any other.
 TEST(FileSizeLimitTest, FailsTheWriteAndKeepsTheEarlierTable) {
   TempDir dir;

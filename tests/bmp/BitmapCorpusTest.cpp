@@ -2,14 +2,13 @@
 // and every pixel that reaches the surface.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "bmp/Bitmap.h"
 #include "io/Exception.h"
 #include "picture/Canvas.h"
+#include "tests/support/CorpusManifest.h"
 #include "tests/support/PngFile.h"
 
 namespace quillark {
@@ -31,22 +30,10 @@ void PrintTo(const CorpusCase& c, std::ostream* out) {
 }
 
 std::vector<CorpusCase> ReadManifest() {
-  std::ifstream manifest(kCorpus + "/manifest.tsv");
   std::vector<CorpusCase> cases;
-  std::string line;
-  std::getline(manifest, line);  // column names
-  while (std::getline(manifest, line)) {
-    std::vector<std::string> fields;
-    std::istringstream columns(line);
-    for (std::string field; std::getline(columns, field, '\t');)
-      fields.push_back(field);
-    if (fields.size() != 6) throw std::runtime_error("bad manifest line: " + line);
-    CorpusCase c{fields[0], fields[1] == "ok", fields[2], 0, 0, fields[5]};
-    if (c.opens) {
-      c.width = std::stoi(fields[3]);
-      c.height = std::stoi(fields[4]);
-    }
-    cases.push_back(c);
+  for (const testing::ManifestRow& row : testing::ReadCorpusManifest(kCorpus + "/manifest.tsv")) {
+    cases.push_back({row["file"], row["outcome"] == "ok", row["message"], row.Number("width"),
+                     row.Number("height"), row["note"]});
   }
   return cases;
 }
@@ -116,11 +103,7 @@ TEST_P(BitmapRefusalTest, KeepsTheEarlierPicture) {
 }
 
 std::string CaseName(const ::testing::TestParamInfo<CorpusCase>& info) {
-  std::string name = info.param.file.substr(0, info.param.file.rfind('.'));
-  for (char& ch : name) {
-    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-  }
-  return name;
+  return testing::TestNameOf(info.param.file);
 }
 
 std::vector<CorpusCase> Refused() {

@@ -14,6 +14,8 @@
 
 #include "table/ConvertPicture.h"
 #include "table/PixelWord.h"
+#include "tests/support/FakePicture.h"
+#include "tests/support/Xorshift.h"
 
 namespace quillark {
 namespace {
@@ -21,40 +23,14 @@ namespace {
 constexpr int kWidth = 255, kHeight = 240;
 constexpr uint32_t kPixels = kWidth * kHeight;
 
-class Random {
- public:
-  uint32_t Next() {
-    state_ ^= state_ << 13;
-    state_ ^= state_ >> 17;
-    state_ ^= state_ << 5;
-    return state_;
-  }
-  uint32_t Below(uint32_t bound) { return Next() % bound; }
-
- private:
-  uint32_t state_ = 2463534242u;
-};
-
 // The surface colour that packs to exactly this pixel word.
 uint32_t ColourOf(PixelWord word) {
   const uint32_t red = (word >> 8) & 0xF8, green = (word >> 3) & 0xFC, blue = (word << 3) & 0xF8;
   return red | green << 8 | blue << 16;
 }
 
-class PixelSurface final : public ColourSource {
- public:
-  explicit PixelSurface(const std::vector<PixelWord>& pixels) : pixels_(pixels) {}
-  void ReadRow(int y, int count, uint32_t* colours) const override {
-    for (int x = 0; x < count; ++x)
-      colours[x] = ColourOf(pixels_[static_cast<size_t>(y) * kWidth + x]);
-  }
-
- private:
-  const std::vector<PixelWord>& pixels_;
-};
-
 // Run lengths of at least 2 that add up to `pixels`: most short, a few longer than a row.
-std::vector<uint32_t> RunLengths(uint32_t runs, uint32_t pixels, Random& random) {
+std::vector<uint32_t> RunLengths(uint32_t runs, uint32_t pixels, testing::Xorshift& random) {
   std::vector<uint32_t> weights(runs);
   uint64_t total = 0;
   for (uint32_t& weight : weights) {
@@ -74,7 +50,7 @@ std::vector<uint32_t> RunLengths(uint32_t runs, uint32_t pixels, Random& random)
 }
 
 // Every item's colour differs from the one before, so that no two items merge.
-PixelWord NextColour(PixelWord previous, uint32_t previousRun, Random& random) {
+PixelWord NextColour(PixelWord previous, uint32_t previousRun, testing::Xorshift& random) {
   PixelWord colour;
   do {
     const uint32_t pick = random.Below(8);
@@ -94,7 +70,7 @@ std::vector<PixelWord> SizedPicture(uint32_t words) {
     throw std::runtime_error("no 255 x 240 picture has a compressed table of " +
                              std::to_string(words) + " words");
   }
-  Random random;
+  testing::Xorshift random;
   const std::vector<uint32_t> lengths = RunLengths(runs, kPixels - singles, random);
   std::vector<PixelWord> pixels;
   pixels.reserve(kPixels);
@@ -114,11 +90,10 @@ std::vector<PixelWord> SizedPicture(uint32_t words) {
   return pixels;
 }
 
-uint32_t WriteTable(const std::vector<PixelWord>& pixels, const std::string& path,
+uint32_t WriteTable(const testing::PixelGrid& surface, const std::string& path,
                     const std::string& name, bool compressed) {
   TextFile file;
-  return ConvertPicture(PixelSurface(pixels), file,
-                        {"sized.bmp", path, name, compressed, kWidth, kHeight});
+  return ConvertPicture(surface, file, {"sized.bmp", path, name, compressed, kWidth, kHeight});
 }
 
 }  // namespace
@@ -132,9 +107,12 @@ int main(int argc, char** argv) {
   }
   try {
     const uint32_t words = static_cast<uint32_t>(std::strtoul(argv[1], nullptr, 10));
-    const std::vector<PixelWord> pixels = SizedPicture(words);
-    WriteTable(pixels, argv[2], "plain", false);
-    const uint32_t written = WriteTable(pixels, argv[3], "compressed", true);
+    Raster picture{kWidth, kHeight, {}};
+    for (const PixelWord pixel : SizedPicture(words))
+      picture.colours.push_back(ColourOf(pixel));
+    const testing::PixelGrid surface(std::move(picture));
+    WriteTable(surface, argv[2], "plain", false);
+    const uint32_t written = WriteTable(surface, argv[3], "compressed", true);
     if (written != words) {
       throw std::runtime_error("the compressed table came out " + std::to_string(written) +
                                " words long, not " + std::to_string(words));

@@ -1,51 +1,16 @@
 #include <gtest/gtest.h>
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include <cstdint>
-#include <cstring>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "firmware/quillark_table.h"
+#include "tests/firmware/GuardedArray.h"
 
 namespace {
 
-// Holds a table's words so that they end exactly where an unreadable page begins: a reader
-// that reads one word past the length it was given crashes the test.
-class GuardedWords {
- public:
-  explicit GuardedWords(const std::vector<uint16_t>& words) {
-    const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
-    const size_t bytes = words.size() * sizeof(uint16_t);
-    pages_ = (bytes + page - 1) / page * page + page;
-    void* memory =
-        mmap(nullptr, pages_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (memory == MAP_FAILED) throw std::runtime_error("mmap failed");
-    memory_ = static_cast<char*>(memory);
-    char* guard = memory_ + pages_ - page;
-    if (mprotect(guard, page, PROT_NONE) != 0) throw std::runtime_error("mprotect failed");
-    words_ = reinterpret_cast<uint16_t*>(guard - bytes);
-    if (!words.empty()) std::memcpy(words_, words.data(), bytes);
-    length_ = static_cast<unsigned int>(words.size());
-  }
-  ~GuardedWords() { munmap(memory_, pages_); }
-  GuardedWords(const GuardedWords&) = delete;
-  GuardedWords& operator=(const GuardedWords&) = delete;
-
-  quillark_reader Begin() const {
-    quillark_reader reader;
-    quillark_begin(&reader, words_, length_);
-    return reader;
-  }
-
- private:
-  char* memory_ = nullptr;
-  size_t pages_ = 0;
-  uint16_t* words_ = nullptr;
-  unsigned int length_ = 0;
-};
+using GuardedWords = quillark_test::Guarded<uint16_t>;
+using GuardedBytes = quillark_test::Guarded<uint8_t>;
 
 constexpr uint16_t A = 0x1111, B = 0x2222, C = 0x3333;
 constexpr uint16_t kRed = 0xF800, kBlue = 0x001F, kWhite = 0xFFFF;
@@ -206,5 +171,59 @@ TEST(TableSizeTest, EmptyTableHasNoSize) {
   EXPECT_EQ(reader.width, 0);
   EXPECT_EQ(reader.height, 0);
 }
+
+struct MaskCase {
+  const char* name;
+  uint8_t width;
+  std::vector<uint8_t> bytes;
+  std::vector<std::string> rows;  // '#' opaque, '.' transparent
+};
+
+void PrintTo(const MaskCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class MaskReaderTest : public ::testing::TestWithParam<MaskCase> {};
+
+// Every pixel of the mask, the ring of pixels around it and coordinates far outside it.
+TEST_P(MaskReaderTest, AnswersEachPixelAndNothingOutside) {
+  const MaskCase& c = GetParam();
+  const GuardedBytes mask(c.bytes);
+  const int height = static_cast<int>(c.rows.size());
+  for (int y = -2; y <= height + 1; ++y) {
+    for (int x = -2; x <= c.width + 1; ++x) {
+      const bool inside = x >= 0 && y >= 0 && x < c.width && y < height;
+      const int expected = inside && c.rows[static_cast<size_t>(y)][static_cast<size_t>(x)] == '#';
+      EXPECT_EQ(mask.Opaque(c.width, x, y), expected) << "x " << x << ", y " << y;
+    }
+  }
+  for (const int far : {255, 256, 1000, 32767, -32768}) {
+    EXPECT_EQ(mask.Opaque(c.width, far, 0), 0) << "x " << far;
+    EXPECT_EQ(mask.Opaque(c.width, 0, far), 0) << "y " << far;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Masks, MaskReaderTest,
+    ::testing::Values(
+        // Padding bits set to 1 belong to no pixel.
+        MaskCase{"Width1", 1, {0b1011'1111, 0b0111'1111, 0b1000'0000}, {"#", ".", "#"}},
+        MaskCase{"Width7", 7, {0b1011'0011, 0b0100'1100}, {"#.##..#", ".#..##."}},
+        MaskCase{"Width8", 8, {0b1010'0101, 0b0000'1111}, {"#.#..#.#", "....####"}},
+        MaskCase{"Width9",
+                 9,
+                 {0b1111'1111, 0b1000'0000, 0b0000'0000, 0b0111'1111},
+                 {"#########", "........."}},
+        MaskCase{"Width17",
+                 17,
+                 {0b1000'0000, 0b0000'0001, 0b1000'0000, 0b0101'0101, 0b1010'1010, 0b0111'1111},
+                 {"#..............##", ".#.#.#.##.#.#.#.."}},
+        // The second row's last byte is missing: its pixel reads as transparent.
+        MaskCase{
+            "EndsEarly", 9, {0b1111'1111, 0b1000'0000, 0b1111'1111}, {"#########", "########."}},
+        MaskCase{"NoBytesAtAll", 8, {}, {"........"}},
+        // A picture without columns has no pixels, whatever its bytes.
+        MaskCase{"ZeroWidth", 0, {0b1111'1111}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

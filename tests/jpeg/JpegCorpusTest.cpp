@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +14,7 @@
 #include "picture/Canvas.h"
 #include "tests/jpeg/DrawErrorCode.h"
 #include "tests/jpeg/RasterDifference.h"
+#include "tests/support/CorpusManifest.h"
 #include "tests/support/PngFile.h"
 
 namespace quillark {
@@ -45,32 +44,16 @@ Raster Expected(const CorpusCase& c) {
 }
 
 std::vector<CorpusCase> ReadManifest() {
-  std::ifstream manifest(kCorpus + "manifest.tsv");
   std::vector<CorpusCase> cases;
-  std::string line;
-  std::getline(manifest, line);
-  while (std::getline(manifest, line)) {
-    std::istringstream fields(line);
-    CorpusCase c;
-    std::string code, width, height;
-    std::getline(fields, c.file, '\t');
-    std::getline(fields, c.outcome, '\t');
-    std::getline(fields, code, '\t');
-    std::getline(fields, width, '\t');
-    std::getline(fields, height, '\t');
-    c.code = code == "-" ? 0 : std::stoi(code);
-    c.width = width == "-" ? 0 : std::stoi(width);
-    c.height = height == "-" ? 0 : std::stoi(height);
-    cases.push_back(c);
+  for (const testing::ManifestRow& row : testing::ReadCorpusManifest(kCorpus + "manifest.tsv")) {
+    cases.push_back({row["file"], row["outcome"], row.Number("code"), row.Number("width"),
+                     row.Number("height")});
   }
   return cases;
 }
 
 std::string CaseName(const ::testing::TestParamInfo<CorpusCase>& info) {
-  std::string name = info.param.file.substr(0, info.param.file.find('.'));
-  std::replace_if(
-      name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
-  return name;
+  return testing::TestNameOf(info.param.file);
 }
 
 class JpegCorpusTest : public ::testing::TestWithParam<CorpusCase> {};

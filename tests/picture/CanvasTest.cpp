@@ -1,35 +1,27 @@
 #include <gtest/gtest.h>
 
 #include "picture/Canvas.h"
-#include "picture/Graphic.h"
+#include "tests/support/FakePicture.h"
 
 namespace quillark {
 namespace {
 
 constexpr uint32_t kRed = RGB(255, 0, 0);
 
-// A picture whose pixel (x, y) is RGB(x, y, 7), all of it visible.
-class GridPicture final : public TGraphic {
- public:
-  GridPicture(int width, int height) : TGraphic({width, height}) {
-    raster_.width = width;
-    raster_.height = height;
-    for (int y = 0; y < height; ++y) {
-      for (int x = 0; x < width; ++x)
-        raster_.colours.push_back(Colour(x, y));
-    }
-  }
-  static uint32_t Colour(int x, int y) {
-    return RGB(static_cast<uint8_t>(x), static_cast<uint8_t>(y), 7);
-  }
-  void LoadFromFile(const std::string&) override {}
-  int Width() const override { return raster_.width; }
-  int Height() const override { return raster_.height; }
-  const Raster& Visible() override { return raster_; }
+// Pixel (x, y) of a grid picture: each place its own colour.
+uint32_t GridColour(int x, int y) {
+  return RGB(static_cast<uint8_t>(x), static_cast<uint8_t>(y), 7);
+}
 
- private:
-  Raster raster_;
-};
+// A picture of width x height, pixel (x, y) GridColour(x, y).
+testing::FakePicture GridPicture(int width, int height) {
+  Raster raster{width, height, {}};
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x)
+      raster.colours.push_back(GridColour(x, y));
+  }
+  return testing::FakePicture(std::move(raster));
+}
 
 // Counts the surface's pixels for which `expected` differs from what is there.
 template <typename Expected>
@@ -77,14 +69,14 @@ class CanvasDrawTest : public ::testing::TestWithParam<DrawCase> {};
 
 TEST_P(CanvasDrawTest, CopiesThePicturePixelForPixelClipped) {
   const DrawCase& c = GetParam();
-  GridPicture picture(c.width, c.height);
+  testing::FakePicture picture = GridPicture(c.width, c.height);
   TCanvas canvas;
   canvas.Draw(c.x, c.y, picture);
   EXPECT_EQ(Differences(canvas,
                         [&](int x, int y) {
                           const int px = x - c.x, py = y - c.y;
                           const bool covered = px >= 0 && py >= 0 && px < c.width && py < c.height;
-                          return covered ? GridPicture::Colour(px, py) : kWhite;
+                          return covered ? GridColour(px, py) : kWhite;
                         }),
             0);
 }

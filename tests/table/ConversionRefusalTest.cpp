@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "table/ConvertPicture.h"
-#include "tests/support/PixelGrid.h"
+#include "tests/support/FakePicture.h"
 #include "tests/support/TempDir.h"
 
 namespace quillark {
@@ -25,7 +25,7 @@ class RefusedSizeTest : public ::testing::TestWithParam<SizeCase> {};
 TEST_P(RefusedSizeTest, NamesTheSizeAndWritesNothing) {
   const auto [width, height] = GetParam();
   TempDir dir;
-  const testing::PixelGrid surface(0, 0, {});
+  const testing::PixelGrid surface({0, 0, {}});
   TextFile file;
   try {
     ConvertPicture(surface, file, {dir / "pic.bmp", dir / "pic.c", "pic", true, width, height});
@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, RefusedSizeTest,
 TEST(ConversionRefusalTest, TableNeverOverwritesItsPicture) {
   TempDir dir;
   testing::WriteFile(dir / "art.c", "picture bytes");
-  const testing::PixelGrid surface(1, 1, {RGB(1, 2, 3)});
+  const testing::PixelGrid surface({1, 1, {RGB(1, 2, 3)}});
   for (const std::string& output : {dir / "art.c", dir.path().string() + "/./art.c"}) {
     TextFile file;
     EXPECT_THROW(ConvertPicture(surface, file, {dir / "art.c", output, "art", true, 1, 1}),

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "table/ConvertPicture.h"
-#include "tests/support/PixelGrid.h"
+#include "tests/support/FakePicture.h"
 #include "tests/support/TempDir.h"
 
 namespace quillark {
@@ -54,7 +54,7 @@ class TableFormatTest : public ::testing::TestWithParam<TableCase> {};
 TEST_P(TableFormatTest, WritesTheTableByteForByte) {
   const TableCase& c = GetParam();
   TempDir dir;
-  const PixelGrid surface(c.width, c.height, c.colours);
+  const PixelGrid surface({c.width, c.height, c.colours});
   TextFile file;
   const uint32_t words = ConvertPicture(
       surface, file,
@@ -139,12 +139,16 @@ INSTANTIATE_TEST_SUITE_P(
         TableCase{"SizeWordFiveByFive", 5, 5, Repeat(kWhite, 25), true, "pic",
                   std::string(kPackedHead) +
                       "0x0505,  //Width (MSB)& Height (LSB)\r\n0xFFFF,0xFFFF,0x0019,};\r\n",
+                  4},
+        TableCase{"LargestPictureInOneRun", 255, 255, Repeat(kWhite, 255 * 255), true, "pic",
+                  std::string(kPackedHead) +
+                      "0xFFFF,  //Width (MSB)& Height (LSB)\r\n0xFFFF,0xFFFF,0xFE01,};\r\n",
                   4}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TableFormatTest, PixelsOutsideTheSurfaceAreWhite) {
   TempDir dir;
-  const PixelGrid surface(1, 1, {kRed});
+  const PixelGrid surface({1, 1, {kRed}});
   TextFile file;
   ConvertPicture(surface, file, {dir / "pic.bmp", dir / "pic.c", "pic", false, 2, 2});
   EXPECT_EQ(ReadFile(dir / "pic.c"), std::string(kPlainHead) +
@@ -155,7 +159,7 @@ TEST(TableFormatTest, PixelsOutsideTheSurfaceAreWhite) {
 TEST(TableFormatTest, ReplacesAnEarlierTable) {
   TempDir dir;
   testing::WriteFile(dir / "pic.c", "an earlier table that is longer than the new one");
-  const PixelGrid surface(1, 1, {kRed});
+  const PixelGrid surface({1, 1, {kRed}});
   TextFile file;
   ConvertPicture(surface, file, {dir / "pic.bmp", dir / "pic.c", "pic", true, 1, 1});
   EXPECT_EQ(ReadFile(dir / "pic.c"),

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "table/ConvertPicture.h"
-#include "tests/support/PixelGrid.h"
+#include "tests/support/FakePicture.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/Unprivileged.h"
 
@@ -23,13 +23,7 @@ const char kEarlier[] = "an earlier table\r\n";
 
 // A 255 x 255 picture of noise: an uncompressed table of about 460 KB.
 const testing::PixelGrid& Noise() {
-  static const testing::PixelGrid grid = [] {
-    std::vector<uint32_t> colours(255 * 255);
-    uint32_t state = 12345;
-    for (uint32_t& colour : colours)
-      colour = (state = state * 1103515245 + 12345) >> 8;
-    return testing::PixelGrid(255, 255, std::move(colours));
-  }();
+  static const testing::PixelGrid grid(testing::NoiseRaster(255, 255));
   return grid;
 }
 

@@ -1,16 +1,23 @@
-// The window as it opens: every control in place with its text and state, the stacking and
-// tab order, the focus, and the window's frame, colours and font.
+// The window as it opens: every control with its text and state, inside the window, overlapping
+// no other but as designed and large enough for its text; the stacking and tab order, the focus,
+// and the window's frame, colours and font.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <functional>
+#include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
+#include "picture/Canvas.h"
 #include "tests/ui/UiTest.h"
 #include "ui/Form1.h"
 
@@ -25,21 +32,77 @@ QString TextOf(const QWidget* widget) {
   return {};
 }
 
+// The controls back to front, under their designer names.
+std::vector<std::pair<QString, QWidget*>> Controls(const TForm1& form) {
+  std::vector<std::pair<QString, QWidget*>> controls;
+  for (const auto& [name, control] : std::initializer_list<std::pair<QString, TControl*>>{
+           {"Bevel1", form.Bevel1},
+           {"Podglad", form.Podglad},
+           {"Wymiary", form.Wymiary},
+           {"Rozmiar", form.Rozmiar},
+           {"Compressed", form.Compressed},
+           {"GroupBox1", form.GroupBox1},
+           {"Convert", form.Convert},
+           {"Select", form.Select},
+           {"Nazwa", form.Nazwa},
+           {"StaticText1", form.StaticText1},
+           {"StaticText3", form.StaticText3},
+           {"NazwaTablicy", form.NazwaTablicy},
+           {"CompressedCheck", form.CompressedCheck}}) {
+    controls.emplace_back(name, control->Handle());
+  }
+  return controls;
+}
+
 QWidget* ControlNamed(const TForm1& form, const QString& name) {
-  const std::map<QString, TControl*> controls = {{"Bevel1", form.Bevel1},
-                                                 {"Podglad", form.Podglad},
-                                                 {"Wymiary", form.Wymiary},
-                                                 {"Rozmiar", form.Rozmiar},
-                                                 {"Compressed", form.Compressed},
-                                                 {"GroupBox1", form.GroupBox1},
-                                                 {"Convert", form.Convert},
-                                                 {"Select", form.Select},
-                                                 {"Nazwa", form.Nazwa},
-                                                 {"StaticText1", form.StaticText1},
-                                                 {"StaticText3", form.StaticText3},
-                                                 {"NazwaTablicy", form.NazwaTablicy},
-                                                 {"CompressedCheck", form.CompressedCheck}};
-  return controls.at(name)->Handle();
+  for (const auto& [controlName, widget] : Controls(form)) {
+    if (controlName == name) return widget;
+  }
+  return nullptr;
+}
+
+// Where the controls' places break the design: the one control over another that the design
+// lays there (Select and Nazwa in GroupBox1 below its title, Podglad one pixel inside Bevel1's
+// top-left corner) but out of its place, and every other pair that overlaps.
+QStringList LayoutFaults(const TForm1& form) {
+  const QRect group = form.GroupBox1->Handle()->geometry();
+  const auto inGroup = [&](const QRect& control) {
+    const int titleBottom = group.top() + QFontMetrics(form.GroupBox1->Handle()->font()).height();
+    return group.contains(control) && control.top() > titleBottom;
+  };
+  const auto inBevel = [&](const QRect& control) {
+    return control == form.Bevel1->Handle()->geometry().translated(1, 1);
+  };
+  const std::map<std::pair<QString, QString>, std::function<bool(const QRect&)>> designed = {
+      {{"Select", "GroupBox1"}, inGroup},
+      {{"Nazwa", "GroupBox1"}, inGroup},
+      {{"Podglad", "Bevel1"}, inBevel}};
+
+  QStringList faults;
+  const auto controls = Controls(form);
+  for (size_t i = 0; i < controls.size(); ++i) {
+    for (size_t j = i + 1; j < controls.size(); ++j) {
+      const auto& [lower, lowerWidget] = controls[i];
+      const auto& [upper, upperWidget] = controls[j];
+      const auto design = designed.find({upper, lower});
+      if (design != designed.end()) {
+        if (!design->second(upperWidget->geometry()))
+          faults << upper + " out of its place in " + lower;
+      } else if (upperWidget->geometry().intersects(lowerWidget->geometry())) {
+        faults << upper + " over " + lower;
+      }
+    }
+  }
+  return faults;
+}
+
+// The controls that reach beyond the window's client area.
+QStringList OutsideTheWindow(const TForm1& form) {
+  QStringList outside;
+  for (const auto& [name, widget] : Controls(form)) {
+    if (!form.Handle()->rect().contains(widget->geometry())) outside << name;
+  }
+  return outside;
 }
 
 }  // namespace
@@ -55,49 +118,56 @@ class StartStateTest : public QObject {
   }
   void cleanup() { form_.reset(); }
 
-  // Width -1: the control sizes its width to its text.
-  void controlsStartInTheirPlaces_data() {
-    QTest::addColumn<int>("left");
-    QTest::addColumn<int>("top");
-    QTest::addColumn<int>("width");
-    QTest::addColumn<int>("height");
+  void controlsStartWithTheirTextsAndStates_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("enabled");
-    QTest::addColumn<bool>("visible");
-    QTest::newRow("Bevel1") << 8 << 96 << 320 << 240 << "" << true << true;
-    QTest::newRow("Podglad") << 9 << 97 << 320 << 240 << "" << true << true;
-    QTest::newRow("Wymiary") << 335 << 166 << -1 << 13 << "Dimensions:" << true << true;
-    QTest::newRow("Rozmiar") << 335 << 182 << -1 << 13 << "Oryginal size:" << true << true;
-    QTest::newRow("Compressed") << 335 << 197 << -1 << 13 << "Compressed size:" << true << true;
-    QTest::newRow("GroupBox1") << 8 << 8 << 489 << 65 << "File name (BMP/JPG):" << true << true;
-    QTest::newRow("Convert") << 376 << 310 << 88 << 25 << "Convert" << false << true;
-    QTest::newRow("Select") << 400 << 30 << 88 << 25 << "Open" << true << true;
-    QTest::newRow("Nazwa") << 16 << 32 << 377 << 21 << "" << true << true;
-    QTest::newRow("StaticText1") << 8 << 79 << -1 << 17 << "Picture preview:" << true << true;
-    QTest::newRow("StaticText3") << 335 << 94 << -1 << 17 << "Array name:" << true << true;
-    QTest::newRow("NazwaTablicy") << 335 << 111 << 130 << 21 << "" << true << true;
-    QTest::newRow("CompressedCheck") << 336 << 144 << 97 << 17 << "Compressed" << true << true;
+    QTest::newRow("Bevel1") << "" << true;
+    QTest::newRow("Podglad") << "" << true;
+    QTest::newRow("Wymiary") << "Dimensions:" << true;
+    QTest::newRow("Rozmiar") << "Oryginal size:" << true;
+    QTest::newRow("Compressed") << "Compressed size:" << true;
+    QTest::newRow("GroupBox1") << "File name (BMP/JPG):" << true;
+    QTest::newRow("Convert") << "Convert" << false;
+    QTest::newRow("Select") << "Open" << true;
+    QTest::newRow("Nazwa") << "" << true;
+    QTest::newRow("StaticText1") << "Picture preview:" << true;
+    QTest::newRow("StaticText3") << "Array name:" << true;
+    QTest::newRow("NazwaTablicy") << "" << true;
+    QTest::newRow("CompressedCheck") << "Compressed" << true;
   }
-  void controlsStartInTheirPlaces() {
-    QFETCH(int, left);
-    QFETCH(int, top);
-    QFETCH(int, width);
-    QFETCH(int, height);
+  void controlsStartWithTheirTextsAndStates() {
     QFETCH(QString, text);
     QFETCH(bool, enabled);
-    QFETCH(bool, visible);
     const QWidget* control = ControlNamed(*form_, QTest::currentDataTag());
     QCOMPARE(control->parentWidget(), form_->Handle());
-    QCOMPARE(control->pos(), QPoint(left, top));
-    QCOMPARE(control->height(), height);
-    if (width >= 0) {
-      QCOMPARE(control->width(), width);
-    } else {
-      QVERIFY2(control->width() >= control->sizeHint().width(), "the text does not fit");
-    }
     QCOMPARE(TextOf(control), text);
     QCOMPARE(control->isEnabled(), enabled);
-    QCOMPARE(control->isVisible(), visible);
+    QVERIFY(control->isVisible());
+  }
+
+  void controlsFitTheWindowAndOverlapOnlyAsDesigned() {
+    QVERIFY2(OutsideTheWindow(*form_).isEmpty(), qPrintable(OutsideTheWindow(*form_).join(", ")));
+    QVERIFY2(LayoutFaults(*form_).isEmpty(), qPrintable(LayoutFaults(*form_).join(", ")));
+    // The preview shows the surface's 320 columns one to one.
+    QCOMPARE(form_->Podglad->Handle()->size(), QSize(TCanvas::kWidth, 240));
+  }
+
+  // Each control is as wide as its text and whatever the style draws beside it need in the
+  // window's font, and at least a line of that font high.
+  void textsFitTheirControls() {
+    for (const auto& [name, widget] : Controls(*form_)) {
+      if (TextOf(widget).isEmpty()) continue;
+      QCOMPARE(widget->font(), form_->Handle()->font());
+      const QSize needed(widget->minimumSizeHint().expandedTo(widget->sizeHint()).width(),
+                         QFontMetrics(widget->font()).height());
+      QVERIFY2(widget->width() >= needed.width() && widget->height() >= needed.height(),
+               qPrintable(QString("%1 is %2x%3, its text needs %4x%5")
+                              .arg(name)
+                              .arg(widget->width())
+                              .arg(widget->height())
+                              .arg(needed.width())
+                              .arg(needed.height())));
+    }
   }
 
   void switchStartsOnAndTheNameBoxesAsLaidOut() {
@@ -124,11 +194,8 @@ class StartStateTest : public QObject {
       if (auto* widget = qobject_cast<QWidget*>(child)) stacked << widget;
     }
     QList<QWidget*> expected;
-    for (const char* name :
-         {"Bevel1", "Podglad", "Wymiary", "Rozmiar", "Compressed", "GroupBox1", "Convert", "Select",
-          "Nazwa", "StaticText1", "StaticText3", "NazwaTablicy", "CompressedCheck"}) {
-      expected << ControlNamed(*form_, name);
-    }
+    for (const auto& [name, widget] : Controls(*form_))
+      expected << widget;
     QCOMPARE(stacked, expected);
   }
 
@@ -184,15 +251,12 @@ class StartStateTest : public QObject {
   }
 
   // The longest texts the labels take for a picture that a table can describe.
-  void longestLabelTextsFitTheWindow() {
+  void longestLabelTextsFitTheWindowBesideTheOthers() {
     form_->Wymiary->SetCaption("Dimensions: 255x255 px");
     form_->Rozmiar->SetCaption("Oryginal size: 65026 words");
     form_->Compressed->SetCaption("Compressed size: 97538 words");
-    for (const TLabel* label : {form_->Wymiary, form_->Rozmiar, form_->Compressed}) {
-      const QWidget* widget = label->Handle();
-      QVERIFY2(widget->geometry().right() < form_->Handle()->width(),
-               qPrintable(static_cast<const QLabel*>(widget)->text()));
-    }
+    QVERIFY2(OutsideTheWindow(*form_).isEmpty(), qPrintable(OutsideTheWindow(*form_).join(", ")));
+    QVERIFY2(LayoutFaults(*form_).isEmpty(), qPrintable(LayoutFaults(*form_).join(", ")));
   }
 
  private:

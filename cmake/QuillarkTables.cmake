@@ -1,0 +1,95 @@
+# quillark_add_tables(TARGET <target> PICTURES <picture>... [NAMES <name>...]
+#                     [UNCOMPRESSED] [MASK] [BACKGROUND <colour>] [OUTPUT_DIRECTORY <dir>])
+#
+# Converts each picture at build time into a table NAME.c and its header NAME.h (as
+# quillark-convert --header does), in <current binary dir>/quillark or OUTPUT_DIRECTORY;
+# compiles the tables into the target and gives it the folder's headers and Quillark::table.
+# NAME is the picture's base name made a C identifier ("my logo.v2.jpg" gives my_logo), or
+# the NAMES entry of the same place. Pictures are relative to the current source folder.
+# Tables are run-length compressed unless UNCOMPRESSED is given; MASK and BACKGROUND pass
+# --mask and --background to the converter. A table is made again when its picture, its
+# options or the converter change, and only then.
+function(quillark_add_tables)
+  cmake_parse_arguments(PARSE_ARGV 0 arg "UNCOMPRESSED;MASK"
+                        "TARGET;BACKGROUND;OUTPUT_DIRECTORY" "PICTURES;NAMES")
+  if(arg_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "quillark_add_tables: unknown arguments: ${arg_UNPARSED_ARGUMENTS}")
+  endif()
+  if(arg_KEYWORDS_MISSING_VALUES)
+    message(FATAL_ERROR "quillark_add_tables: no value for ${arg_KEYWORDS_MISSING_VALUES}")
+  endif()
+  if(NOT arg_TARGET OR NOT TARGET "${arg_TARGET}")
+    message(FATAL_ERROR "quillark_add_tables: TARGET must name a target, not \"${arg_TARGET}\"")
+  endif()
+  if(NOT arg_PICTURES)
+    message(FATAL_ERROR "quillark_add_tables: no PICTURES given")
+  endif()
+  list(LENGTH arg_PICTURES picture_count)
+  list(LENGTH arg_NAMES name_count)
+  if(arg_NAMES AND NOT name_count EQUAL picture_count)
+    message(FATAL_ERROR "quillark_add_tables: ${name_count} NAMES for ${picture_count} PICTURES")
+  endif()
+
+  set(folder "${CMAKE_CURRENT_BINARY_DIR}/quillark")
+  if(arg_OUTPUT_DIRECTORY)
+    get_filename_component(folder "${arg_OUTPUT_DIRECTORY}" ABSOLUTE
+                           BASE_DIR "${CMAKE_CURRENT_BINARY_DIR}")
+  endif()
+  file(MAKE_DIRECTORY "${folder}")
+  set(options --header)
+  if(arg_UNCOMPRESSED)
+    list(APPEND options --uncompressed)
+  endif()
+  if(arg_MASK)
+    list(APPEND options --mask)
+  endif()
+  if(DEFINED arg_BACKGROUND)
+    list(APPEND options --background "${arg_BACKGROUND}")
+  endif()
+  get_target_property(converter Quillark::convert IMPORTED_LOCATION)
+
+  set(tables)
+  set(headers)
+  math(EXPR last "${picture_count} - 1")
+  foreach(index RANGE ${last})
+    list(GET arg_PICTURES ${index} picture)
+    get_filename_component(picture_path "${picture}" ABSOLUTE)
+    if(arg_NAMES)
+      list(GET arg_NAMES ${index} name)
+    else()
+      # The file name up to its first "." that is not its first character.
+      get_filename_component(name "${picture}" NAME)
+      string(REGEX REPLACE "^(.[^.]*)\\..*$" "\\1" name "${name}")
+      string(MAKE_C_IDENTIFIER "${name}" name)
+    endif()
+    set(table "${folder}/${name}.c")
+    set(header "${folder}/${name}.h")
+    get_property(made GLOBAL PROPERTY QUILLARK_TABLES)
+    list(FIND made "${table}" found)
+    if(NOT found EQUAL -1)
+      message(FATAL_ERROR "quillark_add_tables: two pictures would make ${table}")
+    endif()
+    set_property(GLOBAL APPEND PROPERTY QUILLARK_TABLES "${table}")
+
+    # Both the Makefile and the Ninja builds run a command again when its line changes, so
+    # a change of options remakes the table too.
+    set(command ${options} --name "${name}" --output "${table}" -- "${picture_path}")
+    add_custom_command(OUTPUT "${table}" "${header}"
+      COMMAND "${converter}" ${command}
+      DEPENDS "${picture_path}" "${converter}"
+      COMMENT "Converting ${picture} into ${name}.c and ${name}.h"
+      VERBATIM)
+    list(APPEND tables "${table}")
+    list(APPEND headers "${header}")
+  endforeach()
+
+  target_sources(${arg_TARGET} PRIVATE ${tables} ${headers})
+  target_include_directories(${arg_TARGET} PUBLIC "${folder}")
+  target_link_libraries(${arg_TARGET} PUBLIC Quillark::table)
+  # The tables are C; a project that compiles only C++ compiles them as C++.
+  get_property(languages GLOBAL PROPERTY ENABLED_LANGUAGES)
+  list(FIND languages C c_found)
+  if(c_found EQUAL -1)
+    set_source_files_properties(${tables} PROPERTIES LANGUAGE CXX)
+  endif()
+endfunction()

@@ -1,0 +1,109 @@
+/* quillark_lvgl.h - makes an LVGL image descriptor of a plain table, for LVGL 8 and 9.
+ *
+ *     #include "lvgl.h"
+ *     #include "logo.h"             // quillark-convert -u --header: LOGO_WIDTH, LOGO_HEIGHT, ...
+ *     #include "quillark_lvgl.h"
+ *
+ *     QUILLARK_LV_IMAGE(logo_image, logo, LOGO);
+ *
+ *     void show_logo(void)
+ *     {
+ *         lv_obj_t* image = lv_image_create(lv_screen_active());  // LVGL 8:
+ * lv_img_create(lv_scr_act()) lv_image_set_src(image, &logo_image);                    // LVGL 8:
+ * lv_img_set_src
+ *     }
+ *
+ * The macro defines `const lv_image_dsc_t logo_image` (lv_img_dsc_t on LVGL 8) whose data are
+ * the table's words after its size word, read by LVGL straight from where the table lies.
+ * That serves targets whose flash reads like memory (ESP32, ARM), not AVR nor ESP8266's
+ * PROGMEM. The macro takes the table's name twice, as declared and in capitals, because the
+ * preprocessor cannot make LOGO_WIDTH out of logo. Other files reach the descriptor with
+ * `extern const lv_image_dsc_t logo_image;` (lv_img_dsc_t on LVGL 8).
+ *
+ * The compile fails, naming the descriptor, for a compressed table, which LVGL cannot read,
+ * and for a table whose byte order LVGL would misread:
+ *   LVGL 8  the table's byte order must be the one LV_COLOR_16_SWAP sets (--swap-bytes when it
+ *           is 1), and LV_COLOR_DEPTH must be 16;
+ *   LVGL 9  a natural table gets LV_COLOR_FORMAT_RGB565, a swapped one
+ *           LV_COLOR_FORMAT_RGB565_SWAPPED, a format LVGL has from 9.3 on.
+ */
+#ifndef QUILLARK_LVGL_H
+#define QUILLARK_LVGL_H
+
+#include <stdint.h>
+
+#include "lvgl.h"
+
+#if defined(__AVR__)
+#error "LVGL reads images as memory, and AVR flash is not memory: draw tables with the readers"
+#endif
+#ifndef LVGL_VERSION_MAJOR
+#error "quillark_lvgl.h needs LVGL's lvgl.h, which defines LVGL_VERSION_MAJOR"
+#endif
+
+/* C99 has no static assertion: an array of negative size fails the compile, under its name. */
+#define QUILLARK_LV_REQUIRE(name, condition) extern const char name[(condition) ? 1 : -1]
+
+#define QUILLARK_LV_DATA(table, TABLE) \
+  .data_size = (uint32_t)(TABLE##_WORDS - 1) * 2u, .data = (const uint8_t*)((table) + 1)
+
+#if LVGL_VERSION_MAJOR >= 9
+
+#if LVGL_VERSION_MAJOR > 9 || LVGL_VERSION_MINOR >= 3
+#define QUILLARK_LV_RGB565(TABLE) \
+  ((TABLE##_SWAPPED) ? LV_COLOR_FORMAT_RGB565_SWAPPED : LV_COLOR_FORMAT_RGB565)
+#define QUILLARK_LV_REQUIRE_ORDER(descriptor, TABLE)
+#else
+#define QUILLARK_LV_RGB565(TABLE) LV_COLOR_FORMAT_RGB565
+#define QUILLARK_LV_REQUIRE_ORDER(descriptor, TABLE) \
+  QUILLARK_LV_REQUIRE(descriptor##_needs_LVGL_9_3_for_a_swapped_table, !(TABLE##_SWAPPED));
+#endif
+
+/* The reserved fields are left to zero unnamed, whichever of them an LVGL 9 release has. C++
+   warns of the fields that designated initializers leave out; C does not. */
+#if defined(__cplusplus) && defined(__GNUC__)
+/* _Pragma takes one string literal: two joined ones would not do. */
+/* clang-format off */
+#define QUILLARK_LV_RESERVED_BEGIN \
+  _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Wmissing-field-initializers\"")
+/* clang-format on */
+#define QUILLARK_LV_RESERVED_END _Pragma("GCC diagnostic pop")
+#else
+#define QUILLARK_LV_RESERVED_BEGIN
+#define QUILLARK_LV_RESERVED_END
+#endif
+
+/* Ends on a second declaration of the descriptor, which takes the caller's semicolon. */
+#define QUILLARK_LV_IMAGE(descriptor, table, TABLE)                              \
+  QUILLARK_LV_REQUIRE(descriptor##_needs_a_plain_table, !(TABLE##_COMPRESSED));  \
+  QUILLARK_LV_REQUIRE_ORDER(descriptor, TABLE)                                   \
+  extern const lv_image_dsc_t descriptor;                                        \
+  QUILLARK_LV_RESERVED_BEGIN                                                     \
+  const lv_image_dsc_t descriptor = {.header = {.magic = LV_IMAGE_HEADER_MAGIC,  \
+                                                .cf = QUILLARK_LV_RGB565(TABLE), \
+                                                .flags = 0,                      \
+                                                .w = TABLE##_WIDTH,              \
+                                                .h = TABLE##_HEIGHT,             \
+                                                .stride = TABLE##_WIDTH * 2u},   \
+                                     QUILLARK_LV_DATA(table, TABLE)};            \
+  QUILLARK_LV_RESERVED_END                                                       \
+  extern const lv_image_dsc_t descriptor
+
+#else /* LVGL 8 */
+
+#define QUILLARK_LV_IMAGE(descriptor, table, TABLE)                                \
+  QUILLARK_LV_REQUIRE(descriptor##_needs_a_plain_table, !(TABLE##_COMPRESSED));    \
+  QUILLARK_LV_REQUIRE(descriptor##_needs_LV_COLOR_DEPTH_16, LV_COLOR_DEPTH == 16); \
+  QUILLARK_LV_REQUIRE(descriptor##_byte_order_differs_from_LV_COLOR_16_SWAP,       \
+                      !(TABLE##_SWAPPED) == !(LV_COLOR_16_SWAP));                  \
+  extern const lv_img_dsc_t descriptor;                                            \
+  const lv_img_dsc_t descriptor = {.header = {.cf = LV_IMG_CF_TRUE_COLOR,          \
+                                              .always_zero = 0,                    \
+                                              .reserved = 0,                       \
+                                              .w = TABLE##_WIDTH,                  \
+                                              .h = TABLE##_HEIGHT},                \
+                                   QUILLARK_LV_DATA(table, TABLE)}
+
+#endif
+
+#endif /* QUILLARK_LVGL_H */

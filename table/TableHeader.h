@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "io/TextFile.h"
+
+namespace quillark {
+
+// What a table's header tells the firmware about it.
+struct TableFacts {
+  std::string_view pictureName;  // the picture's file name, without its folder
+  std::string_view arrayName;
+  int width = 0;
+  int height = 0;
+  uint32_t words = 0;  // the table's length, size word included
+  bool compressed = true;
+  bool swapBytes = false;
+  bool mask = false;  // the table's file also defines the mask array
+};
+
+// The header's path: the table's, its last extension replaced by ".h".
+std::string HeaderPath(std::string_view tablePath);
+// The array that holds a table's transparency mask.
+std::string MaskArrayName(std::string_view arrayName);
+// Whether an #include "..." line can name the file: no quotation mark, backslash or control
+// character.
+bool CanInclude(std::string_view fileName);
+
+// Creates the header and writes it with CR LF line ends: an include guard, the table's size,
+// length and kind as macros, and the declarations of its arrays. Leaves the file finished but
+// not committed, so that it can appear together with its table.
+void WriteTableHeader(TextFile& file, const TableFacts& facts);
+
+}  // namespace quillark

@@ -1,0 +1,31 @@
+// Stand-in for Adafruit GFX's Adafruit_GFX.h: the members that quillark_adafruit_gfx.h
+// reaches, declared as the library declares them. Each test program defines the functions:
+// AdafruitStandIn.cpp records them on a panel, AdafruitFirmware.cpp sends them to the
+// simulator's registers.
+#ifndef _ADAFRUIT_GFX_H
+#define _ADAFRUIT_GFX_H
+
+#include <stdint.h>
+
+class Adafruit_GFX {
+ public:
+  Adafruit_GFX(int16_t w, int16_t h);
+
+  virtual void startWrite(void);
+  virtual void endWrite(void);
+
+  // Those taking const pointers read PROGMEM, the others RAM.
+  void drawRGBBitmap(int16_t x, int16_t y, const uint16_t bitmap[], int16_t w, int16_t h),
+      drawRGBBitmap(int16_t x, int16_t y, uint16_t*bitmap, int16_t w, int16_t h),
+      drawRGBBitmap(int16_t x, int16_t y, const uint16_t bitmap[], const uint8_t mask[], int16_t w,
+                    int16_t h),
+      drawRGBBitmap(int16_t x, int16_t y, uint16_t*bitmap, uint8_t*mask, int16_t w, int16_t h);
+
+  int16_t width(void) const { return _width; }
+  int16_t height(void) const { return _height; }
+
+ protected:
+  int16_t _width, _height;
+};
+
+#endif

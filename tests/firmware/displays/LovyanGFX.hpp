@@ -1,0 +1,46 @@
+// Stand-in for LovyanGFX.hpp: the members of lgfx::LGFXBase that quillark_lovyangfx.h
+// reaches, declared as the library declares them, recorded on a panel.
+#ifndef QUILLARK_TESTS_LOVYANGFX_HPP
+#define QUILLARK_TESTS_LOVYANGFX_HPP
+
+#include <stdint.h>
+
+#include <type_traits>
+
+#include "tests/firmware/RecordingPanel.h"
+
+namespace lgfx {
+inline namespace v1 {
+
+class LGFXBase {
+ public:
+  explicit LGFXBase(quillark_test::RecordingPanel& panel) : panel_(panel) {}
+  virtual ~LGFXBase() = default;
+
+  void startWrite(bool transaction = true) {
+    (void)transaction;
+    panel_.StartWrite();
+  }
+  void endWrite(void) { panel_.EndWrite(); }
+  void setAddrWindow(int32_t x, int32_t y, int32_t w, int32_t h) { panel_.SetWindow(x, y, w, h); }
+
+  // LovyanGFX reads the colour by its type: 16-bit integers as RGB565, 32-bit unsigned ones as
+  // RGB888, 8-bit ones as RGB332.
+  template <typename T>
+  void writeColor(const T& color, uint32_t length) {
+    if (!std::is_same<T, uint16_t>::value)
+      panel_.Fault("writeColor given a colour that LovyanGFX does not read as RGB565");
+    panel_.Fill(static_cast<uint16_t>(color), length);
+  }
+
+  int32_t width(void) const { return panel_.width(); }
+  int32_t height(void) const { return panel_.height(); }
+
+ private:
+  quillark_test::RecordingPanel& panel_;
+};
+
+}  // namespace v1
+}  // namespace lgfx
+
+#endif

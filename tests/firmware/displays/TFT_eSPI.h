@@ -1,0 +1,49 @@
+// Stand-in for TFT_eSPI.h: the members that quillark_tft_espi.h reaches, declared as the
+// library declares them, recorded on a panel.
+#ifndef _TFT_eSPIH_
+#define _TFT_eSPIH_
+
+#include <stdint.h>
+
+#include "tests/firmware/RecordingPanel.h"
+
+class TFT_eSPI {
+ public:
+  explicit TFT_eSPI(quillark_test::RecordingPanel& panel) : panel_(panel) {}
+  virtual ~TFT_eSPI() = default;
+
+  virtual int16_t height(void) { return static_cast<int16_t>(panel_.height()); }
+  virtual int16_t width(void) { return static_cast<int16_t>(panel_.width()); }
+
+  void setAddrWindow(int32_t xs, int32_t ys, int32_t w, int32_t h) {
+    panel_.SetWindow(xs, ys, w, h);
+  }
+  void pushBlock(uint16_t color, uint32_t len) { panel_.Fill(color, len); }
+  void startWrite(void) { panel_.StartWrite(); }
+  void endWrite(void) { panel_.EndWrite(); }
+
+  void setSwapBytes(bool swap) { swapBytes_ = swap; }
+  bool getSwapBytes(void) { return swapBytes_; }
+
+  void pushImage(int32_t x, int32_t y, int32_t w, int32_t h, uint16_t* data) {
+    panel_.Fault("pushImage(uint16_t*) reads RAM: a table in flash needs the const overload");
+    pushImage(x, y, w, h, const_cast<const uint16_t*>(data));
+  }
+  // The library cuts the image to the screen itself; with swapped bytes off, each word's bytes
+  // reach the panel as they lie in memory, low byte first.
+  void pushImage(int32_t x, int32_t y, int32_t w, int32_t h, const uint16_t* data) {
+    for (int32_t row = 0; row < h; ++row) {
+      for (int32_t column = 0; column < w; ++column) {
+        const uint16_t word = data[row * w + column];
+        panel_.Plot(x + column, y + row,
+                    swapBytes_ ? word : static_cast<uint16_t>(word << 8 | word >> 8));
+      }
+    }
+  }
+
+ private:
+  quillark_test::RecordingPanel& panel_;
+  bool swapBytes_ = false;
+};
+
+#endif

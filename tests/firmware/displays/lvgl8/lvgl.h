@@ -1,0 +1,43 @@
+/* Stand-in for LVGL 8's lvgl.h: the image descriptor types of src/draw/lv_img_buf.h, with
+   their fields as LVGL 8 declares them on a little-endian target, and the configuration that
+   quillark_lvgl.h reads (lv_conf.h's values, which a test may override). */
+#ifndef LVGL_H
+#define LVGL_H
+
+#include <stdint.h>
+
+#define LVGL_VERSION_MAJOR 8
+#define LVGL_VERSION_MINOR 3
+
+#ifndef LV_COLOR_DEPTH
+#define LV_COLOR_DEPTH 16
+#endif
+#ifndef LV_COLOR_16_SWAP
+#define LV_COLOR_16_SWAP 0
+#endif
+
+enum {
+  LV_IMG_CF_UNKNOWN = 0,
+  LV_IMG_CF_RAW,
+  LV_IMG_CF_RAW_ALPHA,
+  LV_IMG_CF_RAW_CHROMA_KEYED,
+  LV_IMG_CF_TRUE_COLOR,
+  LV_IMG_CF_TRUE_COLOR_ALPHA,
+  LV_IMG_CF_TRUE_COLOR_CHROMA_KEYED
+};
+
+typedef struct {
+  uint32_t cf : 5;
+  uint32_t always_zero : 3;
+  uint32_t reserved : 2;
+  uint32_t w : 11;
+  uint32_t h : 11;
+} lv_img_header_t;
+
+typedef struct {
+  lv_img_header_t header;
+  uint32_t data_size;
+  const uint8_t* data;
+} lv_img_dsc_t;
+
+#endif

@@ -1,0 +1,44 @@
+/* Stand-in for LVGL 9's lvgl.h: the image descriptor types of src/draw/lv_image_dsc.h and the
+   RGB565 colour formats of src/misc/lv_color.h, with their fields and values as LVGL 9
+   declares them on a little-endian target. LVGL_VERSION_MINOR may be overridden by a test. */
+#ifndef LVGL_H
+#define LVGL_H
+
+#include <stdint.h>
+
+#define LVGL_VERSION_MAJOR 9
+#ifndef LVGL_VERSION_MINOR
+#define LVGL_VERSION_MINOR 3
+#endif
+
+#define LV_IMAGE_HEADER_MAGIC (0x19)
+
+enum _lv_color_format_t {
+  LV_COLOR_FORMAT_UNKNOWN = 0,
+  LV_COLOR_FORMAT_RGB565 = 0x12,
+#if LVGL_VERSION_MINOR >= 3
+  LV_COLOR_FORMAT_RGB565_SWAPPED = 0x1B,
+#endif
+};
+typedef uint8_t lv_color_format_t;
+
+typedef struct {
+  uint32_t magic : 8;
+  uint32_t cf : 8;
+  uint32_t flags : 16;
+
+  uint32_t w : 16;
+  uint32_t h : 16;
+  uint32_t stride : 16;
+  uint32_t reserved_2 : 16;
+} lv_image_header_t;
+
+typedef struct {
+  lv_image_header_t header;
+  uint32_t data_size;
+  const uint8_t* data;
+  const void* reserved;
+  const void* reserved_2;
+} lv_image_dsc_t;
+
+#endif

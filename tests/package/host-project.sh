@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Builds tests/package/host-project against an installed Quillark found on CMAKE_PREFIX_PATH,
+# runs it, and builds it once more with QUILLARK_CONVERT_EXECUTABLE naming another converter.
+#   host-project.sh QUILLARK_BUILD SOURCE WORK GENERATOR
+set -euo pipefail
+build=$1 source=$2 work=$3 generator=$4
+
+rm -rf "$work"
+mkdir -p "$work"
+cmake --install "$build" --prefix "$work/prefix" >/dev/null
+project=$source/tests/package/host-project
+CXXFLAGS="-Wall -Wextra -Werror" cmake -S "$project" -B "$work/build" -G "$generator" \
+  -DCMAKE_PREFIX_PATH="$work/prefix" -DPICTURES="$source/tests/data" >/dev/null
+cmake --build "$work/build" >/dev/null
+for table in quillark/splash plain/c_10x5_rgb24; do
+  [ -f "$work/build/$table.c" ] && [ -f "$work/build/$table.h" ] ||
+    { echo "no $table.c and $table.h" >&2; exit 1; }
+done
+"$work/build/tables"
+
+# Another converter in the same place of the build: the one the project names.
+cp "$work/prefix/bin/quillark-convert" "$work/other-convert"
+cmake -S "$project" -B "$work/other" -G "$generator" -DCMAKE_PREFIX_PATH="$work/prefix" \
+  -DPICTURES="$source/tests/data" -DQUILLARK_CONVERT_EXECUTABLE="$work/other-convert" >/dev/null
+cmake --build "$work/other" --verbose | grep -F "$work/other-convert --header" >/dev/null ||
+  { echo "the build did not run QUILLARK_CONVERT_EXECUTABLE" >&2; exit 1; }
+"$work/other/tables"

@@ -1,0 +1,39 @@
+// Reads the tables through their headers alone, as a firmware's other sources do.
+#include <quillark_table.h>
+
+#include <cstdio>
+
+#include "c_10x5_rgb24.h"
+#include "splash.h"
+
+namespace {
+
+// The pixels the reader that the header names yields.
+unsigned long Pixels(const uint16_t* table, unsigned int words, bool compressed) {
+  quillark_reader reader;
+  uint16_t colour;
+  unsigned long pixels = 0;
+  quillark_begin(&reader, table, words);
+  while (compressed ? quillark_next_compressed(&reader, &colour)
+                    : quillark_next_plain(&reader, &colour))
+    ++pixels;
+  return pixels;
+}
+
+bool Check(const char* name, unsigned long pixels, unsigned long expected) {
+  if (pixels == expected) return true;
+  std::fprintf(stderr, "%s: %lu pixels, not %lu\n", name, pixels, expected);
+  return false;
+}
+
+}  // namespace
+
+int main() {
+  static_assert(SPLASH_COMPRESSED == 1 && C_10X5_RGB24_COMPRESSED == 0, "the tables' kinds");
+  static_assert(SPLASH_WIDTH == 64 && SPLASH_HEIGHT == 48, "the JPEG's size");
+  const bool splash_ok = Check("splash", Pixels(splash, SPLASH_WORDS, SPLASH_COMPRESSED), 64 * 48);
+  const bool plain_ok =
+      Check("c_10x5_rgb24", Pixels(c_10x5_rgb24, C_10X5_RGB24_WORDS, C_10X5_RGB24_COMPRESSED),
+            C_10X5_RGB24_WORDS - 1);
+  return splash_ok && plain_ok ? 0 : 1;
+}
