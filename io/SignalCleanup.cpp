@@ -80,8 +80,8 @@ SignalsHeld::~SignalsHeld() {
 int WatchTemporaryFile(const std::string& path) {
   for (int i = 0; i < static_cast<int>(std::size(watches)); ++i) {
     Watch& watch = watches[i];
-    bool free = false;
-    if (path.size() >= sizeof watch.path || !watch.taken.compare_exchange_strong(free, true)) {
+    bool expected = false;
+    if (path.size() >= sizeof watch.path || !watch.taken.compare_exchange_strong(expected, true)) {
       continue;
     }
     std::memcpy(watch.path, path.c_str(), path.size() + 1);
