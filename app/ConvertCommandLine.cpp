@@ -8,6 +8,13 @@
 namespace quillark {
 namespace {
 
+Dither DitherNamed(const char* name) {
+  if (std::string_view(name) == "ordered") return Dither::Ordered;
+  if (std::string_view(name) == "diffusion") return Dither::Diffusion;
+  throw EUsage("invalid argument '" + std::string(name) +
+               "' for '--dither' (ordered or diffusion)");
+}
+
 // One option of the command line: its long name, its letter (0 for none), whether it takes a
 // value (no_argument, required_argument) and what it does.
 struct Option {
@@ -23,6 +30,10 @@ constexpr Option kOptions[] = {
     {"name", 'n', required_argument, [](ConvertOptions& o, const char* v) { o.arrayName = v; }},
     {"output", 'o', required_argument, [](ConvertOptions& o, const char* v) { o.outputPath = v; }},
     {"header", 0, no_argument, [](ConvertOptions& o, const char*) { o.header = true; }},
+    {"swap-bytes", 0, no_argument, [](ConvertOptions& o, const char*) { o.swapBytes = true; }},
+    {"dither", 0, required_argument,
+     [](ConvertOptions& o, const char* v) { o.dither = DitherNamed(v); }},
+    {"preview", 0, no_argument, [](ConvertOptions& o, const char*) { o.preview = true; }},
     {"help", 'h', no_argument, [](ConvertOptions& o, const char*) { o.help = true; }},
     {"version", 0, no_argument, [](ConvertOptions& o, const char*) { o.version = true; }},
 };
@@ -90,6 +101,10 @@ void Check(ConvertOptions& options) {
   }
   if (options.header && options.outputPath == "-") {
     throw EUsage("--header needs a file for the table, not standard output");
+  }
+  // The preview goes beside the table, and a table on standard output has no place.
+  if (options.preview && options.outputPath == "-") {
+    throw EUsage("--preview needs a file for the table, not standard output");
   }
 }
 

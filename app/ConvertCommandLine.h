@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "table/Dither.h"
+
 namespace quillark {
 
 // The command line of quillark-convert, understood.
@@ -13,6 +15,9 @@ struct ConvertOptions {
   std::optional<std::string> arrayName;
   std::optional<std::string> outputPath;  // "-" for standard output
   bool header = false;
+  bool swapBytes = false;
+  Dither dither = Dither::None;
+  bool preview = false;
   std::vector<std::string> pictures;
   bool help = false;
   bool version = false;

@@ -2,8 +2,10 @@
 #include <malloc.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <exception>
+#include <functional>
 #include <map>
 #include <memory>
 #include <new>
@@ -16,6 +18,8 @@
 #include "io/Path.h"
 #include "io/StandardStreams.h"
 #include "open/OpenPicture.h"
+#include "preview/PreviewFile.h"
+#include "table/CompressedLength.h"
 #include "table/ConvertPicture.h"
 #include "table/PictureNames.h"
 #include "table/TableHeader.h"
@@ -27,7 +31,8 @@ constexpr char kProgram[] = "quillark-convert";
 
 constexpr char kHelp[] =
     "Usage: quillark-convert [-u|--uncompressed] [-n|--name NAME] [-o|--output PATH] "
-    "[--header] PICTURE...\n"
+    "[--header]\n"
+    "                        [--swap-bytes] [--dither KIND] [--preview] PICTURE...\n"
     "Converts Windows bitmaps (.bmp) and JPEG pictures into C source: one const uint16_t\n"
     "table of RGB565 pixel words per picture, run-length compressed unless -u is given.\n"
     "\n"
@@ -37,23 +42,24 @@ constexpr char kHelp[] =
     "                      (default: the picture's folder and name with .c)\n"
     "      --header        also a header beside each table (its name with .h), which\n"
     "                      the table includes and other sources include to use it\n"
+    "      --swap-bytes    exchange each pixel word's bytes (0xF800 becomes 0x00F8), for\n"
+    "                      firmware that sends a table's bytes as they lie in memory\n"
+    "      --dither KIND   dither the colours to RGB565: ordered (8x8 Bayer) or diffusion\n"
+    "                      (Floyd-Steinberg); default: none, the low bits are dropped\n"
+    "      --preview       also a PNG beside each table (its name with -preview.png): its\n"
+    "                      pixels as the firmware reads them back, as a panel shows them\n"
     "  -h, --help          show this help and exit\n"
     "      --version       show the version and exit\n"
     "\n"
     "A long option may be shortened to any beginning that names only it (--unc).\n"
     "Prints PICTURE -> OUTPUT: WxH px, N words for each table written (on standard error\n"
-    "when the table goes to standard output). Exit status: 0 when every picture was\n"
-    "converted, 1 when any failed, 2 for a wrong command line.\n";
+    "when the table goes to standard output), and for a dithered compressed table how many\n"
+    "words dithering added. Exit status: 0 when every picture was converted, 1 when any\n"
+    "failed, 2 for a wrong command line.\n";
 
 // The longest table that fits one object in an AVR's program memory: avr-gcc allows no
 // object over 32767 bytes.
 constexpr uint32_t kLongestAvrTable = 32'767 / 2;
-
-// A table that was written, what the run says about it and what it warns of.
-struct Conversion {
-  std::string summary;
-  std::vector<std::string> warnings;
-};
 
 // A conversion whose table could not be written; the report names the output.
 class EOutputFailed : public Exception {
@@ -67,9 +73,47 @@ std::string WriteFailure(const EInOutError& error) {
   return error.Message() + " (" + SystemReason(error.SystemError()) + ")";
 }
 
-// Opens, draws and converts one picture.
-Conversion Convert(const std::string& picture, const std::string& output,
-                   const ConvertOptions& options) {
+void CheckPreviewIsNotThePicture(const std::string& picture, const std::string& preview) {
+  if (preview == picture || SameFile(preview, picture)) {
+    throw EConversionRefused("Cannot write the preview to \"" + preview +
+                             "\": it is the picture itself");
+  }
+}
+
+// How many words dithering added to a compressed table of `words`, for the report line.
+std::string DitheringCost(const DrawnPicture& drawn, uint32_t words) {
+  const int64_t added =
+      int64_t{words} - CompressedLength(*drawn.surface, drawn.width, drawn.height, Dither::None);
+  return " (dithering: " + std::string(added >= 0 ? "+" : "") + std::to_string(added) + ")";
+}
+
+// What the user may not expect of a table that was written.
+std::vector<std::string> Warnings(const DrawnPicture& drawn, const ConversionRequest& request,
+                                  uint32_t words) {
+  std::vector<std::string> warnings;
+  if (!drawn.warning.empty()) warnings.push_back(drawn.warning);
+  if (words > kLongestAvrTable) {
+    warnings.push_back("the table's " + std::to_string(words) +
+                       " words do not fit one object in an AVR's program memory (avr-gcc "
+                       "allows at most 32767 bytes, 16383 words)");
+  }
+  const uint32_t plainWords = static_cast<uint32_t>(request.width * request.height) + 1;
+  if (request.compressed && words >= plainWords) {
+    warnings.push_back("the compressed table (" + std::to_string(words) +
+                       " words) is not shorter than the plain one would be (" +
+                       std::to_string(plainWords) + " words, with -u)");
+  }
+  return warnings;
+}
+
+// Told the report line and the warnings of a table once it is written.
+using Converted =
+    std::function<void(const std::string& line, const std::vector<std::string>& warnings)>;
+
+// Opens, draws and converts one picture into `output` and writes its preview when asked;
+// when the preview fails, the table is reported before the error.
+void Convert(const std::string& picture, const std::string& output, const ConvertOptions& options,
+             const Converted& converted) {
   const DrawnPicture drawn = OpenPicture(picture);
   ConversionRequest request;
   request.picturePath = picture;
@@ -79,31 +123,35 @@ Conversion Convert(const std::string& picture, const std::string& output,
   request.width = drawn.width;
   request.height = drawn.height;
   request.header = options.header;
+  request.swapBytes = options.swapBytes;
+  request.dither = options.dither;
+  const std::string preview = PreviewPath(output);
+  if (options.preview) CheckPreviewIsNotThePicture(picture, preview);
   TextFile file;
+  std::vector<PixelWord> table;
   uint32_t words = 0;
   try {
-    words = ConvertPicture(*drawn.surface, file, request);
+    words = ConvertPicture(*drawn.surface, file, request, options.preview ? &table : nullptr);
   } catch (const EInOutError& error) {
     throw EOutputFailed(WriteFailure(error));
   }
-
-  Conversion done;
-  const std::string written = request.header ? output + ", " + HeaderPath(output) : output;
-  done.summary = picture + " -> " + written + ": " + std::to_string(request.width) + "x" +
-                 std::to_string(request.height) + " px, " + std::to_string(words) + " words\n";
-  if (!drawn.warning.empty()) done.warnings.push_back(drawn.warning);
-  if (words > kLongestAvrTable) {
-    done.warnings.push_back("the table's " + std::to_string(words) +
-                            " words do not fit one object in an AVR's program memory (avr-gcc "
-                            "allows at most 32767 bytes, 16383 words)");
+  std::string written = request.header ? output + ", " + HeaderPath(output) : output;
+  const auto report = [&] {
+    std::string line = picture + " -> " + written + ": " + std::to_string(request.width) + "x" +
+                       std::to_string(request.height) + " px, " + std::to_string(words) + " words";
+    if (request.compressed && request.dither != Dither::None) line += DitheringCost(drawn, words);
+    converted(line + "\n", Warnings(drawn, request, words));
+  };
+  if (options.preview) {
+    try {
+      WritePreview(preview, table, request.compressed, request.swapBytes, file);
+    } catch (const Exception&) {
+      report();
+      throw;
+    }
+    written += ", " + preview;
   }
-  const uint32_t plainWords = static_cast<uint32_t>(request.width * request.height) + 1;
-  if (request.compressed && words >= plainWords) {
-    done.warnings.push_back("the compressed table (" + std::to_string(words) +
-                            " words) is not shorter than the plain one would be (" +
-                            std::to_string(plainWords) + " words, with -u)");
-  }
-  return done;
+  report();
 }
 
 void Report(const std::string& subject, const std::string& message) {
@@ -150,14 +198,18 @@ int Run(const ConvertOptions& options) {
       if (const std::optional<std::string> writer = written.WriterOf(output)) {
         throw EOutputFailed("this run already wrote the table of " + *writer + " there");
       }
-      const Conversion done = Convert(picture, output, options);
-      if (output != "-") written.Add(output, picture);
-      if (!Put(done.summary, summary)) {
-        summaryError = errno;
-        status = 1;
-      }
-      for (const std::string& warning : done.warnings)
-        std::fprintf(stderr, "%s: %s: warning: %s\n", kProgram, picture.c_str(), warning.c_str());
+      Convert(picture, output, options,
+              [&](const std::string& line, const std::vector<std::string>& warnings) {
+                if (output != "-") written.Add(output, picture);
+                if (!Put(line, summary)) {
+                  summaryError = errno;
+                  status = 1;
+                }
+                for (const std::string& warning : warnings) {
+                  std::fprintf(stderr, "%s: %s: warning: %s\n", kProgram, picture.c_str(),
+                               warning.c_str());
+                }
+              });
     } catch (const EOutputFailed& error) {
       Report(picture + " -> " + output, error.Message());
       status = 1;

@@ -51,10 +51,38 @@ void CheckHeader(const ConversionRequest& request, const std::string& headerPath
   CheckNotOverwriting("header", headerPath, "table", request.outputPath);
 }
 
+// Hands each body word to the writer and keeps a copy.
+class CopyingWriter {
+ public:
+  CopyingWriter(TableWriter& writer, std::vector<PixelWord>& words)
+      : writer_(writer), words_(words) {}
+  void WriteWord(PixelWord word) {
+    writer_.WriteWord(word);
+    words_.push_back(word);
+  }
+
+ private:
+  TableWriter& writer_;
+  std::vector<PixelWord>& words_;
+};
+
+// Writes the table's body and returns its length in words.
+template <WordSink Sink>
+uint32_t WriteBody(const PixelBuffer& buffer, uint32_t count, bool compressed, Sink& out) {
+  if (!compressed) {
+    for (uint32_t i = 0; i < count; ++i)
+      out.WriteWord(buffer[i]);
+    return count;
+  }
+  uint32_t length = 0;
+  EncodeRuns(buffer, count, length, out);
+  return length;
+}
+
 }  // namespace
 
 uint32_t ConvertPicture(const ColourSource& surface, TextFile& file,
-                        const ConversionRequest& request) {
+                        const ConversionRequest& request, std::vector<PixelWord>* words) {
   CheckSize(request.width, request.height);
   CheckArrayName(request.arrayName);
   if (request.outputPath == "-") {
@@ -74,14 +102,21 @@ uint32_t ConvertPicture(const ColourSource& surface, TextFile& file,
   writer.OpenTable(FileName(headerPath), request.arrayName, request.compressed, request.width,
                    request.height);
   const auto buffer = std::make_unique_for_overwrite<PixelBuffer>();
-  const uint32_t count = SamplePreview(surface, request.width, request.height, *buffer);
-  uint32_t sizeCounter = 1;
-  if (request.compressed) {
-    EncodeRuns(*buffer, count, sizeCounter, writer);
-  } else {
+  const uint32_t count =
+      SamplePreview(surface, request.width, request.height, request.dither, *buffer);
+  // Exchanging the bytes keeps equal words equal and different ones different, so the runs
+  // of the swapped words are those of the unswapped ones.
+  if (request.swapBytes) {
     for (uint32_t i = 0; i < count; ++i)
-      writer.WriteWord((*buffer)[i]);
-    sizeCounter += count;
+      (*buffer)[i] = SwapBytes((*buffer)[i]);
+  }
+  uint32_t sizeCounter = 1;
+  if (words != nullptr) {
+    words->assign(1, static_cast<PixelWord>(request.width << 8 | request.height));
+    CopyingWriter copy(writer, *words);
+    sizeCounter += WriteBody(*buffer, count, request.compressed, copy);
+  } else {
+    sizeCounter += WriteBody(*buffer, count, request.compressed, writer);
   }
   writer.CloseTable();
   if (request.header) {

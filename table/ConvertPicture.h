@@ -2,10 +2,13 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "io/Exception.h"
 #include "io/TextFile.h"
 #include "picture/ColourSource.h"
+#include "table/Dither.h"
+#include "table/PixelWord.h"
 
 namespace quillark {
 
@@ -24,8 +27,10 @@ struct ConversionRequest {
   int width = 0;
   int height = 0;
   bool header = false;  // a header beside the table (HeaderPath), which the table includes
+  // Pixel words with their bytes exchanged; the size word and the run counts stay as they are.
   bool swapBytes = false;
   bool mask = false;  // the table's file defines a mask array, which the header declares
+  Dither dither = Dither::None;
 };
 
 // Converts the picture drawn at the surface's top-left corner into a table file, and its
@@ -33,8 +38,8 @@ struct ConversionRequest {
 // before writing anything when the picture does not fit a table, the array name does not
 // compile, an output is the picture itself (standard output included) or a header cannot be
 // written for it; a failure while writing leaves the earlier files of those names as they
-// were.
+// were. When `words` is given it receives the table's words as written, size word first.
 uint32_t ConvertPicture(const ColourSource& surface, TextFile& file,
-                        const ConversionRequest& request);
+                        const ConversionRequest& request, std::vector<PixelWord>* words = nullptr);
 
 }  // namespace quillark

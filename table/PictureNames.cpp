@@ -31,6 +31,15 @@ std::string OutputPath(std::string_view path) {
   return output;
 }
 
+std::string PreviewPath(std::string_view tablePath) {
+  const std::string_view name = FileName(tablePath);
+  const size_t dot = name.rfind('.');
+  std::string preview(FolderPart(tablePath));
+  preview += dot == 0 || dot == std::string_view::npos ? name : name.substr(0, dot);
+  preview += "-preview.png";
+  return preview;
+}
+
 std::string DefaultArrayName(std::string_view path) {
   std::string name;
   bool afterNonAscii = false;

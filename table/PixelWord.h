@@ -14,4 +14,10 @@ constexpr PixelWord PackPixel(uint32_t colour) {
   return static_cast<PixelWord>(high << 8 | low);
 }
 
+// The word with its two bytes exchanged: a little-endian chip that sends a table's bytes in
+// the order they lie in memory then sends each pixel's high byte first.
+constexpr PixelWord SwapBytes(PixelWord word) {
+  return static_cast<PixelWord>(word << 8 | word >> 8);
+}
+
 }  // namespace quillark

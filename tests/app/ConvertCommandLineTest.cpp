@@ -27,6 +27,19 @@ TEST(ConvertCommandLineTest, LongOptionsMayBeShortened) {
   EXPECT_TRUE(options.help);
 }
 
+TEST(ConvertCommandLineTest, PanelOptions) {
+  const ConvertOptions none = ParseConvertCommandLine({"a.bmp"});
+  EXPECT_FALSE(none.swapBytes);
+  EXPECT_EQ(none.dither, Dither::None);
+  EXPECT_FALSE(none.preview);
+  const ConvertOptions all =
+      ParseConvertCommandLine({"--swap", "--dither", "diffusion", "--prev", "a.bmp"});
+  EXPECT_TRUE(all.swapBytes);
+  EXPECT_EQ(all.dither, Dither::Diffusion);
+  EXPECT_TRUE(all.preview);
+  EXPECT_EQ(ParseConvertCommandLine({"--dither=ordered", "a.bmp"}).dither, Dither::Ordered);
+}
+
 TEST(ConvertCommandLineTest, LaterValueReplacesEarlierOne) {
   const ConvertOptions options = ParseConvertCommandLine({"-n", "first", "--name=second", "a.bmp"});
   EXPECT_EQ(options.arrayName, "second");

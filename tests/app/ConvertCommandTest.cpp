@@ -322,7 +322,18 @@ INSTANTIATE_TEST_SUITE_P(
                   "--output takes one PICTURE, not 2"},
         UsageCase{"HeaderForStandardOutput",
                   {"--header", "-o", "-", "PIC"},
-                  "--header needs a file for the table, not standard output"}),
+                  "--header needs a file for the table, not standard output"},
+        UsageCase{"UnknownDither",
+                  {"--dither", "random", "PIC"},
+                  "invalid argument 'random' for '--dither' (ordered or diffusion)"},
+        UsageCase{
+            "DitherWithoutValue", {"PIC", "--dither"}, "option '--dither' requires an argument"},
+        UsageCase{"SwapBytesWithValue",
+                  {"--swap-bytes=yes", "PIC"},
+                  "option '--swap-bytes' doesn't allow an argument"},
+        UsageCase{"PreviewForStandardOutput",
+                  {"--preview", "-o", "-", "PIC"},
+                  "--preview needs a file for the table, not standard output"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ConvertCommandTest, HelpShowsTheCommandLine) {
@@ -332,7 +343,8 @@ TEST(ConvertCommandTest, HelpShowsTheCommandLine) {
     EXPECT_EQ(result.err, "") << help;
     EXPECT_TRUE(result.out.starts_with(
         "Usage: quillark-convert [-u|--uncompressed] [-n|--name NAME] [-o|--output PATH] "
-        "[--header] PICTURE...\n"))
+        "[--header]\n"
+        "                        [--swap-bytes] [--dither KIND] [--preview] PICTURE...\n"))
         << help << ": " << result.out;
   }
 }

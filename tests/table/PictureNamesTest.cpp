@@ -58,6 +58,18 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"/art/__2.bmp", "/art/__2.c", "_2"},
                       NameCase{"/art/__int.bmp", "/art/__int.c", "int_"}));
 
+TEST(PictureNamesTest, PreviewGoesBesideTheTable) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"/art/logo.c", "/art/logo-preview.png"},
+      {"/art/logo.v2.h", "/art/logo.v2-preview.png"},
+      {"/my.files/logo", "/my.files/logo-preview.png"},
+      {"/art/.c", "/art/.c-preview.png"},
+      {"logo.c", "logo-preview.png"},
+  };
+  for (const auto& [table, preview] : cases)
+    EXPECT_EQ(PreviewPath(table), preview) << table;
+}
+
 TEST(PictureNamesTest, FileNameIsEverythingAfterTheLastSlash) {
   const std::string folder = "/" + std::string(300, 'f') + "/";
   EXPECT_EQ(FileName(folder + "logo.bmp"), "logo.bmp");

@@ -1,0 +1,258 @@
+// quillark-convert's options for the panel: --swap-bytes, --dither and --preview.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+#include "table/PixelWord.h"
+#include "tests/app/ConvertRun.h"
+#include "tests/app/CorpusPicture.h"
+#include "tests/app/RunCommand.h"
+#include "tests/app/TableFile.h"
+#include "tests/support/ExpectedWords.h"
+#include "tests/support/PngFile.h"
+#include "tests/support/TempDir.h"
+
+namespace quillark {
+namespace {
+
+using testing::Expected;
+using testing::ParseTable;
+using testing::Picture;
+using testing::ReadFile;
+using testing::RunCommand;
+using testing::RunLengthBody;
+using testing::TempDir;
+using testing::WithoutWarnings;
+
+const std::string kConvert = QUILLARK_CONVERT;
+constexpr char kGradient[] = "bmp/g_rgb24.bmp";  // 127 x 64, colour ramps
+constexpr char kPhoto[] = "jpeg/c420_photo_255x255_q75.jpg";
+
+std::string Report(const std::string& picture, const std::string& written, const Raster& expected,
+                   size_t words, const std::string& more = "") {
+  return picture + " -> " + written + ": " + std::to_string(expected.width) + "x" +
+         std::to_string(expected.height) + " px, " + std::to_string(words) + " words" + more + "\n";
+}
+
+// The words of the table of `expected` without dithering, size word first.
+std::vector<uint16_t> UnditheredWords(const Raster& expected, bool compressed) {
+  std::vector<uint16_t> pixels;
+  for (const uint32_t colour : expected.colours)
+    pixels.push_back(PackPixel(colour));
+  std::vector<uint16_t> words{static_cast<uint16_t>(expected.width << 8 | expected.height)};
+  const std::vector<uint16_t> body = compressed ? RunLengthBody(pixels) : pixels;
+  words.insert(words.end(), body.begin(), body.end());
+  return words;
+}
+
+class SwapBytesTest : public ::testing::TestWithParam<bool> {};
+
+// Against the same picture's table without the option; the header says the table is swapped.
+TEST_P(SwapBytesTest, SwapsThePixelWordsOfTheTable) {
+  const bool compressed = GetParam();
+  TempDir dir;
+  const std::string picture = Picture(dir, kPhoto, "pic");
+  std::vector<std::string> natural{kConvert, "-o", dir / "natural.c", picture};
+  std::vector<std::string> swapped{kConvert, "--swap-bytes", "--header", picture};
+  if (!compressed) {
+    natural.push_back("-u");
+    swapped.push_back("-u");
+  }
+  ASSERT_EQ(RunCommand(natural).status, 0);
+  const auto result = RunCommand(swapped);
+
+  const std::vector<uint16_t> naturalWords = ParseTable(ReadFile(dir / "natural.c")).words;
+  // The table opens with the include of its header.
+  const std::string text = ReadFile(dir / "pic.c");
+  const std::vector<uint16_t> words = ParseTable(text.substr(text.find("const "))).words;
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out,
+            Report(picture, dir / "pic.c" + ", " + dir / "pic.h", Expected(kPhoto), words.size()));
+  EXPECT_EQ(words, testing::PixelWordsSwapped(naturalWords, compressed));
+  EXPECT_NE(ReadFile(dir / "pic.h").find("#define PIC_SWAPPED 1\r\n"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, SwapBytesTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Compressed" : "Plain"; });
+
+TEST(DitherTest, OrderedFollowsTheBayerMatrixAndReportsWhatItCost) {
+  TempDir dir;
+  const std::string picture = Picture(dir, kGradient, "pic");
+  const auto result = RunCommand({kConvert, "--dither", "ordered", picture});
+
+  const Raster expected = Expected(kGradient);
+  std::vector<uint16_t> words{0x7F40};
+  const std::vector<uint16_t> body = RunLengthBody(testing::OrderedPixelWords(expected));
+  words.insert(words.end(), body.begin(), body.end());
+  const long added =
+      static_cast<long>(words.size()) - static_cast<long>(UnditheredWords(expected, true).size());
+  ASSERT_GT(added, 0);
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out, Report(picture, dir / "pic.c", expected, words.size(),
+                               " (dithering: +" + std::to_string(added) + ")"));
+  EXPECT_EQ(ParseTable(ReadFile(dir / "pic.c")).words, words);
+}
+
+TEST(DitherTest, DiffusionReportsWhatItCost) {
+  TempDir dir;
+  const std::string picture = Picture(dir, kGradient, "pic");
+  const auto result = RunCommand({kConvert, "--dither=diffusion", picture});
+
+  const Raster expected = Expected(kGradient);
+  const size_t words = ParseTable(ReadFile(dir / "pic.c")).words.size();
+  const long added =
+      static_cast<long>(words) - static_cast<long>(UnditheredWords(expected, true).size());
+  ASSERT_GT(added, 0);
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out, Report(picture, dir / "pic.c", expected, words,
+                               " (dithering: +" + std::to_string(added) + ")"));
+}
+
+// One word a pixel whatever the colours: there is no cost to report.
+TEST(DitherTest, PlainTablesReportNoCost) {
+  TempDir dir;
+  const std::string picture = Picture(dir, kGradient, "pic");
+  const auto result = RunCommand({kConvert, "-u", "--dither", "diffusion", picture});
+  const Raster expected = Expected(kGradient);
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out, Report(picture, dir / "pic.c", expected, 127 * 64 + 1));
+  EXPECT_NE(ParseTable(ReadFile(dir / "pic.c")).words, UnditheredWords(expected, false));
+}
+
+// What a table shows, decoded here from its words: runs expanded, bytes swapped back, each
+// channel's top bits repeated below it.
+Raster Shown(const std::vector<uint16_t>& words, bool compressed, bool swapped) {
+  Raster shown{words[0] >> 8, words[0] & 0xFF, {}};
+  const auto add = [&](uint16_t word, size_t count) {
+    if (swapped) word = static_cast<uint16_t>(word << 8 | word >> 8);
+    const int r = word >> 11, g = word >> 5 & 63, b = word & 31;
+    shown.colours.insert(
+        shown.colours.end(), count,
+        RGB(static_cast<uint8_t>(r * 8 + r / 4), static_cast<uint8_t>(g * 4 + g / 16),
+            static_cast<uint8_t>(b * 8 + b / 4)));
+  };
+  for (size_t i = 1; i < words.size(); ++i) {
+    if (compressed && i + 2 < words.size() && words[i + 1] == words[i]) {
+      add(words[i], words[i + 2]);
+      i += 2;
+    } else {
+      add(words[i], 1);
+    }
+  }
+  return shown;
+}
+
+struct PreviewCase {
+  const char* name;
+  const char* picture;
+  std::vector<std::string> options;  // OUT stands for `table` in the picture's folder
+  const char* table;                 // relative to the picture's folder
+  const char* preview;
+  bool compressed;
+  bool swapped;
+};
+
+void PrintTo(const PreviewCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class PreviewTest : public ::testing::TestWithParam<PreviewCase> {};
+
+TEST_P(PreviewTest, ShowsTheWordsOfTheTable) {
+  const PreviewCase& c = GetParam();
+  TempDir dir;
+  std::filesystem::create_directory(dir / "out");
+  const std::string picture = Picture(dir, c.picture, "pic");
+  std::vector<std::string> command{kConvert, "--preview"};
+  for (const std::string& option : c.options)
+    command.push_back(option == "OUT" ? dir / c.table : option);
+  command.push_back(picture);
+  const auto result = RunCommand(command);
+
+  const Raster expected = Expected(c.picture);
+  const std::vector<uint16_t> words = ParseTable(ReadFile(dir / c.table)).words;
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(WithoutWarnings(result.err), "");
+  EXPECT_TRUE(
+      result.out.starts_with(picture + " -> " + dir / c.table + ", " + dir / c.preview + ": "))
+      << result.out;
+  const Raster preview = testing::ReadPng(dir / c.preview);
+  EXPECT_EQ(preview.width, expected.width);
+  EXPECT_EQ(preview.height, expected.height);
+  EXPECT_EQ(preview.colours, Shown(words, c.compressed, c.swapped).colours);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, PreviewTest,
+    ::testing::Values(
+        PreviewCase{"Compressed", kPhoto, {}, "pic.c", "pic-preview.png", true, false},
+        PreviewCase{"Plain", kGradient, {"-u"}, "pic.c", "pic-preview.png", false, false},
+        PreviewCase{
+            "CompressedSwapped", kPhoto, {"--swap-bytes"}, "pic.c", "pic-preview.png", true, true},
+        PreviewCase{"PlainSwappedDithered",
+                    kGradient,
+                    {"-u", "--swap-bytes", "--dither=ordered"},
+                    "pic.c",
+                    "pic-preview.png",
+                    false,
+                    true},
+        PreviewCase{"CompressedDiffused",
+                    kGradient,
+                    {"--dither", "diffusion"},
+                    "pic.c",
+                    "pic-preview.png",
+                    true,
+                    false},
+        PreviewCase{"BesideAnOutput",
+                    kGradient,
+                    {"-o", "OUT"},
+                    "out/logo.v2.h",
+                    "out/logo.v2-preview.png",
+                    true,
+                    false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+std::set<std::string> Names(const std::filesystem::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.insert(entry.path().filename().string());
+  return names;
+}
+
+// The preview comes after the table: when it cannot be written the table is there and
+// reported, the failure too, and nothing is left half-written.
+TEST(PreviewTest, AFailingPreviewIsReportedAfterItsTable) {
+  TempDir dir;
+  const std::string picture = Picture(dir, kGradient, "pic");
+  std::filesystem::create_directory(dir / "pic-preview.png");
+  const auto result = RunCommand({kConvert, "--preview", picture});
+
+  const Raster expected = Expected(kGradient);
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.out,
+            Report(picture, dir / "pic.c", expected, UnditheredWords(expected, true).size()));
+  EXPECT_EQ(WithoutWarnings(result.err), "quillark-convert: " + picture +
+                                             ": Cannot write the preview \"" +
+                                             dir / "pic-preview.png" + "\": File access denied.\n");
+  EXPECT_EQ(ParseTable(ReadFile(dir / "pic.c")).words, UnditheredWords(expected, true));
+  EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"pic.bmp", "pic.c", "pic-preview.png"}));
+}
+
+TEST(PreviewTest, RefusesToOverwriteThePicture) {
+  TempDir dir;
+  const std::string picture = Picture(dir, kGradient, "pic");
+  std::filesystem::create_symlink(picture, dir / "out-preview.png");
+  const std::string before = ReadFile(picture);
+  const auto result = RunCommand({kConvert, "--preview", "-o", dir / "out.c", picture});
+
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err, "quillark-convert: " + picture + ": Cannot write the preview to \"" +
+                            dir / "out-preview.png" + "\": it is the picture itself.\n");
+  EXPECT_EQ(ReadFile(picture), before);
+  EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"pic.bmp", "out-preview.png"}));
+}
+
+}  // namespace
+}  // namespace quillark

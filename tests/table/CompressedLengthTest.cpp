@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include "picture/Raster.h"
+#include "table/CompressedLength.h"
+#include "table/ConvertPicture.h"
+#include "tests/support/FakePicture.h"
+#include "tests/support/TempDir.h"
+
+namespace quillark {
+namespace {
+
+class CompressedLengthTest : public ::testing::TestWithParam<Dither> {};
+
+// A smooth ramp: runs that dithering breaks up, each way differently.
+TEST_P(CompressedLengthTest, IsTheLengthOfTheTableThatWouldBeWritten) {
+  Raster ramp{60, 20, {}};
+  for (int i = 0; i < 60 * 20; ++i)
+    ramp.colours.push_back(RGB(static_cast<uint8_t>(i % 60), 90, static_cast<uint8_t>(i / 60)));
+  const testing::PixelGrid surface(ramp);
+  testing::TempDir dir;
+  ConversionRequest request{dir / "ramp.bmp", dir / "ramp.c", "ramp", true, 60, 20};
+  request.dither = GetParam();
+  TextFile file;
+  EXPECT_EQ(CompressedLength(surface, 60, 20, GetParam()), ConvertPicture(surface, file, request));
+}
+
+INSTANTIATE_TEST_SUITE_P(Dithers, CompressedLengthTest,
+                         ::testing::Values(Dither::None, Dither::Ordered, Dither::Diffusion),
+                         [](const auto& info) {
+                           return info.param == Dither::None      ? "None"
+                                  : info.param == Dither::Ordered ? "Ordered"
+                                                                  : "Diffusion";
+                         });
+
+}  // namespace
+}  // namespace quillark

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "tests/table/WalkedWords.h"
+
+namespace quillark {
+namespace {
+
+using testing::NoiseRaster;
+using testing::WalkedWords;
+
+// The 8-bit value of a level of a channel with `bits` bits: its bits repeated.
+int LevelValue(int level, int bits) {
+  return bits == 5 ? level * 8 + level / 4 : level * 4 + level / 16;
+}
+
+// Floyd-Steinberg as the walk documents it, written out over the whole picture at once with
+// floating-point shares rounded half away from zero.
+std::vector<PixelWord> DiffusionByDefinition(const Raster& picture) {
+  const int width = picture.width, height = picture.height;
+  std::vector<int> carried(static_cast<size_t>(3 * width * height), 0);
+  const auto carry = [&](int channel, int x, int y, int error) {
+    if (x >= 0 && x < width && y < height) carried[(channel * height + y) * width + x] += error;
+  };
+  std::vector<PixelWord> words(static_cast<size_t>(width * height));
+  for (int y = 0; y < height; ++y) {
+    const int ahead = y % 2 == 0 ? 1 : -1;
+    for (int i = 0; i < width; ++i) {
+      const int x = ahead == 1 ? i : width - 1 - i;
+      const uint32_t colour = picture.colours[static_cast<size_t>(y * width + x)];
+      int levels[3];
+      for (int channel = 0; channel < 3; ++channel) {
+        const int bits = channel == 1 ? 6 : 5;
+        const int original = channel == 0   ? RedOf(colour)
+                             : channel == 1 ? GreenOf(colour)
+                                            : BlueOf(colour);
+        const int value =
+            std::clamp(original + carried[(channel * height + y) * width + x], 0, 255);
+        int best = 0;
+        for (int level = 1; level < (1 << bits); ++level) {
+          if (std::abs(value - LevelValue(level, bits)) < std::abs(value - LevelValue(best, bits)))
+            best = level;
+        }
+        levels[channel] = best;
+        const int error = value - LevelValue(best, bits);
+        const auto share = [&](int sixteenths) {
+          return static_cast<int>(std::lround(error * sixteenths / 16.0));
+        };
+        carry(channel, x + ahead, y, error - share(3) - share(5) - share(1));
+        carry(channel, x - ahead, y + 1, share(3));
+        carry(channel, x, y + 1, share(5));
+        carry(channel, x + ahead, y + 1, share(1));
+      }
+      words[static_cast<size_t>(y * width + x)] =
+          static_cast<PixelWord>(levels[0] << 11 | levels[1] << 5 | levels[2]);
+    }
+  }
+  return words;
+}
+
+TEST(ErrorDiffusionTest, FollowsTheDocumentedArithmetic) {
+  // Odd sides, so that rows run both ways and end on both edges; full and empty channels
+  // push the carried value past 0..255.
+  Raster picture = NoiseRaster(37, 11);
+  for (int x = 0; x < 37; x += 3) {
+    picture.colours[x] = RGB(255, 255, 255);
+    picture.colours[37 + x] = RGB(0, 0, 0);
+  }
+  EXPECT_EQ(WalkedWords(picture, Dither::Diffusion), DiffusionByDefinition(picture));
+}
+
+TEST(ErrorDiffusionTest, LeavesAnExactPictureUnchanged) {
+  // Every colour one the table shows exactly: each channel a level's 8-bit value.
+  Raster picture = NoiseRaster(40, 30);
+  for (uint32_t& colour : picture.colours) {
+    const int red = RedOf(colour) >> 3, green = GreenOf(colour) >> 2, blue = BlueOf(colour) >> 3;
+    colour =
+        RGB(static_cast<uint8_t>(LevelValue(red, 5)), static_cast<uint8_t>(LevelValue(green, 6)),
+            static_cast<uint8_t>(LevelValue(blue, 5)));
+  }
+  EXPECT_EQ(WalkedWords(picture, Dither::Diffusion), WalkedWords(picture, Dither::None));
+}
+
+// Red rises and green falls from left to right, blue from top to bottom. Over every band of 8
+// columns (8 rows for blue) the shown colour's mean stays within an eighth of a level of the
+// picture's: well inside one level, and closer than dropping the low bits comes (up to 3.5,
+// nearly half a level).
+TEST(ErrorDiffusionTest, KeepsAGradientsMeanColour) {
+  constexpr int kWidth = 255, kHeight = 248, kBand = 8;
+  Raster picture{kWidth, kHeight, {}};
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      picture.colours.push_back(
+          RGB(static_cast<uint8_t>(x), static_cast<uint8_t>(255 - x), static_cast<uint8_t>(y)));
+    }
+  }
+  const std::vector<PixelWord> words = WalkedWords(picture, Dither::Diffusion);
+  struct Channel {
+    const char* name;
+    int shift, bits;
+    bool alongRows;  // the band runs down the picture's columns
+    int (*original)(uint32_t);
+  };
+  const Channel channels[] = {
+      {"red", 11, 5, true, [](uint32_t c) { return int{RedOf(c)}; }},
+      {"green", 5, 6, true, [](uint32_t c) { return int{GreenOf(c)}; }},
+      {"blue", 0, 5, false, [](uint32_t c) { return int{BlueOf(c)}; }},
+  };
+  for (const Channel& channel : channels) {
+    const double step = 255.0 / ((1 << channel.bits) - 1);
+    const int bands = (channel.alongRows ? kWidth : kHeight) / kBand;
+    for (int band = 0; band < bands; ++band) {
+      double wanted = 0, shown = 0;
+      int count = 0;
+      for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+          if ((channel.alongRows ? x : y) / kBand != band) continue;
+          const size_t i = static_cast<size_t>(y * kWidth + x);
+          const int level = words[i] >> channel.shift & ((1 << channel.bits) - 1);
+          wanted += channel.original(picture.colours[i]);
+          shown += LevelValue(level, channel.bits);
+          ++count;
+        }
+      }
+      EXPECT_LT(std::abs(shown - wanted) / count, step / 8)
+          << channel.name << " band " << band << ": wanted " << wanted / count << ", shown "
+          << shown / count;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quillark
