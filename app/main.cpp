@@ -2,12 +2,22 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "io/StandardStreams.h"
 #include "ui/Form1.h"
 #include "window/Application.h"
 
 namespace {
+
+constexpr char kHelp[] =
+    "Usage: quillark [-h|--help] [--version]\n"
+    "Opens the Quillark window: open a Windows bitmap (.bmp) or a JPEG picture, see it, name\n"
+    "its table and convert it into C source, one const uint16_t table of RGB565 pixel words.\n"
+    "Needs a display; quillark-convert does the same conversion from the command line.\n"
+    "\n"
+    "  -h, --help     show this help and exit\n"
+    "      --version  show the version and exit\n";
 
 [[noreturn]] void NoDisplay(const std::string& why) {
   std::fprintf(stderr,
@@ -23,11 +33,25 @@ namespace {
 int main(int argc, char** argv) {
   // No table may take a standard stream's descriptor.
   if (!quillark::KeepStandardStreamsOpen()) return 1;
+  // Answered before the window system starts, so that they work without a display. Other
+  // arguments are the window system's own (-platform, -display and the like).
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument == "-h" || argument == "--help") {
+      std::fputs(kHelp, stdout);
+      return 0;
+    }
+    if (argument == "--version") {
+      std::printf("quillark %s\n", QUILLARK_VERSION);
+      return 0;
+    }
+  }
   if (!quillark::TApplication::DisplayAvailable()) {
     NoDisplay("neither DISPLAY nor WAYLAND_DISPLAY is set");
   }
   quillark::TApplication application(argc, argv, NoDisplay);
   application.SetTitle("Quillark");
+  application.SetDesktopEntry("io.github.quillark.Quillark");
   application.CreateForm<quillark::TForm1>();
   return application.Run();
 }

@@ -84,6 +84,10 @@ void TApplication::SetTitle(std::string title) {
   title_ = std::move(title);
 }
 
+void TApplication::SetDesktopEntry(const std::string& id) {
+  QGuiApplication::setDesktopFileName(QString::fromStdString(id));
+}
+
 int TApplication::Run() {
   if (forms_.empty()) return 0;
   forms_.front()->Show();
@@ -98,9 +102,12 @@ void TApplication::FormClosed(const TForm& form) {
 }
 
 void TApplication::ShowException(const std::string& message) {
+  // Over the main form when no window is active, as just after a dialog has closed, so that
+  // window managers keep the box with it.
+  QWidget* parent = QApplication::activeWindow();
+  if (parent == nullptr && !forms_.empty()) parent = forms_.front()->Handle();
   QMessageBox box(QMessageBox::Critical, QString::fromStdString(title_),
-                  QString::fromStdString(ErrorBoxText(message)), QMessageBox::Ok,
-                  QApplication::activeWindow());
+                  QString::fromStdString(ErrorBoxText(message)), QMessageBox::Ok, parent);
   box.setTextFormat(Qt::PlainText);
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();

@@ -32,6 +32,9 @@ class TApplication {
 
   // Names the program in the task bar and captions the error boxes.
   void SetTitle(std::string title);
+  // The desktop entry that describes the program (its name without ".desktop"), by which
+  // desktops find the program's name and icon for its windows.
+  void SetDesktopEntry(const std::string& id);
 
   // Creates a form; the first one created is the main form, and closing it ends Run().
   template <typename Form>

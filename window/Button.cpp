@@ -8,7 +8,11 @@
 namespace quillark {
 
 TButton::TButton(TForm& owner) : TControl(owner, new QPushButton(owner.Handle())) {
-  QObject::connect(static_cast<QPushButton*>(Handle()), &QPushButton::clicked, [this] {
+  auto& button = *static_cast<QPushButton*>(Handle());
+  // Enter and the keypad's Enter click a focused button, as Space does; outside a QDialog only
+  // an auto-default button takes them.
+  button.setAutoDefault(true);
+  QObject::connect(&button, &QPushButton::clicked, [this] {
     if (OnClick) HandleEvent(OnClick);
   });
 }

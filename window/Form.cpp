@@ -25,12 +25,14 @@ QString InstalledFamily(const QString& family) {
 
 }  // namespace
 
-// A dialog frame: a title bar with the system menu and a close button, nothing to resize with.
+// A dialog frame: a title bar with a close button only, nothing to minimise, maximise or resize
+// with. The dialog type, the Motif hints Qt derives from these flags and the fixed size tell
+// window managers so; openbox and KWin offer minimising all the same.
 class TForm::Window final : public QWidget {
  public:
   explicit Window(TForm& form)
-      : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                             Qt::WindowCloseButtonHint),
         form_(form) {}
 
  protected:

@@ -1,9 +1,17 @@
 #include "window/OpenPictureDialog.h"
 
+#include <QDateTime>
+#include <QEvent>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
+#include <QMimeDatabase>
 #include <QPixmap>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QTreeView>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
@@ -72,6 +80,76 @@ class PicturePreview final : public QWidget {
   QLabel* caption_;
 };
 
+// The detailed view's columns as wide as their longest entries for the pictures listed: Qt's own
+// widths cut types such as "Windows BMP image" and most dates short.
+void WidenDetailColumns(QTreeView& tree, const QStringList& nameFilters) {
+  const QLocale locale = QLocale::system();
+  const QMimeDatabase types;
+  QStringList typeNames{types.mimeTypeForName("inode/directory").comment()};
+  static const QRegularExpression pattern("\\*(\\.[^ )]+)");
+  for (const QString& filter : nameFilters) {
+    for (auto match = pattern.globalMatch(filter); match.hasNext();) {
+      typeNames << types
+                       .mimeTypeForFile("a" + match.next().captured(1),
+                                        QMimeDatabase::MatchExtension)
+                       .comment();
+    }
+  }
+  const std::vector<std::pair<int, QStringList>> widest = {
+      {1, {locale.formattedDataSize(qint64{1023} << 30 | qint64{1000} << 20)}},
+      {2, typeNames},
+      {3, {locale.toString(QDateTime(QDate(2000, 12, 28), QTime(23, 58)), QLocale::ShortFormat)}}};
+  QHeaderView& header = *tree.header();
+  const QFontMetrics metrics(tree.font());
+  for (const auto& [column, texts] : widest) {
+    if (column >= header.count()) continue;
+    int width = std::max(header.sectionSize(column), header.sectionSizeHint(column));
+    // Room for the cell's margins either side of the text.
+    for (const QString& text : texts)
+      width = std::max(width, metrics.horizontalAdvance(text) + 16);
+    header.resizeSection(column, width);
+  }
+}
+
+// Widens the dialog as it is shown, laid out but not yet on the screen, until the detailed
+// view's columns fit beside the preview without scrolling sideways; keeps it centred where it
+// was placed.
+class DetailColumnsFit final : public QObject {
+ public:
+  DetailColumnsFit(QFileDialog& dialog, QTreeView& tree)
+      : QObject(&dialog), dialog_(dialog), tree_(tree) {
+    dialog.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == &dialog_ && event->type() == QEvent::Show) {
+      dialog_.removeEventFilter(this);
+      Fit();
+    }
+    return false;
+  }
+
+ private:
+  void Fit() {
+    const QWidget* files = dialog_.findChild<QWidget*>("stackedWidget");
+    if (files == nullptr) return;
+    int columns = 0;
+    for (int column = 0; column < tree_.header()->count(); ++column) {
+      columns += tree_.header()->sectionSize(column);
+    }
+    const int needed = columns + 2 * tree_.frameWidth() +
+                       tree_.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &tree_);
+    const int missing = needed - files->width();
+    if (missing <= 0) return;
+    dialog_.setGeometry(dialog_.x() - missing / 2, dialog_.y(), dialog_.width() + missing,
+                        dialog_.height());
+  }
+
+  QFileDialog& dialog_;
+  QTreeView& tree_;
+};
+
 // A filter entry as the dialog takes it: a description that ends with its patterns in
 // brackets, as "Bitmaps (*.bmp)" does already.
 std::string NameFilter(const std::string& description, std::string patterns) {
@@ -117,9 +195,17 @@ bool TOpenPictureDialog::Execute() {
   if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
     grid->addWidget(preview, 1, grid->columnCount(), 1, 1, Qt::AlignTop);
   }
-  if (!fileName_.empty()) dialog.selectFile(QFile::decodeName(fileName_.c_str()));
-  // Room for the file list's columns beside the preview.
+  if (!fileName_.empty()) {
+    const QString last = QFile::decodeName(fileName_.c_str());
+    dialog.selectFile(last);
+    // Selecting a file before its folder is listed tells the preview nothing.
+    preview->ShowFile(last);
+  }
   dialog.resize(760, 440);
+  if (auto* tree = dialog.findChild<QTreeView*>("treeView")) {
+    WidenDetailColumns(*tree, nameFilters);
+    new DetailColumnsFit(dialog, *tree);
+  }
 
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
   fileName_ = QFile::encodeName(dialog.selectedFiles().front()).toStdString();

@@ -313,6 +313,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "option '--output' requires an argument"},
         UsageCase{
             "UnknownLongOptionWithValue", {"--fast=3", "PIC"}, "unrecognized option '--fast=3'"},
+        UsageCase{"AmbiguousLongOption",
+                  {"--he", "PIC"},
+                  "option '--he' is ambiguous; possibilities: '--header' '--help'"},
         UsageCase{"UnknownLetterInACluster", {"-uxn", "logo", "PIC"}, "invalid option -- 'x'"},
         UsageCase{"OneOutputForTwoPictures",
                   {"-o", "OUT", "PIC", "PIC2"},

@@ -3,10 +3,14 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QScrollBar>
 #include <QTest>
+#include <QToolButton>
+#include <QTreeView>
 #include <filesystem>
 
 #include "picture/Colour.h"
@@ -209,10 +213,14 @@ class OpenDialogTest : public QObject {
     QString folder;
     QString name;
     QString filter;
+    QString caption;
+    QSize shown;
     window_->answers().OnFileDialog([&](QFileDialog& dialog) {
       folder = dialog.directory().absolutePath();
       name = dialog.findChild<QLineEdit*>("fileNameEdit")->text();
       filter = dialog.findChild<QComboBox*>("fileTypeCombo")->currentText();
+      caption = PreviewCaption(dialog);
+      shown = PreviewPicture(dialog).size();
       QTest::keyClick(&dialog, Qt::Key_Escape);
     });
     QVERIFY(!Dialog().Execute());
@@ -221,6 +229,51 @@ class OpenDialogTest : public QObject {
     QCOMPARE(name, "quads.jpg");
     QCOMPARE(filter, "Jpeg (*.jpg)");
     QCOMPARE(Dialog().FileName(), chosen);
+    // The preview shows the remembered file before anything is clicked.
+    QCOMPARE(caption, "64 x 48");
+    QCOMPARE(shown, QSize(64, 48));
+  }
+
+  // In the detailed view every column shows its heading and its longest entry, with no
+  // scrolling sideways, beside the preview.
+  void columnsFitBesideThePreview() {
+    for (const char* name : {"a picture with a long name.bmp", "b.bmp"}) {
+      window_->Place("bmp/c_10x5_rgb24.bmp", name);
+    }
+    std::filesystem::create_directory(window_->folder() / "a folder");
+    QStringList cut;
+    window_->answers().OnFileDialog([&](QFileDialog& dialog) {
+      Activate(dialog);
+      Type(dialog, folder_);
+      QTest::mouseClick(dialog.findChild<QToolButton*>("detailModeButton"), Qt::LeftButton);
+      auto* tree = dialog.findChild<QTreeView*>("treeView");
+      QTRY_VERIFY(tree->isVisible());
+      QTRY_COMPARE(tree->model()->rowCount(tree->rootIndex()), 3);
+      const QFontMetrics metrics(tree->font());
+      for (int column = 0; column < tree->header()->count(); ++column) {
+        // The heading, or the widest entry with a few pixels of margin (and the icon's room).
+        int needed = tree->header()->sectionSizeHint(column);
+        for (int row = 0; row < tree->model()->rowCount(tree->rootIndex()); ++row) {
+          const QModelIndex index = tree->model()->index(row, column, tree->rootIndex());
+          const int icon = column == 0 ? tree->iconSize().width() + 4 : 0;
+          needed = std::max(needed, metrics.horizontalAdvance(index.data().toString()) + icon + 8);
+        }
+        if (tree->header()->sectionSize(column) < needed) {
+          cut << QString("%1: %2 < %3")
+                     .arg(tree->model()->headerData(column, Qt::Horizontal).toString())
+                     .arg(tree->header()->sectionSize(column))
+                     .arg(needed);
+        }
+      }
+      if (tree->horizontalScrollBar()->maximum() > 0) cut << "scrolls sideways";
+      // The dialog remembers its view for the next tests, which click in the list.
+      QTest::mouseClick(dialog.findChild<QToolButton*>("listModeButton"), Qt::LeftButton);
+      dialog.reject();
+    });
+
+    QVERIFY(!Dialog().Execute());
+
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
   }
 
  private:

@@ -219,6 +219,8 @@ class StartStateTest : public QObject {
     QCOMPARE(window->minimumSize(), QSize(503, 346));
     QCOMPARE(window->maximumSize(), QSize(503, 346));
     QCOMPARE(window->pos(), QPoint(372, 151));
+    // A dialog to window managers, which then offer no maximising.
+    QCOMPARE(window->windowType(), Qt::Dialog);
     const Qt::WindowFlags flags = window->windowFlags();
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));

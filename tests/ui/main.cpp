@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "tests/support/TempDir.h"
 #include "tests/ui/UiTest.h"
 #include "window/Application.h"
 
@@ -18,6 +19,10 @@ std::map<std::string, UiTestFactory>& UiTests() {
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Settings of a run's own, such as the open dialog's view, so that no run finds what an
+  // earlier one or the user left.
+  const quillark::testing::TempDir settings;
+  qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(settings.path().string()));
   quillark::TApplication application(argc, argv);
   application.SetTitle("Quillark");
 
