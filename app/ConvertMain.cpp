@@ -1,16 +1,22 @@
 // quillark-convert: the window's Open and Convert for pictures named on the command line.
 #include <malloc.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <exception>
+#include <functional>
+#include <map>
 #include <memory>
+#include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/ConvertCommandLine.h"
 #include "io/Exception.h"
 #include "io/Path.h"
+#include "io/StandardStreams.h"
 #include "open/OpenPicture.h"
 #include "preview/PreviewFile.h"
 #include "table/CompressedLength.h"
@@ -60,6 +66,22 @@ constexpr char kHelp[] =
     "dithered compressed table how many words dithering added. Exit status: 0 when every\n"
     "picture was converted, 1 when any failed, 2 for a wrong command line.\n";
 
+// The longest table that fits one object in an AVR's program memory: avr-gcc allows no
+// object over 32767 bytes.
+constexpr uint32_t kLongestAvrTable = 32'767 / 2;
+
+// A conversion whose table could not be written; the report names the output.
+class EOutputFailed : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+// The message of a failed write, with the system's reason where it is a bare number.
+std::string WriteFailure(const EInOutError& error) {
+  if (error.Message() != "I/O error " + std::to_string(error.Code())) return error.Message();
+  return error.Message() + " (" + SystemReason(error.SystemError()) + ")";
+}
+
 void CheckPreviewIsNotThePicture(const std::string& picture, const std::string& preview) {
   if (preview == picture || SameFile(preview, picture)) {
     throw EConversionRefused("Cannot write the preview to \"" + preview +
@@ -74,15 +96,39 @@ std::string DitheringCost(const DrawnPicture& drawn, uint32_t words) {
   return " (dithering: " + std::string(added >= 0 ? "+" : "") + std::to_string(added) + ")";
 }
 
-// Opens, draws and converts one picture, writes its preview when asked, and reports on
-// `summary` what was written; when the preview fails, the table is reported before the error.
-void Convert(const std::string& picture, const ConvertOptions& options, FILE* summary) {
+// What the user may not expect of a table that was written.
+std::vector<std::string> Warnings(const DrawnPicture& drawn, const ConversionRequest& request,
+                                  uint32_t words) {
+  std::vector<std::string> warnings;
+  if (!drawn.warning.empty()) warnings.push_back(drawn.warning);
+  if (words > kLongestAvrTable) {
+    warnings.push_back("the table's " + std::to_string(words) +
+                       " words do not fit one object in an AVR's program memory (avr-gcc "
+                       "allows at most 32767 bytes, 16383 words)");
+  }
+  const uint32_t plainWords = static_cast<uint32_t>(request.width * request.height) + 1;
+  if (request.compressed && words >= plainWords) {
+    warnings.push_back("the compressed table (" + std::to_string(words) +
+                       " words) is not shorter than the plain one would be (" +
+                       std::to_string(plainWords) + " words, with -u)");
+  }
+  return warnings;
+}
+
+// Told the report line and the warnings of a table once it is written.
+using Converted =
+    std::function<void(const std::string& line, const std::vector<std::string>& warnings)>;
+
+// Opens, draws and converts one picture into `output` and writes its preview when asked;
+// when the preview fails, the table is reported before the error.
+void Convert(const std::string& picture, const std::string& output, const ConvertOptions& options,
+             const Converted& converted) {
   OpenOptions open;
   if (options.background) open.background = *options.background;
   const DrawnPicture drawn = OpenPicture(picture, open);
   ConversionRequest request;
   request.picturePath = picture;
-  request.outputPath = options.outputPath.value_or(OutputPath(picture));
+  request.outputPath = output;
   request.arrayName = options.arrayName.value_or(DefaultArrayName(picture));
   request.compressed = options.compressed;
   request.width = drawn.width;
@@ -91,14 +137,18 @@ void Convert(const std::string& picture, const ConvertOptions& options, FILE* su
   request.swapBytes = options.swapBytes;
   request.dither = options.dither;
   request.mask = options.mask;
-  const std::string preview = PreviewPath(request.outputPath);
+  const std::string preview = PreviewPath(output);
   if (options.preview) CheckPreviewIsNotThePicture(picture, preview);
   TextFile file;
   std::vector<PixelWord> table;
-  const uint32_t words = ConvertPicture(*drawn.surface, file, request,
-                                        options.preview ? &table : nullptr, drawn.alpha);
-  std::string written = request.header ? request.outputPath + ", " + HeaderPath(request.outputPath)
-                                       : request.outputPath;
+  uint32_t words = 0;
+  try {
+    words = ConvertPicture(*drawn.surface, file, request, options.preview ? &table : nullptr,
+                           drawn.alpha);
+  } catch (const EInOutError& error) {
+    throw EOutputFailed(WriteFailure(error));
+  }
+  std::string written = request.header ? output + ", " + HeaderPath(output) : output;
   const auto report = [&] {
     std::string line = picture + " -> " + written + ": " + std::to_string(request.width) + "x" +
                        std::to_string(request.height) + " px, " + std::to_string(words) + " words";
@@ -106,8 +156,7 @@ void Convert(const std::string& picture, const ConvertOptions& options, FILE* su
       line += ", " + std::to_string(MaskBytes(request.width, request.height)) + " mask bytes";
     }
     if (request.compressed && request.dither != Dither::None) line += DitheringCost(drawn, words);
-    std::fputs((line + "\n").c_str(), summary);
-    std::fflush(summary);
+    converted(line + "\n", Warnings(drawn, request, words));
   };
   if (options.preview) {
     try {
@@ -121,25 +170,87 @@ void Convert(const std::string& picture, const ConvertOptions& options, FILE* su
   report();
 }
 
-void ReportFailure(const std::string& picture, const std::string& message) {
-  std::fprintf(stderr, "%s: %s: %s\n", kProgram, picture.c_str(), ErrorBoxText(message).c_str());
+void Report(const std::string& subject, const std::string& message) {
+  std::fprintf(stderr, "%s: %s: %s\n", kProgram, subject.c_str(), ErrorBoxText(message).c_str());
 }
+
+// Writes and flushes text; false, with errno set, when it does not reach the stream.
+bool Put(const std::string& text, FILE* stream) {
+  const bool written = std::fputs(text.c_str(), stream) >= 0 && std::fflush(stream) == 0;
+  if (!written) std::clearerr(stream);
+  return written;
+}
+
+// The tables this run has written, by name and by file, so that no picture overwrites the
+// table of another.
+class WrittenTables {
+ public:
+  // The picture whose table went to this output, or none.
+  std::optional<std::string> WriterOf(const std::string& output) const {
+    if (const auto named = byName_.find(output); named != byName_.end()) return named->second;
+    if (const std::optional<FileId> id = FileIdOf(output)) {
+      if (const auto file = byFile_.find(*id); file != byFile_.end()) return file->second;
+    }
+    return std::nullopt;
+  }
+  void Add(const std::string& output, const std::string& picture) {
+    byName_.emplace(output, picture);
+    if (const std::optional<FileId> id = FileIdOf(output)) byFile_.emplace(*id, picture);
+  }
+
+ private:
+  std::map<std::string, std::string> byName_;
+  std::map<FileId, std::string> byFile_;
+};
 
 int Run(const ConvertOptions& options) {
   FILE* const summary = options.outputPath == "-" ? stderr : stdout;
   int status = 0;
+  int summaryError = 0;
+  WrittenTables written;
   for (const std::string& picture : options.pictures) {
+    const std::string output = options.outputPath.value_or(OutputPath(picture));
     try {
-      Convert(picture, options, summary);
+      if (const std::optional<std::string> writer = written.WriterOf(output)) {
+        throw EOutputFailed("this run already wrote the table of " + *writer + " there");
+      }
+      Convert(picture, output, options,
+              [&](const std::string& line, const std::vector<std::string>& warnings) {
+                if (output != "-") written.Add(output, picture);
+                if (!Put(line, summary)) {
+                  summaryError = errno;
+                  status = 1;
+                }
+                for (const std::string& warning : warnings) {
+                  std::fprintf(stderr, "%s: %s: warning: %s\n", kProgram, picture.c_str(),
+                               warning.c_str());
+                }
+              });
+    } catch (const EOutputFailed& error) {
+      Report(picture + " -> " + output, error.Message());
+      status = 1;
     } catch (const Exception& error) {
-      ReportFailure(picture, error.Message());
+      Report(picture, error.Message());
+      status = 1;
+    } catch (const std::bad_alloc&) {
+      Report(picture, "Out of memory");
       status = 1;
     } catch (const std::exception& error) {
-      ReportFailure(picture, error.what());
+      Report(picture, error.what());
       status = 1;
     }
   }
+  // As with other tools, a report that cannot be written fails the run; the tables stay.
+  if (summaryError != 0)
+    std::fprintf(stderr, "%s: write error: %s\n", kProgram, SystemReason(summaryError).c_str());
   return status;
+}
+
+// Help and version go to standard output, which must take them.
+int Print(const std::string& text) {
+  if (Put(text, stdout)) return 0;
+  std::fprintf(stderr, "%s: write error: %s\n", kProgram, SystemReason(errno).c_str());
+  return 1;
 }
 
 }  // namespace
@@ -147,6 +258,8 @@ int Run(const ConvertOptions& options) {
 
 int main(int argc, char** argv) {
   using namespace quillark;
+  // No table may take a standard stream's descriptor and then be written as one.
+  if (!KeepStandardStreamsOpen()) return 1;
   // Every new page costs the process a fault, which is much of a conversion's time. Keep the
   // memory one stage frees for the next, instead of mapping large blocks afresh and handing
   // them back.
@@ -160,13 +273,7 @@ int main(int argc, char** argv) {
                  kProgram);
     return 2;
   }
-  if (options.help) {
-    std::fputs(kHelp, stdout);
-    return 0;
-  }
-  if (options.version) {
-    std::printf("%s %s\n", kProgram, QUILLARK_VERSION);
-    return 0;
-  }
+  if (options.help) return Print(kHelp);
+  if (options.version) return Print(std::string(kProgram) + " " + QUILLARK_VERSION + "\n");
   return Run(options);
 }

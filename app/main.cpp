@@ -1,7 +1,10 @@
 // The window program: one dialog window to open a picture and convert it to a C table.
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <string_view>
 
+#include "io/StandardStreams.h"
 #include "ui/Form1.h"
 #include "window/Application.h"
 
@@ -16,9 +19,20 @@ constexpr char kHelp[] =
     "  -h, --help     show this help and exit\n"
     "      --version  show the version and exit\n";
 
+[[noreturn]] void NoDisplay(const std::string& why) {
+  std::fprintf(stderr,
+               "quillark: no display to show the window on (%s); quillark-convert converts "
+               "pictures without one\n",
+               why.c_str());
+  // Also called from inside the window system's start, of which nothing can be taken down.
+  std::_Exit(1);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  // No table may take a standard stream's descriptor.
+  if (!quillark::KeepStandardStreamsOpen()) return 1;
   // Answered before the window system starts, so that they work without a display. Other
   // arguments are the window system's own (-platform, -display and the like).
   for (int i = 1; i < argc; ++i) {
@@ -33,13 +47,9 @@ int main(int argc, char** argv) {
     }
   }
   if (!quillark::TApplication::DisplayAvailable()) {
-    std::fputs(
-        "quillark: no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is "
-        "set); quillark-convert converts pictures without one\n",
-        stderr);
-    return 1;
+    NoDisplay("neither DISPLAY nor WAYLAND_DISPLAY is set");
   }
-  quillark::TApplication application(argc, argv);
+  quillark::TApplication application(argc, argv, NoDisplay);
   application.SetTitle("Quillark");
   application.SetDesktopEntry("io.github.quillark.Quillark");
   application.CreateForm<quillark::TForm1>();

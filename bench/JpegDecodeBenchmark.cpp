@@ -1,8 +1,8 @@
-// Decoding the part of a JPEG that the canvas shows, in memory, per kind of picture.
+// Decoding the part of a JPEG that the canvas shows, from a file the system has cached, per
+// kind of picture.
 #include <benchmark/benchmark.h>
 
 #include <string>
-#include <vector>
 
 #include "io/FileStream.h"
 #include "jpeg/PictureDecoder.h"
@@ -12,10 +12,9 @@ namespace quillark::bench {
 namespace {
 
 void Decode(benchmark::State& state, const char* file) {
-  const std::vector<uint8_t> bytes =
-      TFileStream(std::string(QUILLARK_TEST_DATA "/jpeg/") + file).ReadAll();
+  TFileStream stream(std::string(QUILLARK_TEST_DATA "/jpeg/") + file);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(jpeg::DecodeVisiblePart(bytes, TCanvas::kWidth, TCanvas::kHeight));
+    benchmark::DoNotOptimize(jpeg::DecodeVisiblePart(stream, TCanvas::kWidth, TCanvas::kHeight));
   }
   state.SetItemsProcessed(state.iterations() * 255 * 255);
 }

@@ -10,34 +10,29 @@ EInOutError EInOutError::FromErrno(int error) {
     case ENOENT:
     case ENOTDIR:
     case ENAMETOOLONG:
-      return {3, "Invalid filename"};
+      return {3, "Invalid filename", error};
     case EMFILE:
     case ENFILE:
-      return {4, "Too many open files"};
+      return {4, "Too many open files", error};
     case EACCES:
     case EPERM:
     case EROFS:
     case EISDIR:
-      return {5, "File access denied"};
+      return {5, "File access denied", error};
     case ENOSPC:
     case EDQUOT:
-      return {112, "I/O error 112"};
+      return {112, "I/O error 112", error};
     default:
-      return {error, "I/O error " + std::to_string(error)};
+      return {error, "I/O error " + std::to_string(error), error};
   }
 }
 
-namespace {
-
-// The system's reason text without its trailing spaces and full stops.
-std::string Reason(int error) {
+std::string SystemReason(int error) {
   std::string text = std::strerror(error);
   while (!text.empty() && (text.back() == ' ' || text.back() == '.'))
     text.pop_back();
   return text;
 }
-
-}  // namespace
 
 std::string ErrorBoxText(const std::string& message) {
   if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') return message + ".";
@@ -45,6 +40,12 @@ std::string ErrorBoxText(const std::string& message) {
 }
 
 EFOpenError::EFOpenError(const std::string& path, int error)
-    : Exception("Cannot open file \"" + path + "\". " + Reason(error)) {}
+    : EFOpenError(path, SystemReason(error)) {}
+
+EFOpenError::EFOpenError(const std::string& path, const std::string& reason)
+    : Exception("Cannot open file \"" + path + "\". " + reason) {}
+
+EFReadError::EFReadError(const std::string& path, int error)
+    : Exception("Cannot read file \"" + path + "\". " + SystemReason(error)) {}
 
 }  // namespace quillark

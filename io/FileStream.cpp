@@ -9,15 +9,43 @@
 #include "io/Exception.h"
 
 namespace quillark {
+namespace {
 
+// Why a file of this type is no picture; empty for a regular file.
+std::string NotAPicture(mode_t mode) {
+  if (S_ISREG(mode)) return "";
+  if (S_ISDIR(mode)) return SystemReason(EISDIR);
+  const char* kind = S_ISFIFO(mode)   ? "a FIFO (named pipe)"
+                     : S_ISCHR(mode)  ? "a character device"
+                     : S_ISBLK(mode)  ? "a block device"
+                     : S_ISSOCK(mode) ? "a socket"
+                                      : "a special file";
+  return std::string("Is ") + kind + ", not a regular file";
+}
+
+}  // namespace
+
+// Opening does not wait (a FIFO without a writer would block it) and takes no terminal as the
+// controlling one; whatever is not a regular file is refused before a byte is read.
 TFileStream::TFileStream(const std::string& path)
-    : path_(path), fd_(open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
-  if (fd_ < 0) throw EFOpenError(path, errno);
+    : path_(path), fd_(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)) {
   struct stat info;
-  if (fstat(fd_, &info) != 0 || S_ISDIR(info.st_mode)) {
-    const int error = S_ISDIR(info.st_mode) ? EISDIR : errno;
+  if (fd_ < 0) {
+    const int error = errno;
+    // A socket cannot be opened at all; say what it is rather than "No such device".
+    if (error == ENXIO && stat(path.c_str(), &info) == 0) {
+      throw EFOpenError(path, NotAPicture(info.st_mode));
+    }
+    throw EFOpenError(path, error);
+  }
+  if (fstat(fd_, &info) != 0) {
+    const int error = errno;
     close(fd_);
     throw EFOpenError(path, error);
+  }
+  if (const std::string reason = NotAPicture(info.st_mode); !reason.empty()) {
+    close(fd_);
+    throw EFOpenError(path, reason);
   }
   size_ = static_cast<uint64_t>(info.st_size);
 }
@@ -31,8 +59,11 @@ size_t TFileStream::Read(void* buffer, size_t count) {
   while (done < count) {
     const ssize_t part =
         pread(fd_, static_cast<char*>(buffer) + done, count - done, static_cast<off_t>(position_));
-    if (part < 0 && errno == EINTR) continue;
-    if (part <= 0) break;
+    if (part < 0) {
+      if (errno == EINTR) continue;
+      throw EFReadError(path_, errno);
+    }
+    if (part == 0) break;
     done += static_cast<size_t>(part);
     position_ += static_cast<uint64_t>(part);
   }
@@ -41,15 +72,6 @@ size_t TFileStream::Read(void* buffer, size_t count) {
 
 void TFileStream::ReadBuffer(void* buffer, size_t count) {
   if (Read(buffer, count) != count) throw EReadError();
-}
-
-std::vector<uint8_t> TFileStream::ReadAll() {
-  std::vector<uint8_t> bytes;
-  position_ = 0;
-  uint8_t part[64 * 1024];
-  for (size_t n; (n = Read(part, sizeof part)) > 0;)
-    bytes.insert(bytes.end(), part, part + n);
-  return bytes;
 }
 
 }  // namespace quillark

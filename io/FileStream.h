@@ -3,11 +3,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 namespace quillark {
 
-// A picture file open for reading. Opening raises EFOpenError with the system's reason.
+// A picture file open for reading. Opening raises EFOpenError with the system's reason, or
+// with what the file is when it is not a regular file.
 class TFileStream {
  public:
   explicit TFileStream(const std::string& path);
@@ -19,12 +19,10 @@ class TFileStream {
   uint64_t Position() const { return position_; }
   void Seek(uint64_t position) { position_ = position; }
   // Reads up to `count` bytes at the position and advances it; returns how many were read,
-  // fewer only at the end of the file.
+  // fewer only at the end of the file. A failing read raises EFReadError.
   size_t Read(void* buffer, size_t count);
   // Reads exactly `count` bytes or raises EReadError.
   void ReadBuffer(void* buffer, size_t count);
-  // The whole file.
-  std::vector<uint8_t> ReadAll();
 
  private:
   std::string path_;

@@ -1,6 +1,7 @@
 #include "io/Path.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace quillark {
 
@@ -19,10 +20,21 @@ std::string FolderOf(std::string_view path) {
   return slash == 0 ? "/" : std::string(path.substr(0, slash));
 }
 
+std::optional<FileId> FileIdOf(const std::string& path) {
+  struct stat info;
+  if (stat(path.c_str(), &info) != 0) return std::nullopt;
+  return FileId{info.st_dev, info.st_ino};
+}
+
+std::optional<FileId> StandardOutputId() {
+  struct stat info;
+  if (fstat(STDOUT_FILENO, &info) != 0) return std::nullopt;
+  return FileId{info.st_dev, info.st_ino};
+}
+
 bool SameFile(const std::string& first, const std::string& second) {
-  struct stat a, b;
-  return stat(first.c_str(), &a) == 0 && stat(second.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
-         a.st_ino == b.st_ino;
+  const std::optional<FileId> id = FileIdOf(first);
+  return id && id == FileIdOf(second);
 }
 
 }  // namespace quillark

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <compare>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,6 +14,18 @@ std::string_view FileName(std::string_view path);
 std::string_view FolderPart(std::string_view path);
 // The folder a file lies in, as the system names it: "." for a bare name, "/" at the root.
 std::string FolderOf(std::string_view path);
+// What tells one file from another: its device and inode.
+struct FileId {
+  uint64_t device = 0;
+  uint64_t inode = 0;
+  auto operator<=>(const FileId&) const = default;
+};
+
+// The file a name leads to, whatever links and folders it goes through; none when there is no
+// such file.
+std::optional<FileId> FileIdOf(const std::string& path);
+// The file that standard output writes to; none when it is closed.
+std::optional<FileId> StandardOutputId();
 // Both names lead to one existing file, whatever links and folders they go through.
 bool SameFile(const std::string& first, const std::string& second);
 

@@ -11,6 +11,7 @@
 
 #include "io/Exception.h"
 #include "io/Path.h"
+#include "io/SignalCleanup.h"
 
 namespace quillark {
 namespace {
@@ -86,6 +87,7 @@ void TextFile::AssignStandardOutput() {
 void TextFile::Rewrite() {
   Abandon();
   used_ = 0;
+  PrepareForSignals();
   if (toStandardOutput_) {
     fd_ = STDOUT_FILENO;
     return;
@@ -111,12 +113,15 @@ void TextFile::Rewrite() {
   timespec now;
   clock_gettime(CLOCK_REALTIME, &now);
   uint64_t state = static_cast<uint64_t>(now.tv_nsec) ^ static_cast<uint64_t>(getpid()) << 32;
+  int error = 0;
   do {
     temporary_ = TemporaryName(target_, state);
+    const SignalsHeld held;
     fd_ = open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  } while (fd_ < 0 && errno == EEXIST);
+    error = errno;
+    if (fd_ >= 0) watch_ = WatchTemporaryFile(temporary_);
+  } while (fd_ < 0 && error == EEXIST);
   if (fd_ < 0) {
-    const int error = errno;
     temporary_.clear();
     Fail(error);
   }
@@ -165,7 +170,7 @@ void TextFile::Close() {
 
 void TextFile::Finish() {
   Flush();
-  if (fd_ == STDOUT_FILENO) {
+  if (toStandardOutput_) {
     fd_ = -1;
     return;
   }
@@ -176,7 +181,10 @@ void TextFile::Finish() {
 
 void TextFile::Commit() {
   if (temporary_.empty()) return;
+  const SignalsHeld held;
   if (rename(temporary_.c_str(), target_.c_str()) != 0) Fail(errno);
+  ForgetTemporaryFile(watch_);
+  watch_ = -1;
   temporary_.clear();
 }
 
@@ -186,10 +194,15 @@ void TextFile::Fail(int error) {
 }
 
 void TextFile::Abandon() noexcept {
-  if (fd_ >= 0 && fd_ != STDOUT_FILENO) close(fd_);
+  if (fd_ >= 0 && !toStandardOutput_) close(fd_);
   fd_ = -1;
-  if (!temporary_.empty()) unlink(temporary_.c_str());
-  temporary_.clear();
+  if (!temporary_.empty()) {
+    const SignalsHeld held;
+    unlink(temporary_.c_str());
+    ForgetTemporaryFile(watch_);
+    watch_ = -1;
+    temporary_.clear();
+  }
   used_ = 0;
 }
 

@@ -59,6 +59,7 @@ class TextFile {
   int fd_ = -1;
   std::string target_;     // where the text ends up: path_ with its links resolved
   std::string temporary_;  // what is being written; empty when writing to target_ directly
+  int watch_ = -1;         // the temporary file's watch against signals
   std::unique_ptr<char[]> buffer_;
   size_t used_ = 0;
 };

@@ -2,6 +2,8 @@
 
 #include <jerror.h>
 
+#include <type_traits>
+
 #include "jpeg/JpegError.h"
 
 namespace quillark::jpeg {
@@ -14,6 +16,8 @@ constexpr uint64_t kCoefficientBudget = 40ull << 20;
 constexpr uint64_t kWorkBudget = 100'000'000;
 
 const JOCTET kFakeEndOfImage[2] = {0xFF, JPEG_EOI};
+// The file is read in blocks of this size, whatever its length.
+constexpr size_t kBlockSize = 64 * 1024;
 
 // More codes than a table can hold: no table a file defines looks like this, and building
 // it fails, so a scan that uses it stops at its start.
@@ -64,15 +68,23 @@ uint64_t RoundUp(uint64_t value, uint64_t multiple) {
 
 template <typename Calls>
 void CoefficientDecoder::Guarded(Calls calls) {
-  if (setjmp(errors_.jump) != 0) throw EJPEG(ErrorCode());
+  if (setjmp(errors_.jump) != 0) {
+    if (source_.failure) std::rethrow_exception(source_.failure);
+    throw EJPEG(ErrorCode());
+  }
   calls();
 }
 
-CoefficientDecoder::CoefficientDecoder(const InputBytes& input) : input_(input) {
+CoefficientDecoder::CoefficientDecoder(const DecoderInput& input) : input_(input) {
+  // libjpeg hands the callbacks pointers to the first member of these.
+  static_assert(std::is_standard_layout_v<Source> && std::is_standard_layout_v<Errors> &&
+                std::is_standard_layout_v<Progress>);
   info_.err = jpeg_std_error(&errors_.manager);
   errors_.manager.error_exit = ErrorExit;
   errors_.manager.emit_message = EmitMessage;
   errors_.manager.output_message = OutputMessage;
+  errors_.patched = input_.patched;
+  errors_.warning = &warning_;
   Guarded([this] { jpeg_create_decompress(&info_); });
   // Whatever JPEGMEM says: every coefficient stays in memory, within the budget above.
   info_.mem->max_memory_to_use = 0;
@@ -83,7 +95,10 @@ CoefficientDecoder::CoefficientDecoder(const InputBytes& input) : input_(input) 
   source_.manager.resync_to_restart = jpeg_resync_to_restart;
   source_.manager.term_source = TermSource;
   source_.input = &input_;
+  source_.block.resize(kBlockSize);
+  source_.position = 0;
   source_.startOfFile = true;
+  source_.ended = false;
   info_.src = &source_.manager;
 
   progress_.manager.progress_monitor = Monitor;
@@ -204,44 +219,56 @@ bool CoefficientDecoder::UsesUndefinedHuffmanTable() const {
 
 void CoefficientDecoder::InitSource(j_decompress_ptr) {}
 
-// The file's pieces one after the other; past the end a warning and an end-of-image marker,
-// as often as the decoder asks.
+// The file block by block, with the patch in place; past its end, or once the data needed
+// has been read, an end-of-image marker as often as the decoder asks, with a warning when
+// the file ended early.
 boolean CoefficientDecoder::FillInputBuffer(j_decompress_ptr info) {
   Source& source = *reinterpret_cast<Source*>(info->src);
-  const InputBytes& input = *source.input;
-  while (source.nextPiece < 3) {
-    const int piece = source.nextPiece++;
-    const JOCTET* begin = input.data;
-    size_t size = input.size;
-    if (input.patched) {
-      if (piece == 0) size = input.patchOffset;
-      if (piece == 1) begin = input.patch, size = 2;
-      if (piece == 2) begin = input.data + input.patchOffset + 2, size -= input.patchOffset + 2;
-    } else if (piece > 0) {
-      size = 0;
+  const DecoderInput& input = *source.input;
+  size_t count = 0;
+  if (!source.ended) {
+    try {
+      input.file->Seek(source.position);
+      count = input.file->Read(source.block.data(), source.block.size());
+    } catch (...) {
+      source.failure = std::current_exception();
     }
-    if (size == 0) continue;
-    source.manager.next_input_byte = begin;
-    source.manager.bytes_in_buffer = size;
+    // Unwinds only once the handler above has finished with the exception.
+    if (source.failure) ERREXIT(info, JERR_FILE_READ);
+  }
+  if (count > 0) {
+    if (input.patched) {
+      for (uint64_t i = 0; i < 2; ++i) {
+        const uint64_t at = input.patchOffset + i;
+        if (at >= source.position && at < source.position + count) {
+          source.block[at - source.position] = input.patch[i];
+        }
+      }
+    }
+    source.position += count;
+    source.manager.next_input_byte = source.block.data();
+    source.manager.bytes_in_buffer = count;
     source.startOfFile = false;
     return TRUE;
   }
   if (source.startOfFile) ERREXIT(info, JERR_INPUT_EMPTY);
-  WARNMS(info, JWRN_JPEG_EOF);
+  if (!source.ended) WARNMS(info, JWRN_JPEG_EOF);
   source.manager.next_input_byte = kFakeEndOfImage;
   source.manager.bytes_in_buffer = sizeof kFakeEndOfImage;
   return TRUE;
 }
 
+// What the decoder skips (segments it does not use) is not read.
 void CoefficientDecoder::SkipInputData(j_decompress_ptr info, long count) {
   if (count <= 0) return;
-  jpeg_source_mgr& source = *info->src;
-  while (static_cast<size_t>(count) > source.bytes_in_buffer) {
-    count -= static_cast<long>(source.bytes_in_buffer);
-    FillInputBuffer(info);
+  Source& source = *reinterpret_cast<Source*>(info->src);
+  if (static_cast<size_t>(count) <= source.manager.bytes_in_buffer) {
+    source.manager.next_input_byte += count;
+    source.manager.bytes_in_buffer -= static_cast<size_t>(count);
+    return;
   }
-  source.next_input_byte += count;
-  source.bytes_in_buffer -= static_cast<size_t>(count);
+  source.position += static_cast<uint64_t>(count) - source.manager.bytes_in_buffer;
+  source.manager.bytes_in_buffer = 0;
 }
 
 void CoefficientDecoder::TermSource(j_decompress_ptr) {}
@@ -250,8 +277,26 @@ void CoefficientDecoder::ErrorExit(j_common_ptr info) {
   std::longjmp(reinterpret_cast<Errors*>(info->err)->jump, 1);
 }
 
-// Warnings and traces are not shown: damaged data that only warns is drawn as decoded.
-void CoefficientDecoder::EmitMessage(j_common_ptr, int) {}
+// Warnings and traces are not shown: damaged data that only warns is drawn as decoded. The
+// first warning about the data is kept, so that the caller can say the picture may be damaged.
+// Unknown marker contents are no damage; nor are the bytes left over after a scan when the
+// frame was shortened, since the decoder stops reading its scans early then.
+void CoefficientDecoder::EmitMessage(j_common_ptr info, int level) {
+  Errors& errors = *reinterpret_cast<Errors*>(info->err);
+  if (level >= 0 || !errors.warning->empty()) return;
+  switch (errors.manager.msg_code) {
+    case JWRN_ADOBE_XFORM:
+    case JWRN_JFIF_MAJOR:
+    case JWRN_BOGUS_ICC:
+      return;
+    case JWRN_EXTRANEOUS_DATA:
+      if (errors.patched) return;
+      break;
+  }
+  char text[JMSG_LENGTH_MAX];
+  errors.manager.format_message(info, text);
+  *errors.warning = text;
+}
 
 void CoefficientDecoder::OutputMessage(j_common_ptr) {}
 
@@ -277,7 +322,7 @@ void CoefficientDecoder::Monitor(j_common_ptr common) {
   }
   if (progress.stopAfterFirstScan && info->input_scan_number == 1 &&
       info->input_iMCU_row >= info->total_iMCU_rows) {
-    progress.source->nextPiece = 3;
+    progress.source->ended = true;
     progress.source->manager.bytes_in_buffer = 0;
     info->unread_marker = JPEG_EOI;
   }

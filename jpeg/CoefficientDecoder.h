@@ -4,20 +4,23 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <exception>
+#include <string>
 #include <vector>
+
+#include "io/FileStream.h"
 
 // After the declarations of size_t and FILE that it uses.
 #include <jpeglib.h>
 
 namespace quillark::jpeg {
 
-// The bytes the decoder reads: a file in memory, optionally with the two bytes at
-// patchOffset replaced (the frame's height, so that decoding stops after the rows needed).
-struct InputBytes {
-  const uint8_t* data = nullptr;
-  size_t size = 0;
+// What the decoder reads: a file from its start, optionally with the two bytes at patchOffset
+// replaced (the frame's height, so that decoding stops after the rows needed).
+struct DecoderInput {
+  TFileStream* file = nullptr;
   bool patched = false;
-  size_t patchOffset = 0;
+  uint64_t patchOffset = 0;
   uint8_t patch[2] = {0, 0};
 };
 
@@ -50,10 +53,12 @@ struct Frame {
 };
 
 // libjpeg-turbo's part of the road: markers, Huffman-coded sequential and progressive
-// scans, and its message numbers. Every error it raises comes out as EJPEG.
+// scans, and its message numbers. Every error it raises comes out as EJPEG, a failing read
+// of the file as the file's error. The file is read a block at a time, as far as the
+// decoder needs it.
 class CoefficientDecoder {
  public:
-  explicit CoefficientDecoder(const InputBytes& input);
+  explicit CoefficientDecoder(const DecoderInput& input);
   ~CoefficientDecoder();
   CoefficientDecoder(const CoefficientDecoder&) = delete;
   CoefficientDecoder& operator=(const CoefficientDecoder&) = delete;
@@ -69,17 +74,27 @@ class CoefficientDecoder {
   const JCOEF* Block(int component, int row, int column) const {
     return blockRows_[component][row][column];
   }
+  // The decoder's first warning about damaged data or a file that ends early, in its words;
+  // empty when it had none.
+  const std::string& Warning() const { return warning_; }
 
  private:
   struct Source {
     jpeg_source_mgr manager;
-    const InputBytes* input;
-    int nextPiece;
+    const DecoderInput* input;
+    std::vector<JOCTET> block;
+    uint64_t position;  // in the file, of the next block
     bool startOfFile;
+    // The data needed has been read: nothing but an end-of-image marker follows.
+    bool ended;
+    // What reading the file raised, carried past libjpeg's frames.
+    std::exception_ptr failure;
   };
   struct Errors {
     jpeg_error_mgr manager;
     std::jmp_buf jump;
+    bool patched;
+    std::string* warning;
   };
   struct Progress {
     jpeg_progress_mgr manager;
@@ -111,7 +126,8 @@ class CoefficientDecoder {
   Errors errors_{};
   Source source_{};
   Progress progress_{};
-  InputBytes input_;
+  DecoderInput input_;
+  std::string warning_;
   bool tablesMarked_ = false;
   Frame frame_;
   std::vector<std::vector<JBLOCKROW>> blockRows_;

@@ -1,21 +1,31 @@
 #include "jpeg/JPEGImage.h"
 
-#include "io/FileStream.h"
+#include <jerror.h>
+
+#include "jpeg/JpegError.h"
 #include "jpeg/PictureDecoder.h"
 
 namespace quillark {
 
 void TJPEGImage::LoadFromFile(const std::string& path) {
-  std::vector<uint8_t> bytes = TFileStream(path).ReadAll();
-  const jpeg::PictureSize size = jpeg::ReadPictureSize(bytes);
-  bytes_ = std::move(bytes);
+  auto file = std::make_unique<TFileStream>(path);
+  const jpeg::PictureSize size = jpeg::ReadPictureSize(*file);
+  file_ = std::move(file);
   width_ = size.width;
   height_ = size.height;
   visible_.reset();
+  warning_.clear();
 }
 
 const Raster& TJPEGImage::Visible() {
-  if (!visible_) visible_ = jpeg::DecodeVisiblePart(bytes_, Area().width, Area().height);
+  if (visible_) return *visible_;
+  if (!file_) throw EJPEG(JERR_INPUT_EMPTY);
+  jpeg::VisiblePart part = jpeg::DecodeVisiblePart(*file_, Area().width, Area().height);
+  visible_ = std::move(part.pixels);
+  if (!part.warning.empty()) {
+    warning_ = "the JPEG data is damaged or ends early (" + part.warning +
+               "); the picture was drawn as far as it could be";
+  }
   return *visible_;
 }
 

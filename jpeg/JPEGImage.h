@@ -1,34 +1,36 @@
 #pragma once
 
-#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
+#include "io/FileStream.h"
 #include "picture/Graphic.h"
 
 namespace quillark {
 
-// A JPEG picture. Loading reads the whole file and its header; the pixels are decoded the
-// first time they are asked for, as release 6b of the IJG library decodes them. Errors of
-// the decoder raise EJPEG with its message number.
+// A JPEG picture. Loading opens the file and reads its header; the pixels are decoded the
+// first time they are asked for, as release 6b of the IJG library decodes them, from the
+// file kept open since the load. Errors of the decoder raise EJPEG with its message number.
 class TJPEGImage final : public TGraphic {
  public:
   explicit TJPEGImage(Extent area) : TGraphic(area) {}
 
-  // EFOpenError when the file cannot be opened, EJPEG when its header does not read; either
-  // way the picture stays as it was.
+  // EFOpenError when the file cannot be opened, EJPEG when its header does not read,
+  // EFReadError when reading it fails; either way the picture stays as it was.
   void LoadFromFile(const std::string& path) override;
   int Width() const override { return width_; }
   int Height() const override { return height_; }
   // A failed decode leaves the picture loaded and undecoded: it fails again next time.
   const Raster& Visible() override;
+  std::string Warning() const override { return warning_; }
 
  private:
-  std::vector<uint8_t> bytes_;
+  std::unique_ptr<TFileStream> file_;
   int width_ = 0;
   int height_ = 0;
   std::optional<Raster> visible_;
+  std::string warning_;
 };
 
 }  // namespace quillark

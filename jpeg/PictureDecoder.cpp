@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "jpeg/BlockSmoothing.h"
 #include "jpeg/CoefficientDecoder.h"
@@ -56,15 +58,15 @@ void DecodeColour(const CoefficientDecoder& decoder, const Frame& frame, bool sm
 
 }  // namespace
 
-PictureSize ReadPictureSize(const std::vector<uint8_t>& bytes) {
-  if (bytes.empty()) return {};
-  CoefficientDecoder decoder({bytes.data(), bytes.size()});
+PictureSize ReadPictureSize(TFileStream& file) {
+  if (file.Size() == 0) return {};
+  CoefficientDecoder decoder({&file});
   const Frame& frame = decoder.ReadHeader();
   return {frame.width, frame.height};
 }
 
-Raster DecodeVisiblePart(const std::vector<uint8_t>& bytes, int maxWidth, int maxHeight) {
-  CoefficientDecoder decoder(InputForRows(bytes, maxHeight));
+VisiblePart DecodeVisiblePart(TFileStream& file, int maxWidth, int maxHeight) {
+  CoefficientDecoder decoder(InputForRows(file, maxHeight));
   const Frame& header = decoder.ReadHeader();
 
   // What the decoder refuses before it reads any data, in its order.
@@ -90,7 +92,7 @@ Raster DecodeVisiblePart(const std::vector<uint8_t>& bytes, int maxWidth, int ma
   } else {
     DecodeColour(decoder, frame, smoothing, upsamplers, *conversion, raster);
   }
-  return raster;
+  return {std::move(raster), decoder.Warning()};
 }
 
 }  // namespace quillark::jpeg

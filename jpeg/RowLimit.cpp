@@ -1,13 +1,14 @@
 #include "jpeg/RowLimit.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 namespace quillark::jpeg {
 namespace {
 
 struct FrameHeight {
-  size_t offset;
+  uint64_t offset;
   int height;
   int maxVSamp;
 };
@@ -26,45 +27,87 @@ bool IsTableOrMisc(int marker) {
          (marker >= 0xE0 && marker <= 0xEF) || marker == 0xFE;
 }
 
+// The file byte by byte from its start, read in small blocks; what is skipped is not read.
+class ByteWalk {
+ public:
+  explicit ByteWalk(TFileStream& file) : file_(file) {}
+
+  // False at the end of the file.
+  bool Next(uint8_t& byte) {
+    if (next_ == end_) {
+      blockStart_ += end_;
+      file_.Seek(blockStart_);
+      end_ = file_.Read(block_.data(), block_.size());
+      next_ = 0;
+      if (end_ == 0) return false;
+    }
+    byte = block_[next_++];
+    return true;
+  }
+  void Skip(uint64_t count) {
+    const uint64_t inBlock = std::min<uint64_t>(count, end_ - next_);
+    next_ += inBlock;
+    if (inBlock == count) return;
+    blockStart_ += end_ + (count - inBlock);
+    next_ = end_ = 0;
+  }
+  uint64_t Offset() const { return blockStart_ + next_; }
+
+ private:
+  TFileStream& file_;
+  std::array<uint8_t, 4096> block_;
+  uint64_t blockStart_ = 0;
+  size_t next_ = 0;
+  size_t end_ = 0;
+};
+
 // Walks the markers as the decoder does (bytes between markers skipped, every segment by
 // its length) to the first frame header. The walk only matters for files whose header
 // the decoder has read, where the decoder found that same segment.
-std::optional<FrameHeight> FindFrameHeight(const std::vector<uint8_t>& bytes) {
-  const size_t size = bytes.size();
-  if (size < 2 || bytes[0] != 0xFF || bytes[1] != 0xD8) return std::nullopt;
-  size_t at = 2;
+std::optional<FrameHeight> FindFrameHeight(TFileStream& file) {
+  ByteWalk walk(file);
+  uint8_t byte = 0;
+  if (!walk.Next(byte) || byte != 0xFF || !walk.Next(byte) || byte != 0xD8) return std::nullopt;
   while (true) {
-    while (at < size && bytes[at] != 0xFF)
-      ++at;
-    while (at < size && bytes[at] == 0xFF)
-      ++at;
-    if (at >= size) return std::nullopt;
-    const int marker = bytes[at++];
+    do {
+      if (!walk.Next(byte)) return std::nullopt;
+    } while (byte != 0xFF);
+    do {
+      if (!walk.Next(byte)) return std::nullopt;
+    } while (byte == 0xFF);
+    const int marker = byte;
     if (marker == 0 || IsStandalone(marker)) continue;
-    if (at + 2 > size) return std::nullopt;
-    const size_t length = size_t{bytes[at]} << 8 | bytes[at + 1];
+    // Length, precision, height, width, component count, then three bytes a component.
+    const uint64_t segment = walk.Offset();
+    uint8_t header[8];
+    const int needed = IsTableOrMisc(marker) ? 2 : 8;
+    for (int i = 0; i < needed; ++i) {
+      if (!walk.Next(header[i])) return std::nullopt;
+    }
+    const size_t length = size_t{header[0]} << 8 | header[1];
     if (IsTableOrMisc(marker)) {
-      at += std::max<size_t>(length, 2);
+      walk.Skip(std::max<size_t>(length, 2) - 2);
       continue;
     }
     if (!IsDecodableFrame(marker)) return std::nullopt;
-    // Length, precision, height, width, component count, then three bytes a component.
-    if (at + 8 > size) return std::nullopt;
-    const int components = bytes[at + 7];
-    if (at + 8 + 3 * size_t(components) > size) return std::nullopt;
+    const int components = header[7];
     int maxVSamp = 1;
     for (int c = 0; c < components; ++c) {
-      maxVSamp = std::max(maxVSamp, bytes[at + 8 + 3 * c + 1] & 15);
+      uint8_t component[3];
+      for (uint8_t& part : component) {
+        if (!walk.Next(part)) return std::nullopt;
+      }
+      maxVSamp = std::max(maxVSamp, component[1] & 15);
     }
-    return FrameHeight{at + 3, bytes[at + 3] << 8 | bytes[at + 4], maxVSamp};
+    return FrameHeight{segment + 3, header[3] << 8 | header[4], maxVSamp};
   }
 }
 
 }  // namespace
 
-InputBytes InputForRows(const std::vector<uint8_t>& bytes, int rows) {
-  InputBytes input{bytes.data(), bytes.size()};
-  const std::optional<FrameHeight> frame = FindFrameHeight(bytes);
+DecoderInput InputForRows(TFileStream& file, int rows) {
+  DecoderInput input{&file};
+  const std::optional<FrameHeight> frame = FindFrameHeight(file);
   if (!frame) return input;
   // Two MCU rows below the last needed one hold everything its samples depend on: the
   // next block row for smoothing, the next sample row for upsampling.

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
+#include "io/FileStream.h"
 #include "jpeg/CoefficientDecoder.h"
 
 namespace quillark::jpeg {
@@ -12,6 +10,6 @@ namespace quillark::jpeg {
 // them, the first frame header's height is lowered to a whole number of MCU rows that
 // covers them, so the decoder keeps and decodes no more. The pixels of the top rows do
 // not change.
-InputBytes InputForRows(const std::vector<uint8_t>& bytes, int rows);
+DecoderInput InputForRows(TFileStream& file, int rows);
 
 }  // namespace quillark::jpeg

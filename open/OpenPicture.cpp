@@ -56,7 +56,8 @@ DrawnPicture OpenPicture(const std::string& path, const OpenOptions& options) {
   return {picture->Width(),
           picture->Height(),
           std::move(surface),
-          {visible.width, visible.height, visible.alpha}};
+          {visible.width, visible.height, visible.alpha},
+          picture->Warning()};
 }
 
 }  // namespace quillark

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "picture/AlphaPlane.h"
 #include "picture/Canvas.h"
@@ -15,6 +16,8 @@ struct DrawnPicture {
   std::unique_ptr<TCanvas> surface;
   // The opacity of the part drawn on the surface.
   AlphaPlane alpha;
+  // The reader's warning about the drawing; empty when it had none.
+  std::string warning;
 };
 
 }  // namespace quillark

@@ -26,6 +26,9 @@ class TGraphic {
   virtual int Height() const = 0;
   // The picture's top-left part within the reader's area, decoded on first use.
   virtual const Raster& Visible() = 0;
+  // Once decoded: why the picture may not look as meant (damaged data drawn as far as it
+  // went), as a phrase for the user; empty when nothing was amiss.
+  virtual std::string Warning() const { return ""; }
 
  protected:
   Extent Area() const { return area_; }

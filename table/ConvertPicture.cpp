@@ -1,10 +1,11 @@
 #include "table/ConvertPicture.h"
 
 #include <memory>
+#include <optional>
 
 #include "io/Path.h"
+#include "table/ArrayName.h"
 #include "table/MaskWriter.h"
-#include "table/PictureNames.h"
 #include "table/RunLengthEncoder.h"
 #include "table/SamplePreview.h"
 #include "table/TableHeader.h"
@@ -29,15 +30,18 @@ void CheckNotOverwriting(const std::string& what, const std::string& path,
   }
 }
 
+void CheckStandardOutputIsNotThePicture(const std::string& picturePath) {
+  const std::optional<FileId> output = StandardOutputId();
+  if (output && output == FileIdOf(picturePath)) {
+    throw EConversionRefused("Cannot write the table to standard output: it is the picture itself");
+  }
+}
+
 // The header goes where neither the picture nor the table is, under a name that an #include
 // line can hold, and its macros are named after the array.
 void CheckHeader(const ConversionRequest& request, const std::string& headerPath) {
   if (request.outputPath == "-") {
     throw EConversionRefused("Cannot write a header for a table on standard output");
-  }
-  if (!IsCIdentifier(request.arrayName)) {
-    throw EConversionRefused("Cannot write a header for the array \"" + request.arrayName +
-                             "\": its name is not a C identifier");
   }
   if (!CanInclude(FileName(headerPath))) {
     throw EConversionRefused("Cannot include the header \"" + headerPath +
@@ -82,14 +86,16 @@ uint32_t ConvertPicture(const ColourSource& surface, TextFile& file,
                         const ConversionRequest& request, std::vector<PixelWord>* words,
                         const AlphaPlane& alpha) {
   CheckSize(request.width, request.height);
-  const bool toStandardOutput = request.outputPath == "-";
-  if (!toStandardOutput) {
+  CheckArrayName(request.arrayName);
+  if (request.outputPath == "-") {
+    CheckStandardOutputIsNotThePicture(request.picturePath);
+  } else {
     CheckNotOverwriting("table", request.outputPath, "picture", request.picturePath);
   }
   const std::string headerPath = request.header ? HeaderPath(request.outputPath) : "";
   if (request.header) CheckHeader(request, headerPath);
 
-  if (toStandardOutput) {
+  if (request.outputPath == "-") {
     file.AssignStandardOutput();
   } else {
     file.Assign(request.outputPath);

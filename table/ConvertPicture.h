@@ -13,7 +13,8 @@
 
 namespace quillark {
 
-// A picture that no table can describe, or a table that would overwrite its own picture.
+// A picture that no table can describe, an array name that does not compile, or a table that
+// would overwrite its own picture.
 class EConversionRefused : public Exception {
  public:
   using Exception::Exception;
@@ -35,11 +36,11 @@ struct ConversionRequest {
 
 // Converts the picture drawn at the surface's top-left corner into a table file, and its
 // header when asked, and returns the table's length in words, size word included. Refuses
-// before writing anything when the picture does not fit a table, an output is the picture
-// itself or a header cannot be written for it; a failure while writing leaves the earlier
-// files of those names as they were. When `words` is given it receives the table's words as
-// written, size word first. The mask, when asked for, comes from `alpha` (an empty plane: every
-// pixel opaque).
+// before writing anything when the picture does not fit a table, the array name does not
+// compile, an output is the picture itself (standard output included) or a header cannot be
+// written for it; a failure while writing leaves the earlier files of those names as they
+// were. When `words` is given it receives the table's words as written, size word first. The mask,
+// when asked for, comes from `alpha` (an empty plane: every pixel opaque).
 uint32_t ConvertPicture(const ColourSource& surface, TextFile& file,
                         const ConversionRequest& request, std::vector<PixelWord>* words = nullptr,
                         const AlphaPlane& alpha = {});

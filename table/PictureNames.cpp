@@ -1,6 +1,7 @@
 #include "table/PictureNames.h"
 
 #include "io/Path.h"
+#include "table/ArrayName.h"
 
 namespace quillark {
 namespace {
@@ -49,6 +50,11 @@ std::string DefaultArrayName(std::string_view path) {
     name += IsAsciiLetter(c) || IsAsciiDigit(c) || c == '_' ? c : '_';
   }
   if (!name.empty() && IsAsciiDigit(name.front())) name.insert(name.begin(), '_');
+  if (IsReservedName(name)) {
+    name.erase(0, name.find_first_not_of('_'));
+    if (name.empty() || IsAsciiDigit(name.front())) name.insert(name.begin(), '_');
+  }
+  if (IsTakenName(name)) name += '_';
   return name;
 }
 

@@ -13,8 +13,10 @@ std::string OutputPath(std::string_view path);
 // Where the preview of the table at `tablePath` goes: beside it, its name without its last
 // extension and with "-preview.png": art/logo.c -> art/logo-preview.png.
 std::string PreviewPath(std::string_view tablePath);
-// The base name as a C identifier: other characters than ASCII letters, digits and "_"
-// become "_", and a leading digit gets a "_" in front.
+// The base name as a C identifier that compiles as C and C++: other characters than ASCII
+// letters, digits and "_" become "_", a leading digit gets a "_" in front, a name reserved
+// for the compiler loses its leading underscores and a taken one (a keyword, say) gets a
+// trailing "_".
 std::string DefaultArrayName(std::string_view path);
 
 }  // namespace quillark

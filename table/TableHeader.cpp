@@ -6,10 +6,6 @@
 namespace quillark {
 namespace {
 
-bool IsLetterOrUnderscore(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
-}
-
 bool IsControl(char c) {
   return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
 }
@@ -43,13 +39,6 @@ std::string HeaderPath(std::string_view tablePath) {
 
 std::string MaskArrayName(std::string_view arrayName) {
   return std::string(arrayName) + "_mask";
-}
-
-bool IsCIdentifier(std::string_view name) {
-  if (name.empty() || !IsLetterOrUnderscore(name.front())) return false;
-  for (const char c : name)
-    if (!IsLetterOrUnderscore(c) && !(c >= '0' && c <= '9')) return false;
-  return true;
 }
 
 bool CanInclude(std::string_view fileName) {

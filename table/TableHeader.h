@@ -24,8 +24,6 @@ struct TableFacts {
 std::string HeaderPath(std::string_view tablePath);
 // The array that holds a table's transparency mask.
 std::string MaskArrayName(std::string_view arrayName);
-// Whether a name can be used as a C identifier, and so as the stem of the header's macros.
-bool IsCIdentifier(std::string_view name);
 // Whether an #include "..." line can name the file: no quotation mark, backslash or control
 // character.
 bool CanInclude(std::string_view fileName);

@@ -5,6 +5,9 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <cstdlib>
+#include <new>
+#include <utility>
+#include <vector>
 
 #include "io/Exception.h"
 
@@ -12,8 +15,47 @@ namespace quillark {
 
 TApplication* TApplication::instance_ = nullptr;
 
-TApplication::TApplication(int& argc, char** argv)
-    : qt_(std::make_unique<QApplication>(argc, argv)) {
+namespace {
+
+// While the window system starts, its messages are held back: a fatal one (it cannot reach a
+// display or load a platform) goes to the program's report alone, and the others are passed
+// on once it has started.
+TApplication::NoDisplayReport startReport = nullptr;
+std::vector<std::pair<QtMsgType, QString>> heldMessages;
+
+// The variables that told the window system where to show the windows.
+std::string DisplaySettings() {
+  std::string settings;
+  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+    const char* value = std::getenv(variable);
+    if (value == nullptr || *value == '\0') continue;
+    settings += (settings.empty() ? "" : ", ") + std::string(variable) + "=" + value;
+  }
+  return settings;
+}
+
+void HoldStartMessage(QtMsgType type, const QMessageLogContext&, const QString& text) {
+  if (type == QtFatalMsg) startReport("none could be reached with " + DisplaySettings());
+  heldMessages.emplace_back(type, text);
+}
+
+std::unique_ptr<QApplication> StartWindowSystem(int& argc, char** argv,
+                                                TApplication::NoDisplayReport noDisplay) {
+  if (noDisplay == nullptr) return std::make_unique<QApplication>(argc, argv);
+  startReport = noDisplay;
+  const QtMessageHandler previous = qInstallMessageHandler(HoldStartMessage);
+  auto application = std::make_unique<QApplication>(argc, argv);
+  qInstallMessageHandler(previous);
+  for (const auto& [type, text] : heldMessages)
+    qt_message_output(type, QMessageLogContext(), text);
+  heldMessages.clear();
+  return application;
+}
+
+}  // namespace
+
+TApplication::TApplication(int& argc, char** argv, NoDisplayReport noDisplay)
+    : qt_(StartWindowSystem(argc, argv, noDisplay)) {
   // The main form's closing ends the program, whatever other windows are open.
   qt_->setQuitOnLastWindowClosed(false);
   // The program's icon, in every size it carries among its resources.
@@ -78,6 +120,8 @@ bool HandleEvent(const std::function<void()>& handler) {
     return true;
   } catch (const Exception& error) {
     message = error.Message();
+  } catch (const std::bad_alloc&) {
+    message = "Out of memory";
   } catch (const std::exception& error) {
     message = error.what();
   } catch (...) {

@@ -15,7 +15,13 @@ namespace quillark {
 // error display. One per process.
 class TApplication {
  public:
-  TApplication(int& argc, char** argv);
+  // Told why when the window system cannot start (no display answers, no platform loads);
+  // it must end the program.
+  using NoDisplayReport = void (*)(const std::string& why);
+
+  // Without a report, a window system that cannot start ends the program with its own
+  // message and abort().
+  TApplication(int& argc, char** argv, NoDisplayReport noDisplay = nullptr);
   ~TApplication();
   TApplication(const TApplication&) = delete;
   TApplication& operator=(const TApplication&) = delete;

@@ -6,6 +6,7 @@
 
 #include "firmware/quillark_table.h"
 #include "table/PixelWord.h"
+#include "tests/app/ConvertRun.h"
 #include "tests/app/CorpusPicture.h"
 #include "tests/app/RunCommand.h"
 #include "tests/app/TableFile.h"
@@ -16,12 +17,13 @@ namespace quillark {
 namespace {
 
 using testing::Expected;
+using testing::kConvert;
 using testing::Picture;
 using testing::ReadFile;
 using testing::RunCommand;
 using testing::TempDir;
+using testing::WithoutWarnings;
 
-const std::string kConvert = QUILLARK_CONVERT;
 const std::string kTryHelp = "Try 'quillark-convert --help' for more information.\n";
 
 // What is wrong with a table written for a picture that decodes to `expected`, read back as a
@@ -98,7 +100,7 @@ TEST_P(ConvertTableTest, WritesTheTableBesideThePicture) {
   const Raster expected = Expected(c.picture);
   const testing::TableFile table = testing::ParseTable(ReadFile(dir / "pic.c"));
   EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(WithoutWarnings(result.err), "");
   EXPECT_EQ(result.out, Report(picture, dir / "pic.c", expected, table.words.size()));
   EXPECT_EQ(table.arrayName, "pic");
   EXPECT_EQ(table.compressed, c.compressed);
@@ -169,11 +171,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "out.h",
                    "logo",
                    false},
-        OptionCase{"LongOptionsWithValues", {"--name=a b", "--output=OUT"}, "out.h", "a b", true},
+        OptionCase{"LongOptionsWithValues", {"--name=a_b", "--output=OUT"}, "out.h", "a_b", true},
         OptionCase{
             "ShortenedLongOptions", {"--unc", "--na", "logo", "--o=OUT"}, "out.h", "logo", false},
-        OptionCase{"Clustered", {"-unlogo"}, "my photo-2.c", "logo", false},
-        OptionCase{"EmptyName", {"-n", ""}, "my photo-2.c", "", true}),
+        OptionCase{"Clustered", {"-unlogo"}, "my photo-2.c", "logo", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ConvertCommandTest, OptionsMayFollowThePictures) {
@@ -203,7 +204,7 @@ TEST(ConvertCommandTest, StandardOutputTakesTheTableAndStandardErrorTheReport) {
   EXPECT_EQ(table.arrayName, "pic");
   EXPECT_TRUE(table.compressed);
   EXPECT_EQ(TableFault(table, expected), "");
-  EXPECT_EQ(result.err, Report(picture, "-", expected, table.words.size()));
+  EXPECT_EQ(WithoutWarnings(result.err), Report(picture, "-", expected, table.words.size()));
   EXPECT_EQ(testing::ListFolder(dir.path()), "pic.bmp\n");
 }
 
@@ -235,7 +236,7 @@ TEST_P(ConvertFailureTest, ReportsAndGoesOn) {
     message.replace(at, 4, failing);
   }
   EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.err, "quillark-convert: " + failing + ": " + message + "\n");
+  EXPECT_EQ(WithoutWarnings(result.err), "quillark-convert: " + failing + ": " + message + "\n");
   EXPECT_EQ(result.out, Report(before, dir / "before.c", Expected("bmp/c_10x5_rgb24.bmp"),
                                testing::ParseTable(ReadFile(dir / "before.c")).words.size()) +
                             Report(after, dir / "after.c", Expected("bmp/c_core_pal1.bmp"),
@@ -424,7 +425,7 @@ TEST(ConvertCommandTest, MaskFollowsTheTable) {
 TEST(ConvertCommandTest, PicturesWithoutTransparencyGetAMaskOfOnes) {
   TempDir dir;
   const std::string picture = Picture(dir, "bmp/c_10x5_rgb24.bmp", "pic");
-  const auto result = RunCommand({kConvert, "--mask", "-o", "-", picture});
+  const auto result = RunCommand({kConvert, "-u", "--mask", "-o", "-", picture});
   ASSERT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(result.err, picture + " -> -: 10x5 px, 51 words, 10 mask bytes\n");
   EXPECT_TRUE(result.out.ends_with(std::string(kMaskHead) +

@@ -212,13 +212,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "pic.bmp",
                     kBitmap,
                     {"-n", "a b"},
-                    "Cannot write a header for the array \"a b\": its name is not a C identifier."},
+                    "Cannot name the array \"a b\": a C name holds only ASCII letters, digits "
+                    "and underscores."},
         RefusalCase{"ArrayNameFromADigit",
                     "pic.bmp",
                     kBitmap,
                     {"-n", "2pic"},
-                    "Cannot write a header for the array \"2pic\": its name is not a C "
-                    "identifier."},
+                    "Cannot name the array \"2pic\": a C name cannot begin with a digit."},
         RefusalCase{"TableNamedLikeItsHeader",
                     "pic.bmp",
                     kBitmap,

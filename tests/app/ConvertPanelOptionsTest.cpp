@@ -5,6 +5,7 @@
 #include <set>
 
 #include "table/PixelWord.h"
+#include "tests/app/ConvertRun.h"
 #include "tests/app/CorpusPicture.h"
 #include "tests/app/RunCommand.h"
 #include "tests/app/TableFile.h"
@@ -22,6 +23,7 @@ using testing::ReadFile;
 using testing::RunCommand;
 using testing::RunLengthBody;
 using testing::TempDir;
+using testing::WithoutWarnings;
 
 const std::string kConvert = QUILLARK_CONVERT;
 constexpr char kGradient[] = "bmp/g_rgb24.bmp";  // 127 x 64, colour ramps
@@ -171,7 +173,7 @@ TEST_P(PreviewTest, ShowsTheWordsOfTheTable) {
   const Raster expected = Expected(c.picture);
   const std::vector<uint16_t> words = ParseTable(ReadFile(dir / c.table)).words;
   EXPECT_EQ(result.status, 0) << result.err;
-  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(WithoutWarnings(result.err), "");
   EXPECT_TRUE(
       result.out.starts_with(picture + " -> " + dir / c.table + ", " + dir / c.preview + ": "))
       << result.out;
@@ -230,8 +232,9 @@ TEST(PreviewTest, AFailingPreviewIsReportedAfterItsTable) {
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.out,
             Report(picture, dir / "pic.c", expected, UnditheredWords(expected, true).size()));
-  EXPECT_EQ(result.err, "quillark-convert: " + picture + ": Cannot write the preview \"" +
-                            dir / "pic-preview.png" + "\": File access denied.\n");
+  EXPECT_EQ(WithoutWarnings(result.err), "quillark-convert: " + picture +
+                                             ": Cannot write the preview \"" +
+                                             dir / "pic-preview.png" + "\": File access denied.\n");
   EXPECT_EQ(ParseTable(ReadFile(dir / "pic.c")).words, UnditheredWords(expected, true));
   EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"pic.bmp", "pic.c", "pic-preview.png"}));
 }

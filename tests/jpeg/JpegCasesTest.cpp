@@ -27,8 +27,8 @@ TEST_P(TallPictureTest, ShowsTheTopRowsOfTheWholePicture) {
   TJPEGImage picture{TCanvas::kSize};
   picture.LoadFromFile(path);
   ASSERT_GT(picture.Height(), TCanvas::kHeight);
-  const Raster whole =
-      jpeg::DecodeVisiblePart(TFileStream(path).ReadAll(), picture.Width(), picture.Height());
+  TFileStream file(path);
+  const Raster whole = jpeg::DecodeVisiblePart(file, picture.Width(), picture.Height()).pixels;
   ASSERT_EQ(whole.height, picture.Height());
   const Raster& visible = picture.Visible();
   EXPECT_EQ(visible.height, TCanvas::kHeight);

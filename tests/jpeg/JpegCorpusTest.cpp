@@ -100,11 +100,11 @@ class JpegCorpusPartTest : public ::testing::TestWithParam<CorpusCase> {};
 
 TEST_P(JpegCorpusPartTest, DecodesAnyTopLeftPartAsTheWhole) {
   const CorpusCase& c = GetParam();
-  const std::vector<uint8_t> bytes = TFileStream(kCorpus + c.file).ReadAll();
+  TFileStream file(kCorpus + c.file);
   const Raster expected = Expected(c);
   for (const auto& [columns, rows] : {std::pair{1, 1}, {9, 17}, {100, 40}, {c.width, 33}}) {
     SCOPED_TRACE(std::to_string(columns) + "x" + std::to_string(rows));
-    const Raster part = jpeg::DecodeVisiblePart(bytes, columns, rows);
+    const Raster part = jpeg::DecodeVisiblePart(file, columns, rows).pixels;
     EXPECT_EQ(part.width, std::min(columns, c.width));
     EXPECT_EQ(part.height, std::min(rows, c.height));
     EXPECT_EQ(testing::RasterDifference(part, expected), "");

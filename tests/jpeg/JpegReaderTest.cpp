@@ -58,5 +58,47 @@ TEST_F(JpegReaderTest, LoadingAnotherPictureReplacesTheDecodedOne) {
   EXPECT_THROW(picture_.Visible(), EJPEG);
 }
 
+struct WarningCase {
+  const char* file;  // under tests/data
+  const char* warning;
+};
+
+void PrintTo(const WarningCase& c, std::ostream* out) {
+  *out << c.file;
+}
+
+class JpegWarningTest : public ::testing::TestWithParam<WarningCase> {};
+
+// The decoder's warning about damaged data or an early end, once drawn; none for sound files,
+// including tall ones whose scans are cut short below the rows drawn.
+TEST_P(JpegWarningTest, ReportsTheDecodersWarning) {
+  TJPEGImage picture{TCanvas::kSize};
+  picture.LoadFromFile(std::string(QUILLARK_TEST_DATA "/") + GetParam().file);
+  picture.Visible();
+  EXPECT_EQ(picture.Warning(), GetParam().warning);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, JpegWarningTest,
+    ::testing::Values(
+        WarningCase{"jpeg/c420_grad_17x9_q90.jpg", ""},
+        WarningCase{"jpeg/prog_c420_photo_255x255.jpg", ""},
+        WarningCase{"jpeg-cases/tall_c422_multiscan_40x600.jpg", ""},
+        WarningCase{"jpeg-cases/tall_prog_partial_c420_48x600.jpg", ""},
+        WarningCase{"jpeg/missing_eoi_photo_100x75.jpg",
+                    "the JPEG data is damaged or ends early (Premature end of JPEG file); the "
+                    "picture was drawn as far as it could be"},
+        WarningCase{"jpeg/corrupt_baseline_photo_255x255.jpg",
+                    "the JPEG data is damaged or ends early (Corrupt JPEG data: premature end of "
+                    "data segment); the picture was drawn as far as it could be"}));
+
+TEST_F(JpegReaderTest, LoadingAnotherPictureForgetsTheWarning) {
+  picture_.LoadFromFile(kCorpus + "trunc_after_sos_grad_17x9.jpg");
+  picture_.Visible();
+  ASSERT_NE(picture_.Warning(), "");
+  LoadGoodPicture();
+  EXPECT_EQ(picture_.Warning(), "");
+}
+
 }  // namespace
 }  // namespace quillark

@@ -90,10 +90,10 @@ TEST(MaskFormatTest, NamesTheMaskAfterTheArray) {
   TempDir dir;
   const PixelGrid surface({1, 1, {kWhite}});
   TextFile file;
-  ConversionRequest request{dir / "pic.png", dir / "pic.c", "logo 2", true, 1, 1};
+  ConversionRequest request{dir / "pic.png", dir / "pic.c", "logo_2", true, 1, 1};
   request.mask = true;
   ConvertPicture(surface, file, request);
-  EXPECT_NE(ReadFile(dir / "pic.c").find("const uint8_t logo 2_mask[] PROGMEM ="),
+  EXPECT_NE(ReadFile(dir / "pic.c").find("const uint8_t logo_2_mask[] PROGMEM ="),
             std::string::npos);
 }
 

@@ -46,7 +46,17 @@ INSTANTIATE_TEST_SUITE_P(
                                "cie.c",
                                "zdj_cie"},
                       NameCase{"/art/caf\xE9.bmp", "/art/caf\xE9.c", "caf_"},
-                      NameCase{"/art/under_score.jpg", "/art/under_score.c", "under_score"}));
+                      NameCase{"/art/under_score.jpg", "/art/under_score.c", "under_score"},
+                      // Keywords and other taken names get a trailing "_"; names reserved for
+                      // the compiler lose their leading underscores.
+                      NameCase{"/art/int.bmp", "/art/int.c", "int_"},
+                      NameCase{"/art/class.jpg", "/art/class.c", "class_"},
+                      NameCase{"/art/main.bmp", "/art/main.c", "main_"},
+                      NameCase{"/art/uint8_t.bmp", "/art/uint8_t.c", "uint8_t_"},
+                      NameCase{"/art/__init.bmp", "/art/__init.c", "init"},
+                      NameCase{"/art/.Logo.bmp", "/art/.Logo.c", "Logo"},
+                      NameCase{"/art/__2.bmp", "/art/__2.c", "_2"},
+                      NameCase{"/art/__int.bmp", "/art/__int.c", "int_"}));
 
 TEST(PictureNamesTest, PreviewGoesBesideTheTable) {
   const std::pair<const char*, const char*> cases[] = {

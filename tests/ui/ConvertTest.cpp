@@ -69,12 +69,9 @@ class ConvertTest : public QObject {
     QTest::newRow("dots in folder and name") << "bmp/c_10x5_rgb24.bmp"
                                              << "my.files/logo.v2.bmp" << true << "logo"
                                              << "my.files/logo.c";
-    QTest::newRow("name with spaces") << "bmp/c_10x5_rgb24.bmp"
-                                      << "logo.bmp" << false << "my table"
-                                      << "logo.c";
-    QTest::newRow("empty name") << "bmp/c_10x5_rgb24.bmp"
-                                << "logo.bmp" << true << ""
-                                << "logo.c";
+    QTest::newRow("name with digits and underscores") << "bmp/c_10x5_rgb24.bmp"
+                                                      << "logo.bmp" << false << "my_table_2"
+                                                      << "logo.c";
   }
   void tableIsTheConvertersTable() {
     QFETCH(QString, data);
@@ -145,32 +142,55 @@ class ConvertTest : public QObject {
     QCOMPARE(LabelText(window.form().Compressed), shown);
   }
 
-  // `message` with DIR for the window's folder; the output file holds "earlier" before.
+  // The output file holds "earlier" before; `arrayName` is typed over the default name unless
+  // it is "-".
   void refusedConversionWritesNothing_data() {
     QTest::addColumn<QString>("data");
     QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("arrayName");
     QTest::addColumn<QString>("table");
     QTest::addColumn<QString>("message");
     QTest::newRow("too large for a table")
         << "bmp/c_256x256_pal8.bmp"
         << "huge.bmp"
+        << "-"
         << "huge.c"
         << "Cannot convert a picture of 256x256 px: a table holds 1 to 255 pixels in each "
            "direction.";
     QTest::newRow("empty bitmap")
         << "bmp/c_empty.bmp"
         << "empty.bmp"
+        << "-"
         << "empty.c"
         << "Cannot convert a picture of 0x0 px: a table holds 1 to 255 pixels in each "
            "direction.";
+    QTest::newRow("name with a space")
+        << "bmp/c_10x5_rgb24.bmp"
+        << "logo.bmp"
+        << "my table"
+        << "logo.c"
+        << "Cannot name the array \"my table\": a C name holds only ASCII letters, digits and "
+           "underscores.";
+    QTest::newRow("empty name") << "bmp/c_10x5_rgb24.bmp"
+                                << "logo.bmp"
+                                << ""
+                                << "logo.c"
+                                << "Cannot name the array \"\": a C name cannot be empty.";
+    QTest::newRow("keyword") << "bmp/c_10x5_rgb24.bmp"
+                             << "logo.bmp"
+                             << "for"
+                             << "logo.c"
+                             << "Cannot name the array \"for\": C and C++ use it as a keyword.";
   }
   void refusedConversionWritesNothing() {
     QFETCH(QString, data);
     QFETCH(QString, name);
+    QFETCH(QString, arrayName);
     QFETCH(QString, table);
     QFETCH(QString, message);
     MainWindow window;
     window.Open(window.Place(data.toStdString(), name.toStdString()));
+    if (arrayName != "-") window.TypeArrayName(arrayName);
     const std::string output = window.folder() / table.toStdString();
     testing::WriteFile(output, "earlier");
 

@@ -2,6 +2,7 @@
 // and the window carries on.
 #include <QPushButton>
 #include <QTest>
+#include <cerrno>
 #include <stdexcept>
 
 #include "io/Exception.h"
@@ -45,8 +46,9 @@ class ErrorDisplayTest : public QObject {
     QTest::addColumn<std::function<void()>>("thrower");
     QTest::addColumn<QString>("shown");
     using Thrower = std::function<void()>;
-    QTest::newRow("I/O error") << Thrower([] { throw EInOutError(5, "File access denied"); })
-                               << "File access denied.";
+    QTest::newRow("I/O error") << Thrower([] {
+      throw EInOutError(5, "File access denied", EACCES);
+    }) << "File access denied.";
     QTest::newRow("open error") << Thrower([] { throw EFOpenError("/p/a.bmp", ENOENT); })
                                 << "Cannot open file \"/p/a.bmp\". No such file or directory.";
     QTest::newRow("ends with a stop") << Thrower([] { throw Exception("Done."); }) << "Done.";

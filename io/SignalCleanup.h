@@ -1,0 +1,36 @@
+#pragma once
+
+#include <csignal>
+#include <string>
+
+namespace quillark {
+
+// Makes writing safe from the signals that end a process: SIGTERM, SIGINT and SIGHUP remove
+// the temporary file being written (see WatchTemporaryFile), then end the process as they
+// would have; a file-size limit fails the write with EFBIG instead of ending the process with
+// SIGXFSZ. Signals that the process ignores or handles itself are left so. Only the first
+// call does anything.
+void PrepareForSignals();
+
+// Holds SIGTERM, SIGINT and SIGHUP back in this thread for its lifetime, so that a temporary
+// file and the watch on it come and go together.
+class SignalsHeld {
+ public:
+  SignalsHeld();
+  ~SignalsHeld();
+  SignalsHeld(const SignalsHeld&) = delete;
+  SignalsHeld& operator=(const SignalsHeld&) = delete;
+
+ private:
+  sigset_t saved_;
+};
+
+// A temporary file that those signals remove, watched and forgotten while the signals are
+// held. Files that belong together (a table and its header) are watched at once, up to a few;
+// returns the watch to forget, -1 when none is free (the file then stays on a signal).
+// SIGKILL cannot be caught: temporary files then remain.
+int WatchTemporaryFile(const std::string& path);
+// Forgets a watch; -1 is none.
+void ForgetTemporaryFile(int watch);
+
+}  // namespace quillark

@@ -1,0 +1,24 @@
+#include "io/StandardStreams.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace quillark {
+
+bool KeepStandardStreamsOpen() {
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    // The lowest free descriptor: this one, since those below it are open.
+    const int opened = open("/dev/null", O_RDONLY);
+    if (opened < 0) return false;
+    if (opened != fd) {
+      close(opened);
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace quillark
