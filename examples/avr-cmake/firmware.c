@@ -1,5 +1,6 @@
-/* Draws the two tables that the build converted, as a display driver would: a compressed
-   table a run at a time, a plain one pixel by pixel. Here the general purpose I/O registers
+/* Draws the three tables that the build converted, as a display driver would: a compressed
+   table a run at a time, a plain one pixel by pixel, and a picture with a mask only where it
+   is opaque. Here the general purpose I/O registers
    stand in for the display, so that a simulator can watch what is drawn:
      GPIOR0  the reader of the pass that starts (2 pixel by pixel, 4 runs), 0 when it ends;
      GPIOR1  one pixel, high byte first;
@@ -11,6 +12,7 @@
 
 #include "icon.h"
 #include "logo.h"
+#include "sprite.h"
 
 static void push_color(uint16_t colour) {
   GPIOR1 = (uint8_t)(colour >> 8);
@@ -42,9 +44,28 @@ static void draw(const uint16_t* table, unsigned int words, int compressed) {
   GPIOR0 = 0;
 }
 
+/* Draws the opaque pixels of a compressed table, pixel by pixel, as a sprite over a
+   background. */
+static void draw_masked(const uint16_t* table, unsigned int words, const uint8_t* mask,
+                        unsigned int mask_bytes) {
+  quillark_reader reader;
+  uint16_t colour;
+  uint16_t pixel = 0;
+
+  quillark_begin(&reader, table, words);
+  GPIOR0 = 2;
+  while (quillark_next_compressed(&reader, &colour)) {
+    if (quillark_opaque(mask, mask_bytes, reader.width, pixel % reader.width, pixel / reader.width))
+      push_color(colour);
+    ++pixel;
+  }
+  GPIOR0 = 0;
+}
+
 int main(void) {
   draw(logo, LOGO_WORDS, LOGO_COMPRESSED);
   draw(icon, ICON_WORDS, ICON_COMPRESSED);
+  draw_masked(sprite, SPRITE_WORDS, sprite_mask, sizeof sprite_mask);
   cli();
   sleep_mode(); /* with interrupts off, the end */
   return 0;

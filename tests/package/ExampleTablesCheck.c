@@ -7,6 +7,7 @@
 #include "PixelChecksum.h"
 #include "icon.h"
 #include "logo.h"
+#include "sprite.h"
 
 static int failed;
 
@@ -32,8 +33,36 @@ static void Read(const uint16_t* table, unsigned int words, int compressed, int 
   putchar('\n');
 }
 
+/* The opaque pixels of a compressed table with its mask, as the firmware draws them. */
+static void ReadMasked(const uint16_t* table, unsigned int words, const uint8_t* mask,
+                       unsigned int maskBytes) {
+  quillark_reader reader;
+  pixel_checksum sum = {0, 0, 0};
+  uint16_t colour;
+  unsigned int pixel = 0, opaque = 0, transparent = 0;
+
+  quillark_begin(&reader, table, words);
+  for (; quillark_next_compressed(&reader, &colour); ++pixel) {
+    if (quillark_opaque(mask, maskBytes, reader.width, pixel % reader.width,
+                        pixel / reader.width)) {
+      checksum_add(&sum, colour);
+      ++opaque;
+    } else {
+      ++transparent;
+    }
+  }
+  /* A picture with transparency: some of each. */
+  if (pixel != (unsigned int)reader.width * reader.height || opaque == 0 || transparent == 0) {
+    fprintf(stderr, "%u pixels, %u opaque, %u transparent\n", pixel, opaque, transparent);
+    failed = 1;
+  }
+  checksum_print("plain", &sum);
+  putchar('\n');
+}
+
 int main(void) {
   Read(logo, LOGO_WORDS, LOGO_COMPRESSED, LOGO_WIDTH, LOGO_HEIGHT);
   Read(icon, ICON_WORDS, ICON_COMPRESSED, ICON_WIDTH, ICON_HEIGHT);
+  ReadMasked(sprite, SPRITE_WORDS, sprite_mask, sizeof sprite_mask);
   return failed;
 }

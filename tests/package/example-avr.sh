@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds examples/avr-cmake against an installed Quillark as a firmware project would: a cross
-# build for the ATmega328P that finds the host's converter and converts both pictures. Runs
+# build for the ATmega328P that finds the host's converter and converts its pictures. Runs
 # the firmware in the simulator and checks that it draws the pixels that the host reads from
 # the same tables. Then checks that a build converts a picture again when the picture, its
 # options or the converter change, and converts nothing when nothing did.
@@ -28,12 +28,12 @@ times() {
   stat -c '%n %y' "$work"/build/quillark/"$1".[ch]
 }
 
-expect "first build" "$(converted)" "icon.bmp logo.jpg"
+expect "first build" "$(converted)" "icon.bmp logo.jpg sprite.png"
 
 tables=$work/build/quillark
 "$host_cc" -std=c99 -Wall -Wextra -Werror -I"$tables" -I"$work/prefix/include" \
   -I"$source/tests/firmware" "$source/tests/package/ExampleTablesCheck.c" \
-  "$tables/logo.c" "$tables/icon.c" -o "$work/host-check"
+  "$tables/logo.c" "$tables/icon.c" "$tables/sprite.c" -o "$work/host-check"
 host=$("$work/host-check")
 simulated=$("$simavr_run" "$work/build/firmware.elf" | sed 's/ cycles [0-9]*$//')
 echo "$simulated"
@@ -54,5 +54,5 @@ grep -qx $'#define ICON_COMPRESSED 1\r' "$tables/icon.h" ||
   { echo "icon's table is not compressed now" >&2; exit 1; }
 
 touch "$work/prefix/bin/quillark-convert"
-expect "converter changed" "$(converted)" "icon.bmp logo.jpg"
+expect "converter changed" "$(converted)" "icon.bmp logo.jpg sprite.png"
 expect "nothing changed again" "$(converted)" ""
