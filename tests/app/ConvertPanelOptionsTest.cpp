@@ -40,9 +40,8 @@ std::vector<uint16_t> UnditheredWords(const Raster& expected, bool compressed) {
   std::vector<uint16_t> pixels;
   for (const uint32_t colour : expected.colours)
     pixels.push_back(PackPixel(colour));
-  std::vector<uint16_t> words{static_cast<uint16_t>(expected.width << 8 | expected.height)};
-  const std::vector<uint16_t> body = compressed ? RunLengthBody(pixels) : pixels;
-  words.insert(words.end(), body.begin(), body.end());
+  std::vector<uint16_t> words = compressed ? RunLengthBody(pixels) : pixels;
+  words.insert(words.begin(), static_cast<uint16_t>(expected.width << 8 | expected.height));
   return words;
 }
 

@@ -57,34 +57,36 @@ TEST_P(MaskFormatTest, WritesTheMaskAfterTheTable) {
   EXPECT_EQ(ReadFile(dir / "pic.c"), ReadFile(dir / "table.c") + kMaskHead + c.mask);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Masks, MaskFormatTest,
-    ::testing::Values(
-        // Alpha 128 and more shows; the first pixel is the most significant bit.
-        MaskCase{"Threshold", 8, 1, {8, 1, {0, 127, 128, 255, 255, 1, 200, 0}}, "0x3A,};\r\n"},
-        // Padding bits are 0, the first column of the next row starts a byte.
-        MaskCase{"RowsPaddedToBytes",
-                 10,
-                 2,
-                 {10, 2, {255, 0, 0, 0, 0, 0, 0, 0, 0, 255, 0, 0, 0, 0, 0, 0, 0, 0, 255, 0}},
-                 "0x80,0x40,0x00,0x80,};\r\n"},
-        MaskCase{"OpaquePicture", 10, 2, {}, "0xFF,0xC0,0xFF,0xC0,};\r\n"},
-        MaskCase{"SixteenBytesALine", 136, 1, {}, Ones(17) + "};\r\n"},
-        MaskCase{"FullLastLineClosesOnItsOwnLine", 128, 2, {}, Ones(32) + "};\r\n"},
-        // 32 bytes a row, the last one holding seven pixels.
-        MaskCase{"LargestTable",
-                 255,
-                 255,
-                 {},
-                 [] {
-                   std::string mask;
-                   for (int i = 1; i <= 32 * 255; ++i) {
-                     mask += i % 32 == 0 ? "0xFE," : "0xFF,";
-                     if (i % 16 == 0) mask += "\r\n";
-                   }
-                   return mask + "};\r\n";
-                 }()}),
-    [](const auto& info) { return std::string(info.param.name); });
+AlphaPlane Alpha(int width, int height, std::vector<uint8_t> values) {
+  return {width, height, std::move(values)};
+}
+
+// Built in a function, and their alpha planes by one: GCC 12 takes nested braces of vectors
+// here for uninitialised when it optimises.
+std::vector<MaskCase> MaskCases() {
+  return {
+      // Alpha 128 and more shows; the first pixel is the most significant bit.
+      MaskCase{"Threshold", 8, 1, Alpha(8, 1, {0, 127, 128, 255, 255, 1, 200, 0}), "0x3A,};\r\n"},
+      // Padding bits are 0, the first column of the next row starts a byte.
+      MaskCase{"RowsPaddedToBytes", 10, 2,
+               Alpha(10, 2, {255, 0, 0, 0, 0, 0, 0, 0, 0, 255, 0, 0, 0, 0, 0, 0, 0, 0, 255, 0}),
+               "0x80,0x40,0x00,0x80,};\r\n"},
+      MaskCase{"OpaquePicture", 10, 2, {}, "0xFF,0xC0,0xFF,0xC0,};\r\n"},
+      MaskCase{"SixteenBytesALine", 136, 1, {}, Ones(17) + "};\r\n"},
+      MaskCase{"FullLastLineClosesOnItsOwnLine", 128, 2, {}, Ones(32) + "};\r\n"},
+      // 32 bytes a row, the last one holding seven pixels.
+      MaskCase{"LargestTable", 255, 255, {}, [] {
+                 std::string mask;
+                 for (int i = 1; i <= 32 * 255; ++i) {
+                   mask += i % 32 == 0 ? "0xFE," : "0xFF,";
+                   if (i % 16 == 0) mask += "\r\n";
+                 }
+                 return mask + "};\r\n";
+               }()}};
+}
+
+INSTANTIATE_TEST_SUITE_P(Masks, MaskFormatTest, ::testing::ValuesIn(MaskCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MaskFormatTest, NamesTheMaskAfterTheArray) {
   TempDir dir;
