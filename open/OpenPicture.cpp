@@ -1,5 +1,6 @@
 #include "open/OpenPicture.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "bmp/Bitmap.h"
@@ -51,12 +52,11 @@ DrawnPicture OpenPicture(const std::string& path, const OpenOptions& options) {
   auto surface = std::make_unique<TCanvas>();
   const std::unique_ptr<TGraphic> picture = NewReaderFor(path, TCanvas::kSize, options);
   picture->LoadFromFile(path);
-  surface->Draw(0, 0, *picture);
-  const Raster& visible = picture->Visible();
-  return {picture->Width(),
-          picture->Height(),
-          std::move(surface),
-          {visible.width, visible.height, visible.alpha},
+  AlphaPlane alpha{std::min(picture->Width(), TCanvas::kWidth),
+                   std::min(picture->Height(), TCanvas::kHeight),
+                   {}};
+  surface->Draw(0, 0, *picture, &alpha.values);
+  return {picture->Width(), picture->Height(), std::move(surface), std::move(alpha),
           picture->Warning()};
 }
 

@@ -19,20 +19,17 @@ void TCanvas::FillRect(int left, int top, int right, int bottom, uint32_t colour
   }
 }
 
-void TCanvas::Draw(int x, int y, TGraphic& graphic) {
-  const Raster& picture = graphic.Visible();
-  // The raster holds the picture's top-left part only, which is all a non-negative
-  // position can show.
+void TCanvas::Draw(int x, int y, TGraphic& graphic, std::vector<uint8_t>* alpha) {
   const int firstColumn = std::max(0, -x);
   const int firstRow = std::max(0, -y);
-  const int columns = std::min(picture.width, kWidth - x) - firstColumn;
-  const int rows = std::min(picture.height, kHeight - y);
-  if (columns <= 0) return;
-  for (int row = firstRow; row < rows; ++row) {
-    const uint32_t* source = &picture.colours[static_cast<size_t>(row) * picture.width];
-    std::copy_n(source + firstColumn, columns,
-                &colours_[static_cast<size_t>(y + row) * kWidth + x + firstColumn]);
+  const int left = x + firstColumn;
+  const int top = y + firstRow;
+  if (left >= kWidth || top >= kHeight) {
+    if (alpha != nullptr) alpha->clear();
+    return;
   }
+  graphic.DrawInto({&colours_[static_cast<size_t>(top) * kWidth + left], kWidth, kWidth - left,
+                    kHeight - top, firstColumn, firstRow, alpha});
 }
 
 uint32_t TCanvas::ColourAt(int x, int y) const {

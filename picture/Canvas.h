@@ -25,8 +25,9 @@ class TCanvas final : public ColourSource {
 
   // Fills [left, right) x [top, bottom), clipped to the surface.
   void FillRect(int left, int top, int right, int bottom, uint32_t colour);
-  // Draws the picture at its natural size with its top-left corner at (x, y), clipped.
-  void Draw(int x, int y, TGraphic& graphic);
+  // Draws the picture at its natural size with its top-left corner at (x, y), clipped; unless
+  // null, `alpha` is set to the opacities of the part drawn as TGraphic::DrawInto sets them.
+  void Draw(int x, int y, TGraphic& graphic, std::vector<uint8_t>* alpha = nullptr);
   // The colour at (x, y); kInvalidColour outside the surface.
   uint32_t ColourAt(int x, int y) const;
   void ReadRow(int y, int count, uint32_t* colours) const override;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "picture/Raster.h"
 
@@ -10,6 +12,21 @@ namespace quillark {
 struct Extent {
   int width = 0;
   int height = 0;
+};
+
+// Where a picture is drawn: `height` rows of `width` colours, `stride` colours from one row to
+// the next, taking the picture from its pixel (firstColumn, firstRow) on, and where the
+// opacities of what is drawn go.
+struct DrawingTarget {
+  uint32_t* colours = nullptr;
+  int stride = 0;
+  int width = 0;
+  int height = 0;
+  int firstColumn = 0;
+  int firstRow = 0;
+  // Unless null, set to the opacities of the part drawn, row by row, for a picture with
+  // transparency, and emptied for one without.
+  std::vector<uint8_t>* alpha = nullptr;
 };
 
 // A picture read from a file that can draw itself on a canvas. A reader is made for the part
@@ -26,6 +43,10 @@ class TGraphic {
   virtual int Height() const = 0;
   // The picture's top-left part within the reader's area, decoded on first use.
   virtual const Raster& Visible() = 0;
+  // Draws the visible part into the target, clipped to it; a reader that can decode straight
+  // into the target does so, without keeping a raster. A failure may leave the target partly
+  // drawn.
+  virtual void DrawInto(const DrawingTarget& target);
   // Once decoded: why the picture may not look as meant (damaged data drawn as far as it
   // went), as a phrase for the user; empty when nothing was amiss.
   virtual std::string Warning() const { return ""; }

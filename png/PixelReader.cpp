@@ -36,11 +36,32 @@ PixelReader::PixelReader(const PngHeader& header, const PngColours& colours, uin
 template <typename Pixel>
 void PixelReader::Place(const Pass& pass, uint32_t width, uint32_t* colours, uint8_t* alpha,
                         Pixel pixel) {
+  // Two loops, so that a picture without transparency computes no alpha at all.
+  if (alpha == nullptr) {
+    for (uint32_t k = 0, x = pass.x0; x < width; ++k, x += pass.dx)
+      colours[x] = pixel(k).colour;
+    return;
+  }
   for (uint32_t k = 0, x = pass.x0; x < width; ++k, x += pass.dx) {
     const CompositePixel read = pixel(k);
     colours[x] = read.colour;
-    if (alpha != nullptr) alpha[x] = read.alpha;
+    alpha[x] = read.alpha;
   }
+}
+
+template <uint32_t Step, bool Grey>
+void PixelReader::PlaceWithAlpha(const uint8_t* samples, const Pass& pass, uint32_t width,
+                                 uint32_t* colours, uint8_t* alpha) const {
+  constexpr uint32_t kPixelBytes = (Grey ? 2 : 4) * Step;
+  const uint32_t background = background_;
+  Place(pass, width, colours, alpha, [samples, background](uint32_t k) {
+    const uint8_t* pixel = samples + kPixelBytes * k;
+    const uint8_t opacity = pixel[(kPixelBytes - Step)];
+    return CompositePixel{
+        Grey ? Composite(pixel[0], pixel[0], pixel[0], opacity, background)
+             : Composite(pixel[0], pixel[Step], pixel[2 * Step], opacity, background),
+        opacity};
+  });
 }
 
 void PixelReader::ReadRow(const uint8_t* samples, const Pass& pass, uint32_t width,
@@ -52,10 +73,6 @@ void PixelReader::ReadRow(const uint8_t* samples, const Pass& pass, uint32_t wid
   const auto grey = [keyed](uint8_t level, bool matchesKey) {
     return keyed(level, level, level, matchesKey);
   };
-  const auto over = [this](uint8_t red, uint8_t green, uint8_t blue, uint8_t alpha) {
-    return CompositePixel{Composite(red, green, blue, alpha, background_), alpha};
-  };
-  const uint32_t step = depth_ / 8;  // bytes a sample of 8 or 16 bits
   switch (type_) {
     case ColourType::Palette:
       if (depth_ == 8) {
@@ -97,16 +114,18 @@ void PixelReader::ReadRow(const uint8_t* samples, const Pass& pass, uint32_t wid
       }
       break;
     case ColourType::GreyAlpha:
-      Place(pass, width, colours, alpha, [&](uint32_t k) {
-        const uint8_t* pixel = samples + 2 * step * k;
-        return over(pixel[0], pixel[0], pixel[0], pixel[step]);
-      });
+      if (depth_ == 16) {
+        PlaceWithAlpha<2, true>(samples, pass, width, colours, alpha);
+      } else {
+        PlaceWithAlpha<1, true>(samples, pass, width, colours, alpha);
+      }
       break;
     case ColourType::Rgba:
-      Place(pass, width, colours, alpha, [&](uint32_t k) {
-        const uint8_t* pixel = samples + 4 * step * k;
-        return over(pixel[0], pixel[step], pixel[2 * step], pixel[3 * step]);
-      });
+      if (depth_ == 16) {
+        PlaceWithAlpha<2, false>(samples, pass, width, colours, alpha);
+      } else {
+        PlaceWithAlpha<1, false>(samples, pass, width, colours, alpha);
+      }
       break;
   }
 }

@@ -22,11 +22,19 @@ inline uint32_t Composite(uint8_t red, uint8_t green, uint8_t blue, uint8_t alph
   // Most pixels are wholly opaque or wholly transparent.
   if (alpha == 255) return RGB(red, green, blue);
   if (alpha == 0) return background;
-  const auto over = [alpha](uint8_t channel, uint8_t under) {
-    return static_cast<uint8_t>((channel * alpha + under * (255 - alpha) + 127) / 255);
+  // The three channels side by side, 16 bits each: no sum exceeds 255 * 255 + 127, and for
+  // every v up to that, (v + (v >> 8) + 1) >> 8 is v div 255 and stays within its 16 bits.
+  const auto lanes = [](uint64_t red, uint64_t green, uint64_t blue) {
+    return red | green << 16 | blue << 32;
   };
-  return RGB(over(red, RedOf(background)), over(green, GreenOf(background)),
-             over(blue, BlueOf(background)));
+  const uint64_t kLow = lanes(255, 255, 255);
+  const uint64_t sum =
+      lanes(red, green, blue) * alpha +
+      lanes(RedOf(background), GreenOf(background), BlueOf(background)) * (255u - alpha) +
+      lanes(127, 127, 127);
+  const uint64_t quotient = (sum + (sum >> 8 & kLow) + lanes(1, 1, 1)) >> 8 & kLow;
+  return static_cast<uint32_t>((quotient & 0xFF) | (quotient >> 8 & 0xFF00) |
+                               (quotient >> 16 & 0xFF0000));
 }
 
 // Reads pixels out of scanlines of raw samples, for any colour type and depth: 16-bit samples
@@ -50,6 +58,10 @@ class PixelReader {
   template <typename Pixel>
   static void Place(const Pass& pass, uint32_t width, uint32_t* colours, uint8_t* alpha,
                     Pixel pixel);
+  // Places pixels of grey or RGB samples of `Step` bytes followed by an alpha sample.
+  template <uint32_t Step, bool Grey>
+  void PlaceWithAlpha(const uint8_t* samples, const Pass& pass, uint32_t width, uint32_t* colours,
+                      uint8_t* alpha) const;
 
   ColourType type_;
   uint32_t depth_;

@@ -1,5 +1,7 @@
 #include "png/PngImage.h"
 
+#include <algorithm>
+
 #include "png/VisiblePart.h"
 
 namespace quillark {
@@ -16,9 +18,25 @@ void TPngImage::LoadFromFile(const std::string& path) {
 const Raster& TPngImage::Visible() {
   if (!visible_) {
     if (!stream_) return visible_.emplace();
-    visible_ = png::DecodeVisiblePart(*stream_, Area(), background_);
+    const auto visible = [](int side, int picture) { return std::clamp(side, 0, picture); };
+    Raster raster{visible(Area().width, width_), visible(Area().height, height_), {}};
+    raster.colours.assign(static_cast<size_t>(raster.width) * raster.height, background_);
+    png::DecodeVisiblePart(
+        *stream_, Area(), background_,
+        {raster.colours.data(), raster.width, raster.width, raster.height, 0, 0, &raster.alpha});
+    visible_ = std::move(raster);
   }
   return *visible_;
+}
+
+void TPngImage::DrawInto(const DrawingTarget& target) {
+  // Straight into the target, unless the raster is there already or the target wants the
+  // picture from elsewhere than its top-left corner.
+  if (visible_ || !stream_ || target.firstColumn != 0 || target.firstRow != 0) {
+    TGraphic::DrawInto(target);
+    return;
+  }
+  png::DecodeVisiblePart(*stream_, Area(), background_, target);
 }
 
 }  // namespace quillark

@@ -27,6 +27,7 @@ class TPngImage final : public TGraphic {
   int Height() const override { return height_; }
   // A failed decode leaves the picture loaded and undecoded: it fails again next time.
   const Raster& Visible() override;
+  void DrawInto(const DrawingTarget& target) override;
 
  private:
   uint32_t background_;

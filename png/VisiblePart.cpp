@@ -1,6 +1,7 @@
 #include "png/VisiblePart.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <vector>
 
 #include "png/DecodeBudget.h"
@@ -15,34 +16,41 @@ PngHeader ReadDecodableHeader(TFileStream& stream, Extent area) {
   return header;
 }
 
-Raster DecodeVisiblePart(TFileStream& stream, Extent area, uint32_t background) {
+void DecodeVisiblePart(TFileStream& stream, Extent area, uint32_t background,
+                       const DrawingTarget& target) {
   PngContext png(stream);
   const PngHeader header = png.ReadHeader();
   CheckDecodable(header, area);
   const bool readWhole = WholeWork(header) <= kWorkBudget;
   const PixelReader pixels(header, png.StartImage(), background);
 
-  Raster visible;
-  visible.width = static_cast<int>(std::min<int64_t>(std::max(area.width, 0), header.width));
-  visible.height = static_cast<int>(std::min<int64_t>(std::max(area.height, 0), header.height));
-  const size_t count = static_cast<size_t>(visible.width) * visible.height;
-  visible.colours.assign(count, background);
-  if (pixels.HasTransparency()) visible.alpha.assign(count, 255);
+  const auto visible = [](int side, uint32_t picture) {
+    return static_cast<uint32_t>(std::min<int64_t>(std::max(side, 0), picture));
+  };
+  const uint32_t visibleHeight = visible(area.height, header.height);
+  // Where the target ends, the rest is decoded for its errors only.
+  const uint32_t width = std::min(visible(area.width, header.width), visible(target.width, ~0u));
+  const uint32_t height = std::min(visibleHeight, visible(target.height, ~0u));
+  uint8_t* alpha = nullptr;
+  if (target.alpha != nullptr) {
+    target.alpha->clear();
+    if (pixels.HasTransparency()) {
+      target.alpha->assign(size_t{width} * height, 255);
+      alpha = target.alpha->data();
+    }
+  }
 
   std::vector<uint8_t> samples(header.ScanlineBytes(header.width) - 1);
   ScanlinePlace place;
   // Rows come in order without interlacing: the last one that shows ends the reading.
-  for (uint32_t scanline = 0; readWhole || scanline < static_cast<uint32_t>(visible.height);
-       ++scanline) {
+  for (uint32_t scanline = 0; readWhole || scanline < visibleHeight; ++scanline) {
     if (!png.ReadScanline(samples, place)) break;
-    if (place.row >= static_cast<uint32_t>(visible.height)) continue;
-    const size_t rowStart = static_cast<size_t>(place.row) * visible.width;
-    pixels.ReadRow(samples.data(), PassOf(header, place.pass), static_cast<uint32_t>(visible.width),
-                   &visible.colours[rowStart],
-                   visible.alpha.empty() ? nullptr : &visible.alpha[rowStart]);
+    if (place.row >= height) continue;
+    pixels.ReadRow(samples.data(), PassOf(header, place.pass), width,
+                   target.colours + static_cast<ptrdiff_t>(place.row) * target.stride,
+                   alpha == nullptr ? nullptr : alpha + size_t{place.row} * width);
   }
   if (readWhole) png.ReadChunksAfterImage();
-  return visible;
 }
 
 }  // namespace quillark::png

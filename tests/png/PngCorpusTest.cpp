@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,7 +14,6 @@
 #include "open/OpenPicture.h"
 #include "picture/Canvas.h"
 #include "png/PngImage.h"
-#include "png/VisiblePart.h"
 #include "table/ConvertPicture.h"
 #include "tests/support/CorpusManifest.h"
 #include "tests/support/PngFile.h"
@@ -111,19 +111,37 @@ TEST_P(PngCorpusTest, DecodesAsTheManifestSays) {
 }
 
 // Decoding a top-left part of the picture (fewer rows, fewer columns, part of every pass of an
-// interlaced one) gives exactly the whole picture's pixels there.
+// interlaced one) gives exactly the whole picture's pixels there, whether the reader is made for
+// that part only or draws into a target that small.
 class PngCorpusPartTest : public ::testing::TestWithParam<CorpusCase> {};
 
 TEST_P(PngCorpusPartTest, DecodesAnyTopLeftPartAsTheWhole) {
   const CorpusCase& c = GetParam();
-  TFileStream stream(c.Path());
   const Raster expected = c.Expected();
   for (const auto& [columns, rows] : {std::pair{1, 1}, {3, 5}, {9, 17}, {expected.width, 2}}) {
     SCOPED_TRACE(std::to_string(columns) + "x" + std::to_string(rows));
-    const Raster part = png::DecodeVisiblePart(stream, {columns, rows}, kWhite);
+    TPngImage partReader({columns, rows});
+    partReader.LoadFromFile(c.Path());
+    const Raster& part = partReader.Visible();
     EXPECT_EQ(part.width, std::min(columns, expected.width));
     EXPECT_EQ(part.height, std::min(rows, expected.height));
     EXPECT_EQ(testing::RasterDifference(part, expected), "");
+
+    TPngImage wholeReader({expected.width, expected.height});
+    wholeReader.LoadFromFile(c.Path());
+    const int stride = columns + 3;  // rows apart, so that a pixel out of place shows
+    Raster drawn{std::min(columns, expected.width), std::min(rows, expected.height), {}};
+    std::vector<uint32_t> target(static_cast<size_t>(stride) * rows, kInvalidColour);
+    wholeReader.DrawInto({target.data(), stride, columns, rows, 0, 0, &drawn.alpha});
+    for (int y = 0; y < drawn.height; ++y) {
+      drawn.colours.insert(drawn.colours.end(), &target[static_cast<size_t>(y) * stride],
+                           &target[static_cast<size_t>(y) * stride + drawn.width]);
+    }
+    EXPECT_EQ(testing::RasterDifference(drawn, expected), "");
+    EXPECT_EQ(drawn.alpha, part.alpha);
+    EXPECT_EQ(std::count(target.begin(), target.end(), kInvalidColour),
+              static_cast<std::ptrdiff_t>(target.size()) - drawn.width * drawn.height)
+        << "pixels drawn outside the target";
   }
 }
 

@@ -1,0 +1,29 @@
+#include "picture/Graphic.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace quillark {
+
+void TGraphic::DrawInto(const DrawingTarget& target) {
+  const Raster& picture = Visible();
+  const int columns = std::min(picture.width - target.firstColumn, target.width);
+  const int rows = std::min(picture.height - target.firstRow, target.height);
+  if (target.alpha != nullptr) target.alpha->clear();
+  if (columns <= 0 || rows <= 0) return;
+  const auto from = [&](int row) {
+    return static_cast<size_t>(target.firstRow + row) * picture.width + target.firstColumn;
+  };
+  for (int row = 0; row < rows; ++row) {
+    std::copy_n(&picture.colours[from(row)], columns,
+                target.colours + static_cast<ptrdiff_t>(row) * target.stride);
+  }
+  if (target.alpha == nullptr || picture.alpha.empty()) return;
+  target.alpha->resize(static_cast<size_t>(columns) * rows);
+  for (int row = 0; row < rows; ++row) {
+    std::copy_n(&picture.alpha[from(row)], columns,
+                &(*target.alpha)[static_cast<size_t>(row) * columns]);
+  }
+}
+
+}  // namespace quillark
