@@ -42,11 +42,11 @@ void Convert(benchmark::State& state, bool photo, Dither dither) {
 
 void Walk(benchmark::State& state, Dither dither) {
   const std::unique_ptr<TCanvas> canvas = Surface(true);
-  const auto buffer = std::make_unique<PixelBuffer>();
-  for (auto _ : state) {
-    SamplePreview(*canvas, kSide, kSide, dither, *buffer);
-    benchmark::DoNotOptimize(buffer->data());
-  }
+  struct Discarded final : PixelRows {
+    void TakeRow(PixelWord* words, int) override { benchmark::DoNotOptimize(words); }
+  } discarded;
+  for (auto _ : state)
+    SamplePreview(*canvas, kSide, kSide, dither, discarded);
   state.SetItemsProcessed(state.iterations() * kSide * kSide);
 }
 

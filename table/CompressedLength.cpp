@@ -1,7 +1,5 @@
 #include "table/CompressedLength.h"
 
-#include <memory>
-
 #include "table/RunLengthEncoder.h"
 #include "table/SamplePreview.h"
 
@@ -13,15 +11,26 @@ struct NoSink {
   void WriteWord(PixelWord) {}
 };
 
+// Runs the rows through the encoder.
+class Encoding final : public PixelRows {
+ public:
+  explicit Encoding(NoSink& sink) : encoder_(sink) {}
+  void TakeRow(PixelWord* words, int count) override {
+    encoder_.Encode(words, static_cast<uint32_t>(count));
+  }
+  uint32_t Finish() { return encoder_.Finish(); }
+
+ private:
+  RunLengthEncoder<NoSink> encoder_;
+};
+
 }  // namespace
 
 uint32_t CompressedLength(const ColourSource& surface, int width, int height, Dither dither) {
-  const auto buffer = std::make_unique_for_overwrite<PixelBuffer>();
-  const uint32_t count = SamplePreview(surface, width, height, dither, *buffer);
-  uint32_t length = 1;
   NoSink sink;
-  EncodeRuns(*buffer, count, length, sink);
-  return length;
+  Encoding encoding(sink);
+  SamplePreview(surface, width, height, dither, encoding);
+  return 1 + encoding.Finish();
 }
 
 }  // namespace quillark

@@ -1,6 +1,5 @@
 #include "table/ConvertPicture.h"
 
-#include <memory>
 #include <optional>
 
 #include "io/Path.h"
@@ -67,17 +66,44 @@ class CopyingWriter {
   std::vector<PixelWord>& words_;
 };
 
-// Writes the table's body and returns its length in words.
+// Writes the rows of the table's body as they come, swapped and compressed as asked.
 template <WordSink Sink>
-uint32_t WriteBody(const PixelBuffer& buffer, uint32_t count, bool compressed, Sink& out) {
-  if (!compressed) {
-    for (uint32_t i = 0; i < count; ++i)
-      out.WriteWord(buffer[i]);
-    return count;
+class BodyWriter final : public PixelRows {
+ public:
+  BodyWriter(Sink& out, bool compressed, bool swapBytes)
+      : out_(out), encoder_(out), compressed_(compressed), swapBytes_(swapBytes) {}
+
+  void TakeRow(PixelWord* words, int count) override {
+    // Exchanging the bytes keeps equal words equal and different ones different, so the runs
+    // of the swapped words are those of the unswapped ones.
+    if (swapBytes_) {
+      for (int i = 0; i < count; ++i)
+        words[i] = SwapBytes(words[i]);
+    }
+    if (compressed_) {
+      encoder_.Encode(words, static_cast<uint32_t>(count));
+      return;
+    }
+    for (int i = 0; i < count; ++i)
+      out_.WriteWord(words[i]);
+    plainWords_ += static_cast<uint32_t>(count);
   }
-  uint32_t length = 0;
-  EncodeRuns(buffer, count, length, out);
-  return length;
+  // Ends the body and returns its length in words.
+  uint32_t Finish() { return compressed_ ? encoder_.Finish() : plainWords_; }
+
+ private:
+  Sink& out_;
+  RunLengthEncoder<Sink> encoder_;
+  bool compressed_;
+  bool swapBytes_;
+  uint32_t plainWords_ = 0;
+};
+
+template <WordSink Sink>
+uint32_t WriteBody(const ColourSource& surface, const ConversionRequest& request, Sink& out) {
+  BodyWriter<Sink> body(out, request.compressed, request.swapBytes);
+  SamplePreview(surface, request.width, request.height, request.dither, body);
+  return body.Finish();
 }
 
 }  // namespace
@@ -103,22 +129,13 @@ uint32_t ConvertPicture(const ColourSource& surface, TextFile& file,
   TableWriter writer(file);
   writer.OpenTable(FileName(headerPath), request.arrayName, request.compressed, request.width,
                    request.height);
-  const auto buffer = std::make_unique_for_overwrite<PixelBuffer>();
-  const uint32_t count =
-      SamplePreview(surface, request.width, request.height, request.dither, *buffer);
-  // Exchanging the bytes keeps equal words equal and different ones different, so the runs
-  // of the swapped words are those of the unswapped ones.
-  if (request.swapBytes) {
-    for (uint32_t i = 0; i < count; ++i)
-      (*buffer)[i] = SwapBytes((*buffer)[i]);
-  }
   uint32_t sizeCounter = 1;
   if (words != nullptr) {
     words->assign(1, static_cast<PixelWord>(request.width << 8 | request.height));
     CopyingWriter copy(writer, *words);
-    sizeCounter += WriteBody(*buffer, count, request.compressed, copy);
+    sizeCounter += WriteBody(surface, request, copy);
   } else {
-    sizeCounter += WriteBody(*buffer, count, request.compressed, writer);
+    sizeCounter += WriteBody(surface, request, writer);
   }
   writer.CloseTable();
   if (request.mask) WriteMask(file, request.arrayName, request.width, request.height, alpha);

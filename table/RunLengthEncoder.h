@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "table/PixelWord.h"
-#include "table/SamplePreview.h"
 
 namespace quillark {
 
@@ -14,28 +13,56 @@ concept WordSink = requires(Sink& sink, PixelWord word) {
   sink.WriteWord(word);
 };
 
-// Writes the first `count` pixels of the buffer as a run-length stream: a pixel that differs
-// from the next is written once; a stretch of n >= 2 equal pixels v is written v, v, n.
-// Adds the number of words written to sizeCounter.
+// Writes pixels as a run-length stream: a pixel that differs from the next is written once; a
+// stretch of n >= 2 equal pixels v is written v, v, n. The pixels come in pieces (a table's
+// rows); runs go on from one piece to the next.
 template <WordSink Sink>
-void EncodeRuns(const PixelBuffer& buffer, uint32_t count, uint32_t& sizeCounter, Sink& out) {
-  uint32_t position = 0;
-  while (position < count) {
-    const PixelWord colour = buffer[position];
-    uint32_t end = position + 1;
-    while (end < count && buffer[end] == colour)
-      ++end;
-    const uint32_t length = end - position;
-    out.WriteWord(colour);
-    if (length == 1) {
-      sizeCounter += 1;
-    } else {
-      out.WriteWord(colour);
-      out.WriteWord(static_cast<PixelWord>(length));
-      sizeCounter += 3;
+class RunLengthEncoder {
+ public:
+  explicit RunLengthEncoder(Sink& out) : out_(out) {}
+
+  void Encode(const PixelWord* pixels, uint32_t count) {
+    uint32_t position = 0;
+    if (length_ > 0) {
+      while (position < count && pixels[position] == colour_)
+        ++position;
+      length_ += position;
+      if (position == count) return;
+      EndRun();
     }
-    position = end;
+    while (position < count) {
+      const uint32_t start = position;
+      colour_ = pixels[position];
+      while (++position < count && pixels[position] == colour_) {
+      }
+      length_ = position - start;
+      // The last run may go on in the next piece.
+      if (position < count) EndRun();
+    }
   }
-}
+  // Writes the last run and returns the number of words written in all.
+  uint32_t Finish() {
+    if (length_ > 0) EndRun();
+    return written_;
+  }
+
+ private:
+  void EndRun() {
+    out_.WriteWord(colour_);
+    if (length_ == 1) {
+      written_ += 1;
+    } else {
+      out_.WriteWord(colour_);
+      out_.WriteWord(static_cast<PixelWord>(length_));
+      written_ += 3;
+    }
+    length_ = 0;
+  }
+
+  Sink& out_;
+  PixelWord colour_ = 0;
+  uint32_t length_ = 0;  // of the run not yet written; never more than a table's pixels
+  uint32_t written_ = 0;
+};
 
 }  // namespace quillark

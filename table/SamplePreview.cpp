@@ -8,40 +8,39 @@
 namespace quillark {
 namespace {
 
-// Reads the rows from the top and hands each to packRow(y, colours, words).
+// Reads the rows from the top, packs each with packRow(y, colours, words) and hands it over.
 template <typename PackRow>
-void Walk(const ColourSource& surface, int width, int height, PixelWord* words, PackRow packRow) {
-  uint32_t row[kMaxTableSide];
-  for (int y = 0; y < height; ++y, words += width) {
-    surface.ReadRow(y, width, row);
-    packRow(y, row, words);
+void Walk(const ColourSource& surface, int width, int height, PixelRows& rows, PackRow packRow) {
+  uint32_t colours[kMaxTableSide];
+  PixelWord words[kMaxTableSide];
+  for (int y = 0; y < height; ++y) {
+    surface.ReadRow(y, width, colours);
+    packRow(y, colours, words);
+    rows.TakeRow(words, width);
   }
 }
 
 }  // namespace
 
 uint32_t SamplePreview(const ColourSource& surface, int width, int height, Dither dither,
-                       PixelBuffer& buffer) {
+                       PixelRows& rows) {
   assert(width >= 1 && width <= kMaxTableSide && height >= 1 && height <= kMaxTableSide);
-  buffer.fill(0);
   switch (dither) {
     case Dither::None:
-      Walk(surface, width, height, buffer.data(),
-           [width](int, const uint32_t* colours, PixelWord* words) {
-             for (int x = 0; x < width; ++x)
-               words[x] = PackPixel(colours[x]);
-           });
+      Walk(surface, width, height, rows, [width](int, const uint32_t* colours, PixelWord* words) {
+        for (int x = 0; x < width; ++x)
+          words[x] = PackPixel(colours[x]);
+      });
       break;
     case Dither::Ordered:
-      Walk(surface, width, height, buffer.data(),
-           [width](int y, const uint32_t* colours, PixelWord* words) {
-             for (int x = 0; x < width; ++x)
-               words[x] = OrderedPixel(colours[x], x, y);
-           });
+      Walk(surface, width, height, rows, [width](int y, const uint32_t* colours, PixelWord* words) {
+        for (int x = 0; x < width; ++x)
+          words[x] = OrderedPixel(colours[x], x, y);
+      });
       break;
     case Dither::Diffusion: {
       ErrorDiffusion diffusion(width);
-      Walk(surface, width, height, buffer.data(),
+      Walk(surface, width, height, rows,
            [&diffusion](int, const uint32_t* colours, PixelWord* words) {
              diffusion.PackRow(colours, words);
            });

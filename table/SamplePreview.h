@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 #include "picture/ColourSource.h"
@@ -12,12 +11,20 @@ namespace quillark {
 // The largest width and height a table's size word can hold.
 constexpr int kMaxTableSide = 255;
 
-// One conversion's pixels in row-major order. Entries after the last pixel stay zero.
-using PixelBuffer = std::array<PixelWord, 65536>;
+// Takes a conversion's packed pixels a row at a time, from the top.
+class PixelRows {
+ public:
+  // The row's `count` words, which the taker may change.
+  virtual void TakeRow(PixelWord* words, int count) = 0;
 
-// Reads width x height colours from the top-left of the surface, packs them into the buffer,
-// dithered as asked, and returns the pixel count. Sides from 1 to kMaxTableSide.
+ protected:
+  ~PixelRows() = default;
+};
+
+// Reads width x height colours from the top-left of the surface, packs them, dithered as
+// asked, hands them over row by row and returns the pixel count. Sides from 1 to
+// kMaxTableSide.
 uint32_t SamplePreview(const ColourSource& surface, int width, int height, Dither dither,
-                       PixelBuffer& buffer);
+                       PixelRows& rows);
 
 }  // namespace quillark

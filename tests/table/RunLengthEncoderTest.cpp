@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <algorithm>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "table/RunLengthEncoder.h"
@@ -27,21 +29,31 @@ void PrintTo(const RunCase& c, std::ostream* out) {
   *out << c.name;
 }
 
+// The stream and its length in words for pixels handed over in pieces of `piece` (0: at once).
+std::pair<std::vector<PixelWord>, uint32_t> Encoded(const std::vector<PixelWord>& pixels,
+                                                    size_t piece = 0) {
+  RecordingSink sink;
+  RunLengthEncoder encoder(sink);
+  if (piece == 0) piece = std::max<size_t>(pixels.size(), 1);
+  for (size_t start = 0; start < pixels.size(); start += piece) {
+    encoder.Encode(pixels.data() + start,
+                   static_cast<uint32_t>(std::min(piece, pixels.size() - start)));
+  }
+  const uint32_t length = encoder.Finish();
+  return {sink.words, length};
+}
+
 class EncodeRunsTest : public ::testing::TestWithParam<RunCase> {};
 
-TEST_P(EncodeRunsTest, WritesItemsAndCountsTheirWords) {
+TEST_P(EncodeRunsTest, WritesItemsAndCountsTheirWordsWhateverThePieces) {
   const RunCase& c = GetParam();
-  auto buffer = std::make_unique<PixelBuffer>();
-  buffer->fill(0);
-  std::copy(c.pixels.begin(), c.pixels.end(), buffer->begin());
-  // Whatever follows the last pixel must not join a run.
-  (*buffer)[c.pixels.size()] = c.pixels.empty() ? 0 : c.pixels.back();
-
-  RecordingSink sink;
-  uint32_t sizeCounter = 1;
-  EncodeRuns(*buffer, static_cast<uint32_t>(c.pixels.size()), sizeCounter, sink);
-  EXPECT_EQ(sink.words, c.stream);
-  EXPECT_EQ(sizeCounter, 1 + c.stream.size());
+  // Runs go on across rows, whatever their width.
+  for (const size_t piece : {size_t{0}, size_t{1}, size_t{2}, size_t{3}}) {
+    SCOPED_TRACE("pieces of " + std::to_string(piece));
+    const auto [stream, length] = Encoded(c.pixels, piece);
+    EXPECT_EQ(stream, c.stream);
+    EXPECT_EQ(length, c.stream.size());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -60,25 +72,18 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EncodeRunsTest, LongestRunFillsTheLargestPicture) {
-  auto buffer = std::make_unique<PixelBuffer>();
-  buffer->fill(kWhite);
-  RecordingSink sink;
-  uint32_t sizeCounter = 1;
-  EncodeRuns(*buffer, 255 * 255, sizeCounter, sink);
-  EXPECT_EQ(sink.words, (std::vector<PixelWord>{kWhite, kWhite, 65025}));
+  EXPECT_EQ(Encoded(std::vector<PixelWord>(255 * 255, kWhite), 255).first,
+            (std::vector<PixelWord>{kWhite, kWhite, 65025}));
 }
 
-TEST(EncodeRunsTest, SizeCounterDoesNotWrapPast65535Words) {
+TEST(EncodeRunsTest, LengthDoesNotWrapPast65535Words) {
   // Two-pixel runs of alternating colours: three words for every two pixels.
-  auto buffer = std::make_unique<PixelBuffer>();
-  const uint32_t count = 254 * 240;
-  for (uint32_t i = 0; i < count; ++i)
-    (*buffer)[i] = (i / 2) % 2 ? A : B;
-  RecordingSink sink;
-  uint32_t sizeCounter = 1;
-  EncodeRuns(*buffer, count, sizeCounter, sink);
-  EXPECT_EQ(sizeCounter, 1 + count / 2 * 3);
-  EXPECT_GT(sizeCounter, 65535u);
+  std::vector<PixelWord> pixels(254 * 240);
+  for (size_t i = 0; i < pixels.size(); ++i)
+    pixels[i] = (i / 2) % 2 ? A : B;
+  const uint32_t length = Encoded(pixels, 254).second;
+  EXPECT_EQ(length, pixels.size() / 2 * 3);
+  EXPECT_GT(length, 65535u);
 }
 
 }  // namespace

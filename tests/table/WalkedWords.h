@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "picture/Raster.h"
@@ -12,10 +11,15 @@ namespace quillark::testing {
 
 // The pixel words the walk makes of a picture.
 inline std::vector<PixelWord> WalkedWords(const Raster& picture, Dither dither) {
+  struct Collected final : PixelRows {
+    void TakeRow(PixelWord* row, int count) override {
+      words.insert(words.end(), row, row + count);
+    }
+    std::vector<PixelWord> words;
+  } collected;
   const PixelGrid surface(picture);
-  const auto buffer = std::make_unique<PixelBuffer>();
-  const uint32_t count = SamplePreview(surface, picture.width, picture.height, dither, *buffer);
-  return {buffer->begin(), buffer->begin() + count};
+  SamplePreview(surface, picture.width, picture.height, dither, collected);
+  return collected.words;
 }
 
 }  // namespace quillark::testing
