@@ -54,14 +54,24 @@ void PixelReader::PlaceWithAlpha(const uint8_t* samples, const Pass& pass, uint3
                                  uint32_t* colours, uint8_t* alpha) const {
   constexpr uint32_t kPixelBytes = (Grey ? 2 : 4) * Step;
   const uint32_t background = background_;
-  Place(pass, width, colours, alpha, [samples, background](uint32_t k) {
+  const auto composite = [samples, background](size_t k) {
     const uint8_t* pixel = samples + kPixelBytes * k;
-    const uint8_t opacity = pixel[(kPixelBytes - Step)];
+    const uint8_t opacity = pixel[kPixelBytes - Step];
     return CompositePixel{
         Grey ? Composite(pixel[0], pixel[0], pixel[0], opacity, background)
              : Composite(pixel[0], pixel[Step], pixel[2 * Step], opacity, background),
         opacity};
-  });
+  };
+  // Every column of the row, the common case, in loops the compiler can vectorise.
+  if (pass.dx == 1) {
+    for (size_t x = 0; x < width; ++x)
+      colours[x] = composite(x).colour;
+    if (alpha == nullptr) return;
+    for (size_t x = 0; x < width; ++x)
+      alpha[x] = samples[kPixelBytes * x + kPixelBytes - Step];
+    return;
+  }
+  Place(pass, width, colours, alpha, composite);
 }
 
 void PixelReader::ReadRow(const uint8_t* samples, const Pass& pass, uint32_t width,

@@ -15,26 +15,18 @@ struct CompositePixel {
   uint8_t alpha = 255;
 };
 
-// Composites a colour of `alpha` onto `background`, channel by channel:
-// (c * alpha + b * (255 - alpha) + 127) div 255.
+// One channel of a colour of `alpha` composited onto the background's:
+// (c * alpha + under * (255 - alpha) + 127) div 255. (v + (v >> 8) + 1) >> 8 is v div 255 for
+// every v up to 255 * 255 + 127, and keeps the loops it is in free of divisions and branches.
+constexpr uint8_t Over(uint32_t channel, uint32_t alpha, uint32_t under) {
+  const uint32_t sum = channel * alpha + under * (255 - alpha) + 127;
+  return static_cast<uint8_t>((sum + (sum >> 8) + 1) >> 8);
+}
+
 inline uint32_t Composite(uint8_t red, uint8_t green, uint8_t blue, uint8_t alpha,
                           uint32_t background) {
-  // Most pixels are wholly opaque or wholly transparent.
-  if (alpha == 255) return RGB(red, green, blue);
-  if (alpha == 0) return background;
-  // The three channels side by side, 16 bits each: no sum exceeds 255 * 255 + 127, and for
-  // every v up to that, (v + (v >> 8) + 1) >> 8 is v div 255 and stays within its 16 bits.
-  const auto lanes = [](uint64_t red, uint64_t green, uint64_t blue) {
-    return red | green << 16 | blue << 32;
-  };
-  const uint64_t kLow = lanes(255, 255, 255);
-  const uint64_t sum =
-      lanes(red, green, blue) * alpha +
-      lanes(RedOf(background), GreenOf(background), BlueOf(background)) * (255u - alpha) +
-      lanes(127, 127, 127);
-  const uint64_t quotient = (sum + (sum >> 8 & kLow) + lanes(1, 1, 1)) >> 8 & kLow;
-  return static_cast<uint32_t>((quotient & 0xFF) | (quotient >> 8 & 0xFF00) |
-                               (quotient >> 16 & 0xFF0000));
+  return RGB(Over(red, alpha, RedOf(background)), Over(green, alpha, GreenOf(background)),
+             Over(blue, alpha, BlueOf(background)));
 }
 
 // Reads pixels out of scanlines of raw samples, for any colour type and depth: 16-bit samples
