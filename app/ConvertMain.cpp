@@ -125,6 +125,7 @@ void Convert(const std::string& picture, const std::string& output, const Conver
              const Converted& converted) {
   OpenOptions open;
   if (options.background) open.background = *options.background;
+  open.opacities = options.mask;
   const DrawnPicture drawn = OpenPicture(picture, open);
   ConversionRequest request;
   request.picturePath = picture;

@@ -55,7 +55,7 @@ DrawnPicture OpenPicture(const std::string& path, const OpenOptions& options) {
   AlphaPlane alpha{std::min(picture->Width(), TCanvas::kWidth),
                    std::min(picture->Height(), TCanvas::kHeight),
                    {}};
-  surface->Draw(0, 0, *picture, &alpha.values);
+  surface->Draw(0, 0, *picture, options.opacities ? &alpha.values : nullptr);
   return {picture->Width(), picture->Height(), std::move(surface), std::move(alpha),
           picture->Warning()};
 }

@@ -64,7 +64,7 @@ TEST(PngReaderTest, CompositesEachChannelOntoTheBackground) {
 
 TEST(PngReaderTest, OpensOntoTheBackgroundItIsGiven) {
   TempDir dir;
-  const DrawnPicture drawn = OpenPicture(Written(dir, AlphaSteps()), {RGB(10, 20, 30)});
+  const DrawnPicture drawn = OpenPicture(Written(dir, AlphaSteps()), {RGB(10, 20, 30), true});
   EXPECT_EQ(drawn.width, 4);
   EXPECT_EQ(drawn.height, 1);
   EXPECT_EQ(drawn.surface->ColourAt(0, 0), RGB(10, 20, 30));
@@ -73,6 +73,8 @@ TEST(PngReaderTest, OpensOntoTheBackgroundItIsGiven) {
   EXPECT_EQ(drawn.surface->ColourAt(4, 0), kWhite);
   EXPECT_EQ(drawn.alpha.At(1, 0), 1);
   EXPECT_EQ(drawn.alpha.At(3, 0), 255);
+  // Only kept when asked for.
+  EXPECT_TRUE(OpenPicture(Written(dir, AlphaSteps()), {RGB(10, 20, 30)}).alpha.values.empty());
 }
 
 struct AlphaCase {
