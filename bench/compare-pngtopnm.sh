@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Times quillark-convert turning 255 x 255 RGBA PNGs into tables on standard output, as whole
 # processes, against netpbm's pngtopnm (libpng's decoder) turning the same files into PPMs, in
-# one hyperfine run, and prints the ratios. Then measures quillark-convert's time and peak
+# one run, and prints the ratios; beside them, libspng's decoding alone (the least a converter
+# on this libspng can take). Then measures quillark-convert's time and peak
 # memory on PNGs whose headers declare 60000 x 60000 pixels and other huge sizes.
 #   bench/compare-pngtopnm.sh [BUILD_DIR]
 set -euo pipefail
@@ -9,11 +10,11 @@ cd "$(dirname "$0")/.."
 build=${1:-build}
 ours="$build/app/quillark-convert"
 peak="$build/bench/peak-memory"
-for tool in "$ours" "$peak"; do
+decodeOnly="$build/bench/spng-decode-only"
+for tool in "$ours" "$peak" "$decodeOnly"; do
   [ -x "$tool" ] || { echo "build $tool first" >&2; exit 1; }
 done
 command -v pngtopnm >/dev/null || { echo "needs pngtopnm (apt-get install netpbm)" >&2; exit 1; }
-command -v hyperfine >/dev/null || { echo "needs hyperfine (apt-get install hyperfine)" >&2; exit 1; }
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -53,20 +54,20 @@ with open(work + "/noise.png", "wb") as out:
 PY
 pnmtopng -alpha="$work/alpha.pgm" "$work/colours.ppm" > "$work/picture.png" 2>/dev/null
 
-# hyperfine sends each command's output to /dev/null.
-hyperfine --warmup 20 --min-runs 300 -N --export-json "$work/times.json" \
-  "$ours -o - $work/picture.png" \
-  "pngtopnm $work/picture.png" \
-  "$ours -o - $work/noise.png" \
-  "pngtopnm $work/noise.png"
-
-means=($(sed -nE 's/.*"mean": *([0-9.e+-]+).*/\1/p' "$work/times.json"))
-awk -v ours="${means[0]}" -v theirs="${means[1]}" -v noise="${means[2]}" \
-  -v noiseTheirs="${means[3]}" 'BEGIN {
-  printf "pnmtopng picture: pngtopnm %.3f ms, quillark-convert -o - %.3f ms, ratio %.3f (goal <= 0.6)\n",
-         theirs * 1000, ours * 1000, ours / theirs
-  printf "Paeth noise:      pngtopnm %.3f ms, quillark-convert -o - %.3f ms, ratio %.3f\n",
-         noiseTheirs * 1000, noise * 1000, noise / noiseTheirs
+# Each command in turn, round after round, so that a drifting machine slows them alike.
+bench/interleaved-times.py 400 \
+  "$ours -o - $work/picture.png" "pngtopnm $work/picture.png" "$decodeOnly $work/picture.png" \
+  "$ours -o - $work/noise.png" "pngtopnm $work/noise.png" "$decodeOnly $work/noise.png" \
+  > "$work/times"
+echo "median wall ms, mean user ms, mean system ms, mean page faults, command:"
+sed "s|$work/||g" "$work/times"
+times=($(cut -d' ' -f1 "$work/times"))
+awk -v ours="${times[0]}" -v theirs="${times[1]}" -v floor="${times[2]}" \
+  -v noise="${times[3]}" -v noiseTheirs="${times[4]}" -v noiseFloor="${times[5]}" 'BEGIN {
+  printf "pnmtopng picture: quillark-convert -o - / pngtopnm = %.3f (goal <= 0.6); libspng decoding alone %.3f\n",
+         ours / theirs, floor / theirs
+  printf "Paeth noise:      quillark-convert -o - / pngtopnm = %.3f; libspng decoding alone %.3f\n",
+         noise / noiseTheirs, noiseFloor / noiseTheirs
 }'
 
 # Whatever a header claims: decoded or refused within 1 s and 64 MiB.
