@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The bash completion of quillark-convert, called as bash calls it, in a folder of pictures
-# and other files. Usage: completion-test.sh COMPLETION-FILE
+# and other files, and checked against the options that the program's --help lists.
+# Usage: completion-test.sh COMPLETION-FILE QUILLARK-CONVERT
 set -euo pipefail
 # shellcheck source=/dev/null
 source "$1"
+help=$("$2" --help)
 
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
@@ -11,21 +13,33 @@ cd "$folder"
 mkdir pictures
 touch -- a.bmp B.JPG c.jpeg d.Png e.txt f.bmp.txt -x.bmp "with space.jpg" pictures/g.bmp
 
+sorted() { printf '%s\n' "$@" | LC_ALL=C sort | paste -sd ' '; }
 failures=0
-# check "COMMAND LINE" "EXPECTED, in byte order and space-separated": the line's last word is
-# the one completed ("" when it ends in a space).
-check() {
-  local line=$1 expected=$2 got
+fail() {
+  echo "completion: $1" >&2
+  failures=$((failures + 1))
+}
+# What bash offers for "COMMAND LINE", in byte order and space-separated: the line's last word
+# is the one completed ("" when it ends in a space).
+completions() {
+  local line=$1
   read -r -a COMP_WORDS <<<"$line"
   [[ $line == *" " ]] && COMP_WORDS+=("")
   COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
   COMPREPLY=()
   _quillark_convert
-  got=$(printf '%s\n' "${COMPREPLY[@]}" | LC_ALL=C sort | paste -sd ' ')
-  if [ "$got" != "$expected" ]; then
-    echo "completion: '$line' gave '$got', not '$expected'" >&2
-    failures=$((failures + 1))
-  fi
+  sorted "${COMPREPLY[@]}"
+}
+# check "COMMAND LINE" "EXPECTED"; check_not "COMMAND LINE" "UNEXPECTED".
+check() {
+  local got
+  got=$(completions "$1")
+  [ "$got" = "$2" ] || fail "'$1' gave '$got', not '$2'"
+}
+check_not() {
+  local got
+  got=$(completions "$1")
+  [ "$got" != "$2" ] || fail "'$1' gave '$got'"
 }
 
 pictures="-x.bmp B.JPG a.bmp c.jpeg d.Png pictures with space.jpg"
@@ -35,25 +49,44 @@ check "quillark-convert a.bmp -u " "$pictures"
 check "quillark-convert pic" "pictures"
 check "quillark-convert pictures/" "pictures/g.bmp"
 check "quillark-convert --u" "--uncompressed"
-check "quillark-convert --" \
-  "--background --header --help --mask --name --output --uncompressed --version"
 check "quillark-convert --he" "--header --help"
-check "quillark-convert -" \
-  "--background --header --help --mask --name --output --uncompressed --version -h -n -o -u"
-check "quillark-convert -o " "$everything"
+check "quillark-convert --d" "--dither"
+check "quillark-convert -o " "- $everything"
+check "quillark-convert -o -" "- -x.bmp"
 check "quillark-convert --out e" "e.txt"
 check "quillark-convert --output = f" "f.bmp.txt"
-check "quillark-convert --output =" "$everything"
+check "quillark-convert --output =" "- $everything"
+check "quillark-convert --dither " "diffusion ordered"
+check "quillark-convert --dith o" "ordered"
+check "quillark-convert --dither = d" "diffusion"
 check "quillark-convert -n " ""
 check "quillark-convert --name = " ""
 check "quillark-convert --background " ""
 check "quillark-convert --back = " ""
 check "quillark-convert -- -" "-x.bmp"
 
+# Every option that --help lists, and no other, is offered. After an option that --help shows
+# with a value (NAME, PATH...) the value is completed as the option's own, not as a picture.
+short=() long=()
+while IFS= read -r line; do
+  [[ $line =~ ^\ +(-[[:alpha:]],\ )?(--[[:alnum:]-]+)(\ [[:upper:]]+)?\ \  ]] || continue
+  option=${BASH_REMATCH[2]} letter=${BASH_REMATCH[1]%, } value=${BASH_REMATCH[3]}
+  long+=("$option")
+  [ -z "$letter" ] || short+=("$letter")
+  for name in $letter $option; do
+    if [ -n "$value" ]; then
+      check_not "quillark-convert $name " "$pictures"
+    else
+      check "quillark-convert $name " "$pictures"
+    fi
+  done
+done <<<"$help"
+((${#long[@]} > 0)) || { echo "completion: no options found in --help" >&2; exit 1; }
+check "quillark-convert -" "$(sorted "${long[@]}" "${short[@]}")"
+check "quillark-convert --" "$(sorted "${long[@]}")"
+
 # bash asks the function through the name it was registered for.
-[ "$(complete -p quillark-convert)" = "complete -F _quillark_convert quillark-convert" ] || {
-  echo "completion: not registered for quillark-convert" >&2
-  failures=$((failures + 1))
-}
+[ "$(complete -p quillark-convert)" = "complete -F _quillark_convert quillark-convert" ] ||
+  fail "not registered for quillark-convert"
 [ "$failures" -eq 0 ] || exit 1
 echo "completion: options, values and pictures complete as expected"
