@@ -12,8 +12,9 @@ namespace {
 
 constexpr char kHelp[] =
     "Usage: quillark [-h|--help] [--version]\n"
-    "Opens the Quillark window: open a Windows bitmap (.bmp) or a JPEG picture, see it, name\n"
-    "its table and convert it into C source, one const uint16_t table of RGB565 pixel words.\n"
+    "Opens the Quillark window: open a Windows bitmap (.bmp), a PNG (.png) or a JPEG picture,\n"
+    "see it, name its table and convert it into C source, one const uint16_t table of RGB565\n"
+    "pixel words.\n"
     "Needs a display; quillark-convert does the same conversion from the command line.\n"
     "\n"
     "  -h, --help     show this help and exit\n"
