@@ -1,17 +1,18 @@
 # quillark_add_tables(TARGET <target> PICTURES <picture>... [NAMES <name>...]
-#                     [UNCOMPRESSED] [MASK] [BACKGROUND <colour>] [OUTPUT_DIRECTORY <dir>])
+#                     [UNCOMPRESSED] [MASK] [BACKGROUND <colour>] [SWAP_BYTES]
+#                     [DITHER ordered|diffusion] [OUTPUT_DIRECTORY <dir>])
 #
 # Converts each picture at build time into a table NAME.c and its header NAME.h (as
 # quillark-convert --header does), in <current binary dir>/quillark or OUTPUT_DIRECTORY;
 # compiles the tables into the target and gives it the folder's headers and Quillark::table.
 # NAME is the picture's base name made a C identifier ("my logo.v2.jpg" gives my_logo), or
 # the NAMES entry of the same place. Pictures are relative to the current source folder.
-# Tables are run-length compressed unless UNCOMPRESSED is given; MASK and BACKGROUND pass
-# --mask and --background to the converter. A table is made again when its picture, its
+# Tables are run-length compressed unless UNCOMPRESSED is given; MASK, BACKGROUND, SWAP_BYTES
+# and DITHER pass --mask, --background, --swap-bytes and --dither to the converter. A table is made again when its picture, its
 # options or the converter change, and only then.
 function(quillark_add_tables)
-  cmake_parse_arguments(PARSE_ARGV 0 arg "UNCOMPRESSED;MASK"
-                        "TARGET;BACKGROUND;OUTPUT_DIRECTORY" "PICTURES;NAMES")
+  cmake_parse_arguments(PARSE_ARGV 0 arg "UNCOMPRESSED;MASK;SWAP_BYTES"
+                        "TARGET;BACKGROUND;DITHER;OUTPUT_DIRECTORY" "PICTURES;NAMES")
   if(arg_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "quillark_add_tables: unknown arguments: ${arg_UNPARSED_ARGUMENTS}")
   endif()
@@ -45,6 +46,16 @@ function(quillark_add_tables)
   endif()
   if(DEFINED arg_BACKGROUND)
     list(APPEND options --background "${arg_BACKGROUND}")
+  endif()
+  if(arg_SWAP_BYTES)
+    list(APPEND options --swap-bytes)
+  endif()
+  if(DEFINED arg_DITHER)
+    if(NOT arg_DITHER MATCHES "^(ordered|diffusion)$")
+      message(FATAL_ERROR
+              "quillark_add_tables: DITHER must be ordered or diffusion, not \"${arg_DITHER}\"")
+    endif()
+    list(APPEND options --dither "${arg_DITHER}")
   endif()
   get_target_property(converter Quillark::convert IMPORTED_LOCATION)
 

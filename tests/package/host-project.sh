@@ -12,11 +12,15 @@ project=$source/tests/package/host-project
 CXXFLAGS="-Wall -Wextra -Werror" cmake -S "$project" -B "$work/build" -G "$generator" \
   -DCMAKE_PREFIX_PATH="$work/prefix" -DPICTURES="$source/tests/data" >/dev/null
 cmake --build "$work/build" >/dev/null
-for table in quillark/splash plain/c_10x5_rgb24; do
+for table in quillark/splash plain/c_10x5_rgb24 swapped/swapped dithered/dithered; do
   [ -f "$work/build/$table.c" ] && [ -f "$work/build/$table.h" ] ||
     { echo "no $table.c and $table.h" >&2; exit 1; }
 done
 "$work/build/tables"
+# The dithered table is the one the converter makes when asked directly.
+"$work/prefix/bin/quillark-convert" --header --dither diffusion --name dithered \
+  --output "$work/dithered.c" "$source/tests/data/jpeg/c420_quads_64x48.jpg" >/dev/null
+cmp "$work/dithered.c" "$work/build/dithered/dithered.c"
 
 # Another converter in the same place of the build: the one the project names.
 cp "$work/prefix/bin/quillark-convert" "$work/other-convert"
@@ -25,3 +29,20 @@ cmake -S "$project" -B "$work/other" -G "$generator" -DCMAKE_PREFIX_PATH="$work/
 cmake --build "$work/other" --verbose | grep -F "$work/other-convert --header" >/dev/null ||
   { echo "the build did not run QUILLARK_CONVERT_EXECUTABLE" >&2; exit 1; }
 "$work/other/tables"
+
+# A kind of dithering the converter does not know stops the configuration, saying so.
+mkdir -p "$work/bad"
+cat > "$work/bad/CMakeLists.txt" <<'CMAKE'
+cmake_minimum_required(VERSION 3.16)
+project(BadDither CXX)
+find_package(Quillark 1.1 CONFIG REQUIRED)
+add_executable(tables main.cpp)
+quillark_add_tables(TARGET tables PICTURES picture.bmp DITHER bayer)
+CMAKE
+if cmake -S "$work/bad" -B "$work/bad/build" -G "$generator" -DCMAKE_PREFIX_PATH="$work/prefix" \
+  > "$work/bad/out" 2>&1; then
+  echo "DITHER bayer was accepted" >&2
+  exit 1
+fi
+grep -F 'DITHER must be ordered or diffusion, not "bayer"' "$work/bad/out" >/dev/null ||
+  { cat "$work/bad/out" >&2; exit 1; }

@@ -4,7 +4,9 @@
 #include <cstdio>
 
 #include "c_10x5_rgb24.h"
+#include "dithered.h"
 #include "splash.h"
+#include "swapped.h"
 
 namespace {
 
@@ -35,5 +37,16 @@ int main() {
   const bool plain_ok =
       Check("c_10x5_rgb24", Pixels(c_10x5_rgb24, C_10X5_RGB24_WORDS, C_10X5_RGB24_COMPRESSED),
             C_10X5_RGB24_WORDS - 1);
-  return splash_ok && plain_ok ? 0 : 1;
+  static_assert(SWAPPED_SWAPPED == 1 && C_10X5_RGB24_SWAPPED == 0, "the tables' byte orders");
+  static_assert(SWAPPED_WORDS == C_10X5_RGB24_WORDS, "one picture, one length");
+  // The size word keeps its value; every pixel word has its bytes exchanged.
+  bool swapped_ok = swapped[0] == c_10x5_rgb24[0];
+  for (unsigned int i = 1; i < SWAPPED_WORDS; ++i) {
+    const uint16_t word = c_10x5_rgb24[i];
+    swapped_ok = swapped_ok && swapped[i] == static_cast<uint16_t>(word << 8 | word >> 8);
+  }
+  if (!swapped_ok) std::fprintf(stderr, "swapped: not c_10x5_rgb24 with its bytes swapped\n");
+  const bool dithered_ok =
+      Check("dithered", Pixels(dithered, DITHERED_WORDS, DITHERED_COMPRESSED), 64 * 48);
+  return splash_ok && plain_ok && swapped_ok && dithered_ok ? 0 : 1;
 }
