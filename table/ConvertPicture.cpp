@@ -49,6 +49,7 @@ void CheckHeader(const ConversionRequest& request, const std::string& headerPath
   }
   CheckNotOverwriting("header", headerPath, "picture", request.picturePath);
   CheckNotOverwriting("header", headerPath, "table", request.outputPath);
+  CheckHeaderMacros(request.arrayName);
 }
 
 // Hands each body word to the writer and keeps a copy.

@@ -1,6 +1,11 @@
 #include "table/TableHeader.h"
 
+#include <algorithm>
+#include <array>
+
 #include "io/Path.h"
+#include "table/ArrayName.h"
+#include "table/ConvertPicture.h"
 #include "table/PictureNames.h"
 
 namespace quillark {
@@ -26,7 +31,30 @@ std::string Printable(std::string_view name) {
   return printable;
 }
 
+// What the header defines after the array's name in capitals.
+constexpr std::array<std::string_view, 6> kMacroSuffixes{"_H",     "_WIDTH",      "_HEIGHT",
+                                                         "_WORDS", "_COMPRESSED", "_SWAPPED"};
+
+// The integer widths of <limits.h> since C23, which glibc also defines for C++ and GNU C.
+constexpr std::array<std::string_view, 12> kLimitsWidths{
+    "BOOL_WIDTH", "CHAR_WIDTH", "SCHAR_WIDTH", "UCHAR_WIDTH", "SHRT_WIDTH",  "USHRT_WIDTH",
+    "INT_WIDTH",  "UINT_WIDTH", "LONG_WIDTH",  "ULONG_WIDTH", "LLONG_WIDTH", "ULLONG_WIDTH"};
+
 }  // namespace
+
+void CheckHeaderMacros(std::string_view arrayName) {
+  const std::string prefix = Capitals(arrayName);
+  for (const std::string_view suffix : kMacroSuffixes) {
+    const std::string macro = prefix + std::string(suffix);
+    const bool limits =
+        std::find(kLimitsWidths.begin(), kLimitsWidths.end(), macro) != kLimitsWidths.end();
+    if (limits || IsTakenName(macro)) {
+      throw EConversionRefused("Cannot give the array \"" + std::string(arrayName) +
+                               "\" a header: its macro " + macro + " is already " +
+                               (limits ? "<limits.h>" : "<stdint.h>") + "'s");
+    }
+  }
+}
 
 std::string HeaderPath(std::string_view tablePath) {
   const std::string_view name = FileName(tablePath);

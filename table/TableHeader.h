@@ -28,6 +28,10 @@ std::string MaskArrayName(std::string_view arrayName);
 // character.
 bool CanInclude(std::string_view fileName);
 
+// Refuses with EConversionRefused an array whose header's macros (NAME_WIDTH, ...) would
+// redefine a standard one: an array "size" would make SIZE_WIDTH, which <stdint.h> defines.
+void CheckHeaderMacros(std::string_view arrayName);
+
 // Creates the header and writes it with CR LF line ends: an include guard, the table's size,
 // length and kind as macros, and the declarations of its arrays. Leaves the file finished but
 // not committed, so that it can appear together with its table.

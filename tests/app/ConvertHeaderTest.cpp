@@ -240,7 +240,27 @@ INSTANTIATE_TEST_SUITE_P(
                     kBitmap,
                     {"-o", "DIR/a\nb.c"},
                     "Cannot include the header \"DIR/a\nb.h\" from the table: its name holds a "
-                    "quotation mark, a backslash or a control character."}),
+                    "quotation mark, a backslash or a control character."},
+        // Its macros would redefine the standard ones, and the firmware would see 10 as
+        // SIZE_WIDTH.
+        RefusalCase{"DefaultNameMakesAStdintMacro",
+                    "size.bmp",
+                    kBitmap,
+                    {},
+                    "Cannot give the array \"size\" a header: its macro SIZE_WIDTH is already "
+                    "<stdint.h>'s."},
+        RefusalCase{"NameInAnyCaseMakesAStdintMacro",
+                    "pic.bmp",
+                    kBitmap,
+                    {"-n", "Int_Fast8"},
+                    "Cannot give the array \"Int_Fast8\" a header: its macro INT_FAST8_WIDTH is "
+                    "already <stdint.h>'s."},
+        RefusalCase{"NameMakesALimitsMacro",
+                    "pic.bmp",
+                    kBitmap,
+                    {"-n", "uint"},
+                    "Cannot give the array \"uint\" a header: its macro UINT_WIDTH is already "
+                    "<limits.h>'s."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
