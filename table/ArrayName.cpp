@@ -67,35 +67,6 @@ bool IsAsciiDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
-// The types of <stdint.h> (int8_t, int_least16_t, uintptr_t, ...) and its object-like macros
-// (INT8_MAX, UINT_FAST32_MAX, SIZE_MAX, ..., and C23's widths such as INT8_WIDTH), which a
-// table's file follows. Its function-like macros (INT8_C) leave a name without "(" alone.
-bool IsStdintName(std::string_view name) {
-  static const std::vector<std::string> names = [] {
-    std::vector<std::string> all;
-    for (const char* width : {"8", "16", "32", "64"}) {
-      for (const std::string kind : {"INT", "INT_LEAST", "INT_FAST"}) {
-        std::string type = kind + width;
-        std::transform(type.begin(), type.end(), type.begin(),
-                       [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
-        all.insert(all.end(), {type + "_t", "u" + type + "_t"});
-        for (const char* end : {"_MIN", "_MAX", "_WIDTH"})
-          all.push_back(kind + width + end);
-        all.insert(all.end(), {"U" + kind + width + "_MAX", "U" + kind + width + "_WIDTH"});
-      }
-    }
-    all.insert(all.end(),
-               {"intptr_t", "uintptr_t", "intmax_t", "uintmax_t", "UINTPTR_MAX", "UINTPTR_WIDTH",
-                "UINTMAX_MAX", "UINTMAX_WIDTH", "SIZE_MAX", "SIZE_WIDTH"});
-    for (const std::string kind : {"INTPTR", "INTMAX", "PTRDIFF", "SIG_ATOMIC", "WCHAR", "WINT"}) {
-      for (const char* end : {"_MIN", "_MAX", "_WIDTH"})
-        all.push_back(kind + end);
-    }
-    return all;
-  }();
-  return std::find(names.begin(), names.end(), name) != names.end();
-}
-
 // Why an identifier cannot name a table, or "" when it can.
 std::string WhyTaken(std::string_view name) {
   const bool c = Contains(kCKeywords, name), cpp = Contains(kCppKeywords, name);
@@ -130,6 +101,35 @@ void CheckArrayName(std::string_view name) {
   if (!fault.empty()) {
     throw EConversionRefused("Cannot name the array \"" + std::string(name) + "\": " + fault);
   }
+}
+
+// The types of <stdint.h> (int8_t, int_least16_t, uintptr_t, ...) and its object-like macros
+// (INT8_MAX, UINT_FAST32_MAX, SIZE_MAX, ..., and C23's widths such as INT8_WIDTH), which a
+// table's file follows. Its function-like macros (INT8_C) leave a name without "(" alone.
+bool IsStdintName(std::string_view name) {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> all;
+    for (const char* width : {"8", "16", "32", "64"}) {
+      for (const std::string kind : {"INT", "INT_LEAST", "INT_FAST"}) {
+        std::string type = kind + width;
+        std::transform(type.begin(), type.end(), type.begin(),
+                       [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
+        all.insert(all.end(), {type + "_t", "u" + type + "_t"});
+        for (const char* end : {"_MIN", "_MAX", "_WIDTH"})
+          all.push_back(kind + width + end);
+        all.insert(all.end(), {"U" + kind + width + "_MAX", "U" + kind + width + "_WIDTH"});
+      }
+    }
+    all.insert(all.end(),
+               {"intptr_t", "uintptr_t", "intmax_t", "uintmax_t", "UINTPTR_MAX", "UINTPTR_WIDTH",
+                "UINTMAX_MAX", "UINTMAX_WIDTH", "SIZE_MAX", "SIZE_WIDTH"});
+    for (const std::string kind : {"INTPTR", "INTMAX", "PTRDIFF", "SIG_ATOMIC", "WCHAR", "WINT"}) {
+      for (const char* end : {"_MIN", "_MAX", "_WIDTH"})
+        all.push_back(kind + end);
+    }
+    return all;
+  }();
+  return std::find(names.begin(), names.end(), name) != names.end();
 }
 
 bool IsTakenName(std::string_view name) {

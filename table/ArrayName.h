@@ -14,6 +14,9 @@ void CheckArrayName(std::string_view name);
 // main: identifiers that a table cannot be named.
 bool IsTakenName(std::string_view name);
 
+// A type or an object-like macro of <stdint.h> (int8_t, UINT_FAST32_MAX, C23's SIZE_WIDTH, ...).
+bool IsStdintName(std::string_view name);
+
 // Begins with "__" or with "_" and a capital letter: reserved for the compiler in every scope.
 bool IsReservedName(std::string_view name);
 
