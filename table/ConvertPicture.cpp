@@ -4,8 +4,8 @@
 
 #include "io/Path.h"
 #include "table/ArrayName.h"
+#include "table/BodyWriter.h"
 #include "table/MaskWriter.h"
-#include "table/RunLengthEncoder.h"
 #include "table/SamplePreview.h"
 #include "table/TableHeader.h"
 #include "table/TableWriter.h"
@@ -65,39 +65,6 @@ class CopyingWriter {
  private:
   TableWriter& writer_;
   std::vector<PixelWord>& words_;
-};
-
-// Writes the rows of the table's body as they come, swapped and compressed as asked.
-template <WordSink Sink>
-class BodyWriter final : public PixelRows {
- public:
-  BodyWriter(Sink& out, bool compressed, bool swapBytes)
-      : out_(out), encoder_(out), compressed_(compressed), swapBytes_(swapBytes) {}
-
-  void TakeRow(PixelWord* words, int count) override {
-    // Exchanging the bytes keeps equal words equal and different ones different, so the runs
-    // of the swapped words are those of the unswapped ones.
-    if (swapBytes_) {
-      for (int i = 0; i < count; ++i)
-        words[i] = SwapBytes(words[i]);
-    }
-    if (compressed_) {
-      encoder_.Encode(words, static_cast<uint32_t>(count));
-      return;
-    }
-    for (int i = 0; i < count; ++i)
-      out_.WriteWord(words[i]);
-    plainWords_ += static_cast<uint32_t>(count);
-  }
-  // Ends the body and returns its length in words.
-  uint32_t Finish() { return compressed_ ? encoder_.Finish() : plainWords_; }
-
- private:
-  Sink& out_;
-  RunLengthEncoder<Sink> encoder_;
-  bool compressed_;
-  bool swapBytes_;
-  uint32_t plainWords_ = 0;
 };
 
 template <WordSink Sink>
