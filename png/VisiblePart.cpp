@@ -29,8 +29,8 @@ void DecodeVisiblePart(TFileStream& stream, Extent area, uint32_t background,
   };
   const uint32_t visibleHeight = visible(area.height, header.height);
   // Where the target ends, the rest is decoded for its errors only.
-  const uint32_t width = std::min(visible(area.width, header.width), visible(target.width, ~0u));
-  const uint32_t height = std::min(visibleHeight, visible(target.height, ~0u));
+  const uint32_t width = visible(std::min(area.width, target.width), header.width);
+  const uint32_t height = visible(std::min(area.height, target.height), header.height);
   uint8_t* alpha = nullptr;
   if (target.alpha != nullptr) {
     target.alpha->clear();
