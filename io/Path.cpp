@@ -14,12 +14,6 @@ std::string_view FolderPart(std::string_view path) {
   return path.substr(0, path.size() - FileName(path).size());
 }
 
-std::string FolderOf(std::string_view path) {
-  const size_t slash = path.rfind('/');
-  if (slash == std::string_view::npos) return ".";
-  return slash == 0 ? "/" : std::string(path.substr(0, slash));
-}
-
 std::optional<FileId> FileIdOf(const std::string& path) {
   struct stat info;
   if (stat(path.c_str(), &info) != 0) return std::nullopt;

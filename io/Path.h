@@ -12,8 +12,6 @@ namespace quillark {
 std::string_view FileName(std::string_view path);
 // Everything up to and including the path's last "/"; empty when it has none.
 std::string_view FolderPart(std::string_view path);
-// The folder a file lies in, as the system names it: "." for a bare name, "/" at the root.
-std::string FolderOf(std::string_view path);
 // What tells one file from another: its device and inode.
 struct FileId {
   uint64_t device = 0;

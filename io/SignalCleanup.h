@@ -13,7 +13,8 @@ namespace quillark {
 void PrepareForSignals();
 
 // Holds SIGTERM, SIGINT and SIGHUP back in this thread for its lifetime, so that a temporary
-// file and the watch on it come and go together.
+// file and the watch on it come and go together; in a program with other threads a signal
+// that one of them takes in between can still leave the file behind.
 class SignalsHeld {
  public:
   SignalsHeld();

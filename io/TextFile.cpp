@@ -32,7 +32,7 @@ int ResolveLinks(std::string path, std::string& target) {
     if (length < 0) return errno;
     if (static_cast<size_t>(length) >= sizeof link) return ENAMETOOLONG;
     std::string next(link, static_cast<size_t>(length));
-    path = next.front() == '/' ? next : FolderOf(path) + "/" + next;
+    path = next.front() == '/' ? next : std::string(FolderPart(path)) + next;
   }
   return ELOOP;
 }
@@ -61,7 +61,7 @@ std::string TemporaryName(const std::string& target, uint64_t& state) {
   std::string name(1, '.');
   name += FileName(target);
   name.resize(std::min(name.size(), size_t{NAME_MAX} - suffix.size()));
-  return FolderOf(target) + "/" + name + suffix;
+  return std::string(FolderPart(target)) + name + suffix;
 }
 
 }  // namespace
@@ -86,7 +86,6 @@ void TextFile::AssignStandardOutput() {
 
 void TextFile::Rewrite() {
   Abandon();
-  used_ = 0;
   PrepareForSignals();
   if (toStandardOutput_) {
     fd_ = STDOUT_FILENO;

@@ -14,7 +14,7 @@ namespace quillark {
 // Close() succeeds, so an earlier file of that name survives any failure untouched.
 // Names that are not regular files (a terminal, /dev/null, a pipe) are written directly.
 // Files that belong together close in two steps: Finish() each, then Commit() each, so that
-// a failure in any of them leaves all of them as they were.
+// a failure before the first Commit() leaves all of them as they were. Commit() only renames.
 class TextFile {
  public:
   TextFile();
