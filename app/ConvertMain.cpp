@@ -260,7 +260,12 @@ int Print(const std::string& text) {
 int main(int argc, char** argv) {
   using namespace quillark;
   // No table may take a standard stream's descriptor and then be written as one.
-  if (!KeepStandardStreamsOpen()) return 1;
+  if (!KeepStandardStreamsOpen()) {
+    // Standard error may be the stream that could not be kept open; then this goes nowhere.
+    std::fprintf(stderr,
+                 "quillark-convert: cannot open /dev/null in place of a closed standard stream\n");
+    return 1;
+  }
   // Every new page costs the process a fault, which is much of a conversion's time. Keep the
   // memory one stage frees for the next, instead of mapping large blocks afresh and handing
   // them back.

@@ -33,7 +33,11 @@ constexpr char kHelp[] =
 
 int main(int argc, char** argv) {
   // No table may take a standard stream's descriptor.
-  if (!quillark::KeepStandardStreamsOpen()) return 1;
+  if (!quillark::KeepStandardStreamsOpen()) {
+    // Standard error may be the stream that could not be kept open; then this goes nowhere.
+    std::fprintf(stderr, "quillark: cannot open /dev/null in place of a closed standard stream\n");
+    return 1;
+  }
   // Answered before the window system starts, so that they work without a display. Other
   // arguments are the window system's own (-platform, -display and the like).
   for (int i = 1; i < argc; ++i) {
