@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "io/FileStream.h"
-#include "picture/Raster.h"
+#include "picture/Colour.h"
 
 namespace quillark {
 
