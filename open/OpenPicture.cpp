@@ -1,6 +1,5 @@
 #include "open/OpenPicture.h"
 
-#include <algorithm>
 #include <memory>
 
 #include "bmp/Bitmap.h"
@@ -52,10 +51,8 @@ DrawnPicture OpenPicture(const std::string& path, const OpenOptions& options) {
   auto surface = std::make_unique<TCanvas>();
   const std::unique_ptr<TGraphic> picture = NewReaderFor(path, TCanvas::kSize, options);
   picture->LoadFromFile(path);
-  AlphaPlane alpha{std::min(picture->Width(), TCanvas::kWidth),
-                   std::min(picture->Height(), TCanvas::kHeight),
-                   {}};
-  surface->Draw(0, 0, *picture, options.opacities ? &alpha.values : nullptr);
+  AlphaPlane alpha;
+  surface->Draw(0, 0, *picture, options.opacities ? &alpha : nullptr);
   return {picture->Width(), picture->Height(), std::move(surface), std::move(alpha),
           picture->Warning()};
 }

@@ -19,13 +19,13 @@ void TCanvas::FillRect(int left, int top, int right, int bottom, uint32_t colour
   }
 }
 
-void TCanvas::Draw(int x, int y, TGraphic& graphic, std::vector<uint8_t>* alpha) {
+void TCanvas::Draw(int x, int y, TGraphic& graphic, AlphaPlane* alpha) {
   const int firstColumn = std::max(0, -x);
   const int firstRow = std::max(0, -y);
   const int left = x + firstColumn;
   const int top = y + firstRow;
   if (left >= kWidth || top >= kHeight) {
-    if (alpha != nullptr) alpha->clear();
+    if (alpha != nullptr) *alpha = {};
     return;
   }
   graphic.DrawInto({&colours_[static_cast<size_t>(top) * kWidth + left], kWidth, kWidth - left,

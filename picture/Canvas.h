@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "picture/AlphaPlane.h"
 #include "picture/ColourSource.h"
 #include "picture/Graphic.h"
 #include "picture/Raster.h"
@@ -27,7 +28,7 @@ class TCanvas final : public ColourSource {
   void FillRect(int left, int top, int right, int bottom, uint32_t colour);
   // Draws the picture at its natural size with its top-left corner at (x, y), clipped; unless
   // null, `alpha` is set to the opacities of the part drawn as TGraphic::DrawInto sets them.
-  void Draw(int x, int y, TGraphic& graphic, std::vector<uint8_t>* alpha = nullptr);
+  void Draw(int x, int y, TGraphic& graphic, AlphaPlane* alpha = nullptr);
   // The colour at (x, y); kInvalidColour outside the surface.
   uint32_t ColourAt(int x, int y) const;
   void ReadRow(int y, int count, uint32_t* colours) const override;

@@ -7,10 +7,10 @@ namespace quillark {
 
 void TGraphic::DrawInto(const DrawingTarget& target) {
   const Raster& picture = Visible();
-  const int columns = std::min(picture.width - target.firstColumn, target.width);
-  const int rows = std::min(picture.height - target.firstRow, target.height);
-  if (target.alpha != nullptr) target.alpha->clear();
-  if (columns <= 0 || rows <= 0) return;
+  const int columns = std::max(std::min(picture.width - target.firstColumn, target.width), 0);
+  const int rows = std::max(std::min(picture.height - target.firstRow, target.height), 0);
+  if (target.alpha != nullptr) *target.alpha = {columns, rows, {}};
+  if (columns == 0 || rows == 0) return;
   const auto from = [&](int row) {
     return static_cast<size_t>(target.firstRow + row) * picture.width + target.firstColumn;
   };
@@ -19,10 +19,10 @@ void TGraphic::DrawInto(const DrawingTarget& target) {
                 target.colours + static_cast<ptrdiff_t>(row) * target.stride);
   }
   if (target.alpha == nullptr || picture.alpha.empty()) return;
-  target.alpha->resize(static_cast<size_t>(columns) * rows);
+  target.alpha->values.resize(static_cast<size_t>(columns) * rows);
   for (int row = 0; row < rows; ++row) {
     std::copy_n(&picture.alpha[from(row)], columns,
-                &(*target.alpha)[static_cast<size_t>(row) * columns]);
+                &target.alpha->values[static_cast<size_t>(row) * columns]);
   }
 }
 

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
+#include "picture/AlphaPlane.h"
 #include "picture/Raster.h"
 
 namespace quillark {
@@ -24,9 +24,9 @@ struct DrawingTarget {
   int height = 0;
   int firstColumn = 0;
   int firstRow = 0;
-  // Unless null, set to the opacities of the part drawn, row by row, for a picture with
-  // transparency, and emptied for one without.
-  std::vector<uint8_t>* alpha = nullptr;
+  // Unless null, set to the size of the part drawn and, for a picture with transparency, its
+  // opacities (emptied for one without).
+  AlphaPlane* alpha = nullptr;
 };
 
 // A picture read from a file that can draw itself on a canvas. A reader is made for the part

@@ -21,9 +21,11 @@ const Raster& TPngImage::Visible() {
     const auto visible = [](int side, int picture) { return std::clamp(side, 0, picture); };
     Raster raster{visible(Area().width, width_), visible(Area().height, height_), {}};
     raster.colours.assign(static_cast<size_t>(raster.width) * raster.height, background_);
+    AlphaPlane alpha;
     png::DecodeVisiblePart(
         *stream_, Area(), background_,
-        {raster.colours.data(), raster.width, raster.width, raster.height, 0, 0, &raster.alpha});
+        {raster.colours.data(), raster.width, raster.width, raster.height, 0, 0, &alpha});
+    raster.alpha = std::move(alpha.values);
     visible_ = std::move(raster);
   }
   return *visible_;

@@ -33,10 +33,10 @@ void DecodeVisiblePart(TFileStream& stream, Extent area, uint32_t background,
   const uint32_t height = visible(std::min(area.height, target.height), header.height);
   uint8_t* alpha = nullptr;
   if (target.alpha != nullptr) {
-    target.alpha->clear();
+    *target.alpha = {static_cast<int>(width), static_cast<int>(height), {}};
     if (pixels.HasTransparency()) {
-      target.alpha->assign(size_t{width} * height, 255);
-      alpha = target.alpha->data();
+      target.alpha->values.assign(size_t{width} * height, 255);
+      alpha = target.alpha->values.data();
     }
   }
 

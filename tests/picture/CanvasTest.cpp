@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "picture/Canvas.h"
 #include "tests/support/FakePicture.h"
 
@@ -13,12 +15,20 @@ uint32_t GridColour(int x, int y) {
   return RGB(static_cast<uint8_t>(x), static_cast<uint8_t>(y), 7);
 }
 
-// A picture of width x height, pixel (x, y) GridColour(x, y).
-testing::FakePicture GridPicture(int width, int height) {
+// The opacity of pixel (x, y) of a grid picture.
+uint8_t GridAlpha(int x, int y) {
+  return static_cast<uint8_t>(x * 7 + y * 3);
+}
+
+// A picture of width x height, pixel (x, y) GridColour(x, y) and, unless opaque, of opacity
+// GridAlpha(x, y).
+testing::FakePicture GridPicture(int width, int height, bool opaque = false) {
   Raster raster{width, height, {}};
   for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x)
+    for (int x = 0; x < width; ++x) {
       raster.colours.push_back(GridColour(x, y));
+      if (!opaque) raster.alpha.push_back(GridAlpha(x, y));
+    }
   }
   return testing::FakePicture(std::move(raster));
 }
@@ -71,14 +81,41 @@ TEST_P(CanvasDrawTest, CopiesThePicturePixelForPixelClipped) {
   const DrawCase& c = GetParam();
   testing::FakePicture picture = GridPicture(c.width, c.height);
   TCanvas canvas;
-  canvas.Draw(c.x, c.y, picture);
+  AlphaPlane alpha{-1, -1, {}};
+  canvas.Draw(c.x, c.y, picture, &alpha);
+  const auto covered = [&](int x, int y) {
+    const int px = x - c.x, py = y - c.y;
+    return px >= 0 && py >= 0 && px < c.width && py < c.height;
+  };
   EXPECT_EQ(Differences(canvas,
                         [&](int x, int y) {
-                          const int px = x - c.x, py = y - c.y;
-                          const bool covered = px >= 0 && py >= 0 && px < c.width && py < c.height;
-                          return covered ? GridColour(px, py) : kWhite;
+                          return covered(x, y) ? GridColour(x - c.x, y - c.y) : kWhite;
                         }),
             0);
+  // The opacities of what shows, from the drawn part's top-left corner on.
+  const int left = std::max(c.x, 0), top = std::max(c.y, 0);
+  size_t shown = 0;
+  int wrongAlpha = 0;
+  for (int y = 0; y < TCanvas::kHeight; ++y) {
+    for (int x = 0; x < TCanvas::kWidth; ++x) {
+      if (!covered(x, y)) continue;
+      ++shown;
+      wrongAlpha += alpha.At(x - left, y - top) != GridAlpha(x - c.x, y - c.y);
+    }
+  }
+  EXPECT_EQ(wrongAlpha, 0);
+  EXPECT_EQ(alpha.values.size(), shown);
+  EXPECT_EQ(static_cast<size_t>(alpha.width) * alpha.height, shown);
+}
+
+TEST(CanvasTest, DrawingAnOpaquePictureLeavesNoOpacities) {
+  testing::FakePicture picture = GridPicture(10, 5, true);
+  TCanvas canvas;
+  AlphaPlane alpha{1, 1, {0}};
+  canvas.Draw(0, 0, picture, &alpha);
+  EXPECT_EQ(alpha.width, 10);
+  EXPECT_EQ(alpha.height, 5);
+  EXPECT_TRUE(alpha.values.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, CanvasDrawTest,

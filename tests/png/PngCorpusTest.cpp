@@ -132,13 +132,16 @@ TEST_P(PngCorpusPartTest, DecodesAnyTopLeftPartAsTheWhole) {
     const int stride = columns + 3;  // rows apart, so that a pixel out of place shows
     Raster drawn{std::min(columns, expected.width), std::min(rows, expected.height), {}};
     std::vector<uint32_t> target(static_cast<size_t>(stride) * rows, kInvalidColour);
-    wholeReader.DrawInto({target.data(), stride, columns, rows, 0, 0, &drawn.alpha});
+    AlphaPlane drawnAlpha;
+    wholeReader.DrawInto({target.data(), stride, columns, rows, 0, 0, &drawnAlpha});
     for (int y = 0; y < drawn.height; ++y) {
       drawn.colours.insert(drawn.colours.end(), &target[static_cast<size_t>(y) * stride],
                            &target[static_cast<size_t>(y) * stride + drawn.width]);
     }
     EXPECT_EQ(testing::RasterDifference(drawn, expected), "");
-    EXPECT_EQ(drawn.alpha, part.alpha);
+    EXPECT_EQ(drawnAlpha.values, part.alpha);
+    EXPECT_EQ(drawnAlpha.width, drawn.width);
+    EXPECT_EQ(drawnAlpha.height, drawn.height);
     EXPECT_EQ(std::count(target.begin(), target.end(), kInvalidColour),
               static_cast<std::ptrdiff_t>(target.size()) - drawn.width * drawn.height)
         << "pixels drawn outside the target";
