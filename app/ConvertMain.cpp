@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/ConvertCommandLine.h"
+#include "app/StandardOutput.h"
 #include "io/Exception.h"
 #include "io/Path.h"
 #include "io/StandardStreams.h"
@@ -175,13 +176,6 @@ void Report(const std::string& subject, const std::string& message) {
   std::fprintf(stderr, "%s: %s: %s\n", kProgram, subject.c_str(), ErrorBoxText(message).c_str());
 }
 
-// Writes and flushes text; false, with errno set, when it does not reach the stream.
-bool Put(const std::string& text, FILE* stream) {
-  const bool written = std::fputs(text.c_str(), stream) >= 0 && std::fflush(stream) == 0;
-  if (!written) std::clearerr(stream);
-  return written;
-}
-
 // The tables this run has written, by name and by file, so that no picture overwrites the
 // table of another.
 class WrittenTables {
@@ -247,13 +241,6 @@ int Run(const ConvertOptions& options) {
   return status;
 }
 
-// Help and version go to standard output, which must take them.
-int Print(const std::string& text) {
-  if (Put(text, stdout)) return 0;
-  std::fprintf(stderr, "%s: write error: %s\n", kProgram, SystemReason(errno).c_str());
-  return 1;
-}
-
 }  // namespace
 }  // namespace quillark
 
@@ -279,7 +266,8 @@ int main(int argc, char** argv) {
                  kProgram);
     return 2;
   }
-  if (options.help) return Print(kHelp);
-  if (options.version) return Print(std::string(kProgram) + " " + QUILLARK_VERSION + "\n");
+  if (options.help) return Print(kProgram, kHelp);
+  if (options.version)
+    return Print(kProgram, std::string(kProgram) + " " + QUILLARK_VERSION + "\n");
   return Run(options);
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/StandardOutput.h"
 #include "io/StandardStreams.h"
 #include "ui/Form1.h"
 #include "window/Application.h"
@@ -42,13 +43,9 @@ int main(int argc, char** argv) {
   // arguments are the window system's own (-platform, -display and the like).
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
-    if (argument == "-h" || argument == "--help") {
-      std::fputs(kHelp, stdout);
-      return 0;
-    }
+    if (argument == "-h" || argument == "--help") return quillark::Print("quillark", kHelp);
     if (argument == "--version") {
-      std::printf("quillark %s\n", QUILLARK_VERSION);
-      return 0;
+      return quillark::Print("quillark", std::string("quillark ") + QUILLARK_VERSION + "\n");
     }
   }
   if (!quillark::TApplication::DisplayAvailable()) {
