@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <exception>
 #include <new>
 #include <string>
 #include <string_view>
@@ -20,10 +21,22 @@ class PngContext::Source {
     stream_.Seek(0);
   }
 
+  // libspng is C: an error of the file's reading must not leave through its frames, so it is
+  // kept here and raised again once libspng has returned.
   static int Read(spng_ctx*, void* user, void* destination, size_t length) {
-    return static_cast<Source*>(user)->Fill(static_cast<uint8_t*>(destination), length);
+    Source& source = *static_cast<Source*>(user);
+    try {
+      return source.Fill(static_cast<uint8_t*>(destination), length);
+    } catch (...) {
+      source.readFailure_ = std::current_exception();
+      return SPNG_IO_ERROR;
+    }
   }
   bool TooLong() const { return tooLong_; }
+  // Raises the reading's error, if there was one.
+  void RaiseReadFailure() const {
+    if (readFailure_) std::rethrow_exception(readFailure_);
+  }
   // The first bytes of the file, up to `count`, before anything has been read.
   std::string_view Start(size_t count) {
     if (consumed_ == 0 && end_ == 0) end_ = stream_.Read(buffer_.get(), kBufferSize);
@@ -60,6 +73,7 @@ class PngContext::Source {
   size_t end_ = 0;
   uint64_t consumed_ = 0;
   bool tooLong_ = false;
+  std::exception_ptr readFailure_;
 };
 
 PngContext::PngContext(TFileStream& stream)
@@ -79,6 +93,7 @@ void PngContext::Check(int error) const {
     case SPNG_IO_EOF:
       throw EPNG("the file is cut short");
     case SPNG_IO_ERROR:
+      source_->RaiseReadFailure();
       if (source_->TooLong()) {
         throw EPNG("more than " + std::to_string(kMaxFileBytes >> 20) +
                    " MiB of the file read before the picture was complete");

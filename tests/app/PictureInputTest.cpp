@@ -133,7 +133,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadErrorCase{"RleBitmapData", Corpus("bmp/g_pal8rle.bmp"), -200},
                       ReadErrorCase{"JpegHeader", Corpus("jpeg/c420_photo_255x255_q75.jpg"), 0},
                       ReadErrorCase{"JpegScan", Corpus("jpeg/c420_photo_255x255_q75.jpg"), -3000},
-                      ReadErrorCase{"JpegAtItsDraw", JpegReadPastItsHeader, -2}),
+                      ReadErrorCase{"JpegAtItsDraw", JpegReadPastItsHeader, -2},
+                      ReadErrorCase{"PngHeader", Corpus("png/basn6a08.png"), 0},
+                      ReadErrorCase{"PngImageData", Corpus("png-cases/tall_rgb_24x280.png"), 3000},
+                      ReadErrorCase{"PngAfterTheImage", Corpus("png/basn6a08.png"), -3}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class HugeFileTest : public ::testing::TestWithParam<const char*> {};
