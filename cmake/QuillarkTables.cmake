@@ -5,11 +5,13 @@
 # Converts each picture at build time into a table NAME.c and its header NAME.h (as
 # quillark-convert --header does), in <current binary dir>/quillark or OUTPUT_DIRECTORY;
 # compiles the tables into the target and gives it the folder's headers and Quillark::table.
-# NAME is the picture's base name made a C identifier ("my logo.v2.jpg" gives my_logo), or
-# the NAMES entry of the same place. Pictures are relative to the current source folder.
-# Tables are run-length compressed unless UNCOMPRESSED is given; MASK, BACKGROUND, SWAP_BYTES
-# and DITHER pass --mask, --background, --swap-bytes and --dither to the converter. A table is made again when its picture, its
-# options or the converter change, and only then.
+# NAME is the NAMES entry of the same place, which also names the array, or else the picture's
+# base name made a C identifier ("my logo.v2.jpg" gives my_logo), the array then named as
+# quillark-convert names it (the same but for keywords and reserved names: int.bmp gives
+# int_). Pictures are relative to the current source folder. Tables are run-length
+# compressed unless UNCOMPRESSED is given; MASK, BACKGROUND, SWAP_BYTES and DITHER pass
+# --mask, --background, --swap-bytes and --dither to the converter. A table is made again
+# when its picture, its options or the converter change, and only then.
 function(quillark_add_tables)
   cmake_parse_arguments(PARSE_ARGV 0 arg "UNCOMPRESSED;MASK;SWAP_BYTES"
                         "TARGET;BACKGROUND;DITHER;OUTPUT_DIRECTORY" "PICTURES;NAMES")
@@ -65,8 +67,10 @@ function(quillark_add_tables)
   foreach(index RANGE ${last})
     list(GET arg_PICTURES ${index} picture)
     get_filename_component(picture_path "${picture}" ABSOLUTE)
+    set(naming)
     if(arg_NAMES)
       list(GET arg_NAMES ${index} name)
+      set(naming --name "${name}")
     else()
       # The file name up to its first "." that is not its first character.
       get_filename_component(name "${picture}" NAME)
@@ -84,7 +88,7 @@ function(quillark_add_tables)
 
     # Both the Makefile and the Ninja builds run a command again when its line changes, so
     # a change of options remakes the table too.
-    set(command ${options} --name "${name}" --output "${table}" -- "${picture_path}")
+    set(command ${options} ${naming} --output "${table}" -- "${picture_path}")
     add_custom_command(OUTPUT "${table}" "${header}"
       COMMAND "${converter}" ${command}
       DEPENDS "${picture_path}" "${converter}"

@@ -5,6 +5,7 @@
 
 #include "c_10x5_rgb24.h"
 #include "dithered.h"
+#include "int.h"
 #include "splash.h"
 #include "swapped.h"
 
@@ -48,5 +49,8 @@ int main() {
   if (!swapped_ok) std::fprintf(stderr, "swapped: not c_10x5_rgb24 with its bytes swapped\n");
   const bool dithered_ok =
       Check("dithered", Pixels(dithered, DITHERED_WORDS, DITHERED_COMPRESSED), 64 * 48);
-  return splash_ok && plain_ok && swapped_ok && dithered_ok ? 0 : 1;
+  // The converter's name for a picture named like a keyword.
+  static_assert(INT__WIDTH == 10 && INT__HEIGHT == 5, "int.bmp's table");
+  const bool keyword_ok = Check("int_", Pixels(int_, INT__WORDS, INT__COMPRESSED), 10 * 5);
+  return splash_ok && plain_ok && swapped_ok && dithered_ok && keyword_ok ? 0 : 1;
 }
