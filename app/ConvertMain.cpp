@@ -83,13 +83,6 @@ std::string WriteFailure(const EInOutError& error) {
   return error.Message() + " (" + SystemReason(error.SystemError()) + ")";
 }
 
-void CheckPreviewIsNotThePicture(const std::string& picture, const std::string& preview) {
-  if (preview == picture || SameFile(preview, picture)) {
-    throw EConversionRefused("Cannot write the preview to \"" + preview +
-                             "\": it is the picture itself");
-  }
-}
-
 // How many words dithering added to a compressed table of `words`, for the report line.
 std::string DitheringCost(const DrawnPicture& drawn, uint32_t words) {
   const int64_t added =
@@ -116,6 +109,50 @@ std::vector<std::string> Warnings(const DrawnPicture& drawn, const ConversionReq
   return warnings;
 }
 
+// Files this run knows, by name and by file, each with what it is (the picture whose table
+// went there, or the picture itself).
+class KnownFiles {
+ public:
+  std::optional<std::string> Find(const std::string& path) const {
+    if (const auto named = byName_.find(path); named != byName_.end()) return named->second;
+    if (const std::optional<FileId> id = FileIdOf(path)) {
+      if (const auto file = byFile_.find(*id); file != byFile_.end()) return file->second;
+    }
+    return std::nullopt;
+  }
+  void Add(const std::string& path, const std::string& what) {
+    byName_.emplace(path, what);
+    if (const std::optional<FileId> id = FileIdOf(path)) byFile_.emplace(*id, what);
+  }
+
+ private:
+  std::map<std::string, std::string> byName_;
+  std::map<FileId, std::string> byFile_;
+};
+
+// Refuses a preview that would take the place of the picture, its table or its header, and
+// any output that would take the place of another picture of the run: each is the user's, and
+// one not converted yet would be read after it was replaced.
+void CheckOutputs(const ConversionRequest& request, const std::optional<std::string>& preview,
+                  const KnownFiles& pictures) {
+  std::vector<std::pair<std::string, std::string>> outputs;
+  if (request.outputPath != "-") outputs.emplace_back("table", request.outputPath);
+  if (request.header) outputs.emplace_back("header", HeaderPath(request.outputPath));
+  if (preview) {
+    CheckNotOverwriting("preview", *preview, "picture", request.picturePath);
+    for (const auto& [what, path] : outputs)
+      CheckNotOverwriting("preview", *preview, what, path);
+    outputs.emplace_back("preview", *preview);
+  }
+  for (const auto& [what, path] : outputs) {
+    const std::optional<std::string> picture = pictures.Find(path);
+    // The picture's own table and header are ConvertPicture's to refuse.
+    if (!picture || *picture == request.picturePath) continue;
+    throw EConversionRefused("Cannot write the " + what + " to \"" + path + "\": it is " +
+                             *picture + ", a picture this run converts");
+  }
+}
+
 // Told the report line and the warnings of a table once it is written.
 using Converted =
     std::function<void(const std::string& line, const std::vector<std::string>& warnings)>;
@@ -123,7 +160,7 @@ using Converted =
 // Opens, draws and converts one picture into `output` and writes its preview when asked;
 // when the preview fails, the table is reported before the error.
 void Convert(const std::string& picture, const std::string& output, const ConvertOptions& options,
-             const Converted& converted) {
+             const KnownFiles& pictures, const Converted& converted) {
   OpenOptions open;
   if (options.background) open.background = *options.background;
   open.opacities = options.mask;
@@ -140,7 +177,7 @@ void Convert(const std::string& picture, const std::string& output, const Conver
   request.dither = options.dither;
   request.mask = options.mask;
   const std::string preview = PreviewPath(output);
-  if (options.preview) CheckPreviewIsNotThePicture(picture, preview);
+  CheckOutputs(request, options.preview ? std::optional(preview) : std::nullopt, pictures);
   TextFile file;
   std::vector<PixelWord> table;
   uint32_t words = 0;
@@ -176,40 +213,21 @@ void Report(const std::string& subject, const std::string& message) {
   std::fprintf(stderr, "%s: %s: %s\n", kProgram, subject.c_str(), ErrorBoxText(message).c_str());
 }
 
-// The tables this run has written, by name and by file, so that no picture overwrites the
-// table of another.
-class WrittenTables {
- public:
-  // The picture whose table went to this output, or none.
-  std::optional<std::string> WriterOf(const std::string& output) const {
-    if (const auto named = byName_.find(output); named != byName_.end()) return named->second;
-    if (const std::optional<FileId> id = FileIdOf(output)) {
-      if (const auto file = byFile_.find(*id); file != byFile_.end()) return file->second;
-    }
-    return std::nullopt;
-  }
-  void Add(const std::string& output, const std::string& picture) {
-    byName_.emplace(output, picture);
-    if (const std::optional<FileId> id = FileIdOf(output)) byFile_.emplace(*id, picture);
-  }
-
- private:
-  std::map<std::string, std::string> byName_;
-  std::map<FileId, std::string> byFile_;
-};
-
 int Run(const ConvertOptions& options) {
   FILE* const summary = options.outputPath == "-" ? stderr : stdout;
   int status = 0;
   int summaryError = 0;
-  WrittenTables written;
+  KnownFiles written;
+  KnownFiles pictures;
+  for (const std::string& picture : options.pictures)
+    pictures.Add(picture, picture);
   for (const std::string& picture : options.pictures) {
     const std::string output = options.outputPath.value_or(OutputPath(picture));
     try {
-      if (const std::optional<std::string> writer = written.WriterOf(output)) {
+      if (const std::optional<std::string> writer = written.Find(output)) {
         throw EOutputFailed("this run already wrote the table of " + *writer + " there");
       }
-      Convert(picture, output, options,
+      Convert(picture, output, options, pictures,
               [&](const std::string& line, const std::vector<std::string>& warnings) {
                 if (output != "-") written.Add(output, picture);
                 if (!Put(line, summary)) {

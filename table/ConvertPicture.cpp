@@ -20,15 +20,6 @@ void CheckSize(int width, int height) {
                            std::to_string(kMaxTableSide) + " pixels in each direction");
 }
 
-// Refuses to write one output over the picture or another output.
-void CheckNotOverwriting(const std::string& what, const std::string& path,
-                         const std::string& otherWhat, const std::string& otherPath) {
-  if (path == otherPath || SameFile(path, otherPath)) {
-    throw EConversionRefused("Cannot write the " + what + " to \"" + path + "\": it is the " +
-                             otherWhat + " itself");
-  }
-}
-
 void CheckStandardOutputIsNotThePicture(const std::string& picturePath) {
   const std::optional<FileId> output = StandardOutputId();
   if (output && output == FileIdOf(picturePath)) {
@@ -75,6 +66,14 @@ uint32_t WriteBody(const ColourSource& surface, const ConversionRequest& request
 }
 
 }  // namespace
+
+void CheckNotOverwriting(const std::string& what, const std::string& path,
+                         const std::string& otherWhat, const std::string& otherPath) {
+  if (path == otherPath || SameFile(path, otherPath)) {
+    throw EConversionRefused("Cannot write the " + what + " to \"" + path + "\": it is the " +
+                             otherWhat + " itself");
+  }
+}
 
 uint32_t ConvertPicture(const ColourSource& surface, TextFile& file,
                         const ConversionRequest& request, std::vector<PixelWord>* words,

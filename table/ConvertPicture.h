@@ -34,6 +34,11 @@ struct ConversionRequest {
   Dither dither = Dither::None;
 };
 
+// Refuses with EConversionRefused to write the `what` (table, header, ...) at `path` over the
+// `otherWhat` at `otherPath`: the same name, or the same file through a link.
+void CheckNotOverwriting(const std::string& what, const std::string& path,
+                         const std::string& otherWhat, const std::string& otherPath);
+
 // Converts the picture drawn at the surface's top-left corner into a table file, and its
 // header when asked, and returns the table's length in words, size word included. Refuses
 // before writing anything when the picture does not fit a table, the array name does not

@@ -253,5 +253,80 @@ TEST(PreviewTest, RefusesToOverwriteThePicture) {
   EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"pic.bmp", "out-preview.png"}));
 }
 
+// Outputs that would take the place of the picture's own table or of another picture the run
+// names: the picture is refused, the file stays as it was, and the other picture still goes.
+struct SparedFileCase {
+  const char* name;
+  std::vector<std::string> options;
+  // Created before the run: a link from the first name to the second, in the folder.
+  const char* link;
+  const char* linked;
+  std::string message;  // DIR for the folder
+  std::set<std::string> after;
+};
+
+void PrintTo(const SparedFileCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class SparedFileTest : public ::testing::TestWithParam<SparedFileCase> {};
+
+TEST_P(SparedFileTest, RefusesThePictureAndKeepsTheFile) {
+  const SparedFileCase& c = GetParam();
+  TempDir dir;
+  Picture(dir, kGradient, "a");
+  Picture(dir, "jpeg/c420_quads_64x48.jpg", "b");
+  std::filesystem::copy_file(testing::kData + "/png/basn6a08.png", dir / "a-preview.png");
+  testing::WriteFile(dir / "a.c", "an earlier table\r\n");
+  if (c.link != nullptr) {
+    std::filesystem::remove(dir / c.link);
+    std::filesystem::create_symlink(c.linked, dir / c.link);
+  }
+  const std::string spared = c.link != nullptr ? dir / c.linked : dir / "a-preview.png";
+  const std::string before = ReadFile(spared);
+  std::vector<std::string> command{kConvert};
+  for (const std::string& option : c.options)
+    command.push_back(option.starts_with("DIR/") ? dir / option.substr(4) : option);
+  const auto result = RunCommand(command);
+
+  EXPECT_EQ(result.status, 1);
+  std::string message = c.message;
+  for (size_t at; (at = message.find("DIR")) != std::string::npos;)
+    message.replace(at, 3, dir.path());
+  EXPECT_EQ(WithoutWarnings(result.err), message);
+  EXPECT_EQ(ReadFile(spared), before);
+  EXPECT_EQ(Names(dir.path()), c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, SparedFileTest,
+    ::testing::Values(
+        SparedFileCase{"PreviewThroughALinkToTheTable",
+                       {"--preview", "-o", "DIR/a.c", "DIR/b.jpg"},
+                       "a-preview.png",
+                       "a.c",
+                       "quillark-convert: DIR/b.jpg: Cannot write the preview to "
+                       "\"DIR/a-preview.png\": it is the table itself.\n",
+                       {"a.bmp", "b.jpg", "a.c", "a-preview.png"}},
+        SparedFileCase{
+            "PreviewOverALaterPicture",
+            {"--preview", "DIR/a.bmp", "DIR/a-preview.png"},
+            nullptr,
+            nullptr,
+            "quillark-convert: DIR/a.bmp: Cannot write the preview to "
+            "\"DIR/a-preview.png\": it is DIR/a-preview.png, a picture this run "
+            "converts.\n",
+            {"a.bmp", "b.jpg", "a.c", "a-preview.png", "a-preview.c", "a-preview-preview.png"}},
+        SparedFileCase{
+            "PreviewOverAnEarlierPicture",
+            {"--preview", "DIR/a-preview.png", "DIR/a.bmp"},
+            nullptr,
+            nullptr,
+            "quillark-convert: DIR/a.bmp: Cannot write the preview to "
+            "\"DIR/a-preview.png\": it is DIR/a-preview.png, a picture this run "
+            "converts.\n",
+            {"a.bmp", "b.jpg", "a.c", "a-preview.png", "a-preview.c", "a-preview-preview.png"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace quillark
