@@ -8,10 +8,11 @@
  *
  *     void show_logo(void)
  *     {
- *         lv_obj_t* image = lv_image_create(lv_screen_active());  // LVGL 8:
- * lv_img_create(lv_scr_act()) lv_image_set_src(image, &logo_image);                    // LVGL 8:
- * lv_img_set_src
+ *         lv_obj_t* image = lv_image_create(lv_screen_active());
+ *         lv_image_set_src(image, &logo_image);
  *     }
+ *
+ * On LVGL 8 the calls are lv_img_create(lv_scr_act()) and lv_img_set_src.
  *
  * The macro defines `const lv_image_dsc_t logo_image` (lv_img_dsc_t on LVGL 8) whose data are
  * the table's words after its size word, read by LVGL straight from where the table lies.

@@ -73,11 +73,7 @@ TApplication::~TApplication() {
 }
 
 bool TApplication::DisplayAvailable() {
-  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-    const char* value = std::getenv(variable);
-    if (value != nullptr && *value != '\0') return true;
-  }
-  return false;
+  return !DisplaySettings().empty();
 }
 
 void TApplication::SetTitle(std::string title) {
