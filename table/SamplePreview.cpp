@@ -22,8 +22,8 @@ void Walk(const ColourSource& surface, int width, int height, PixelRows& rows, P
 
 }  // namespace
 
-uint32_t SamplePreview(const ColourSource& surface, int width, int height, Dither dither,
-                       PixelRows& rows) {
+void SamplePreview(const ColourSource& surface, int width, int height, Dither dither,
+                   PixelRows& rows) {
   assert(width >= 1 && width <= kMaxTableSide && height >= 1 && height <= kMaxTableSide);
   switch (dither) {
     case Dither::None:
@@ -47,7 +47,6 @@ uint32_t SamplePreview(const ColourSource& surface, int width, int height, Dithe
       break;
     }
   }
-  return static_cast<uint32_t>(width * height);
 }
 
 }  // namespace quillark

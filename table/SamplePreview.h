@@ -22,9 +22,8 @@ class PixelRows {
 };
 
 // Reads width x height colours from the top-left of the surface, packs them, dithered as
-// asked, hands them over row by row and returns the pixel count. Sides from 1 to
-// kMaxTableSide.
-uint32_t SamplePreview(const ColourSource& surface, int width, int height, Dither dither,
-                       PixelRows& rows);
+// asked, and hands them over row by row. Sides from 1 to kMaxTableSide.
+void SamplePreview(const ColourSource& surface, int width, int height, Dither dither,
+                   PixelRows& rows);
 
 }  // namespace quillark
