@@ -31,13 +31,15 @@ std::string OutputPath(std::string_view path) {
   return output;
 }
 
-std::string PreviewPath(std::string_view tablePath) {
-  const std::string_view name = FileName(tablePath);
+std::string_view WithoutExtension(std::string_view path) {
+  const std::string_view name = FileName(path);
   const size_t dot = name.rfind('.');
-  std::string preview(FolderPart(tablePath));
-  preview += dot == 0 || dot == std::string_view::npos ? name : name.substr(0, dot);
-  preview += "-preview.png";
-  return preview;
+  if (dot == 0 || dot == std::string_view::npos) return path;
+  return path.substr(0, path.size() - name.size() + dot);
+}
+
+std::string PreviewPath(std::string_view tablePath) {
+  return std::string(WithoutExtension(tablePath)) + "-preview.png";
 }
 
 std::string DefaultArrayName(std::string_view path) {

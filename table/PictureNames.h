@@ -10,6 +10,9 @@ namespace quillark {
 std::string_view BaseName(std::string_view path);
 // The table's path: the picture's folder, its base name and ".c".
 std::string OutputPath(std::string_view path);
+// The path without its file name's last extension: art/logo.v2.c -> art/logo.v2; a name whose
+// only dot is its first (.logo) keeps it.
+std::string_view WithoutExtension(std::string_view path);
 // Where the preview of the table at `tablePath` goes: beside it, its name without its last
 // extension and with "-preview.png": art/logo.c -> art/logo-preview.png.
 std::string PreviewPath(std::string_view tablePath);

@@ -63,12 +63,7 @@ void CheckHeaderMacros(std::string_view arrayName) {
 }
 
 std::string HeaderPath(std::string_view tablePath) {
-  const std::string_view name = FileName(tablePath);
-  const size_t dot = name.rfind('.');
-  const size_t stemEnd = dot == std::string_view::npos || dot == 0
-                             ? tablePath.size()
-                             : tablePath.size() - name.size() + dot;
-  return std::string(tablePath.substr(0, stemEnd)) + ".h";
+  return std::string(WithoutExtension(tablePath)) + ".h";
 }
 
 std::string MaskArrayName(std::string_view arrayName) {
