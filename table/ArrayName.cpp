@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "table/ConvertPicture.h"
+#include "table/ConversionRefused.h"
 
 namespace quillark {
 namespace {

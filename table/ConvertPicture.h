@@ -4,21 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "io/Exception.h"
 #include "io/TextFile.h"
 #include "picture/AlphaPlane.h"
 #include "picture/ColourSource.h"
+#include "table/ConversionRefused.h"
 #include "table/Dither.h"
 #include "table/PixelWord.h"
 
 namespace quillark {
-
-// A picture that no table can describe, an array name that does not compile, or a table that
-// would overwrite its own picture.
-class EConversionRefused : public Exception {
- public:
-  using Exception::Exception;
-};
 
 struct ConversionRequest {
   std::string picturePath;

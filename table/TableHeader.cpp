@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "io/Path.h"
 #include "table/ArrayName.h"
-#include "table/ConvertPicture.h"
+#include "table/ConversionRefused.h"
 #include "table/PictureNames.h"
 
 namespace quillark {
