@@ -2,7 +2,6 @@
 
 #include <getopt.h>
 
-#include <iterator>
 #include <string_view>
 
 namespace quillark {
@@ -84,7 +83,6 @@ std::string ShortOptions() {
     if (option.letter == 0) continue;
     letters += option.letter;
     if (option.hasArg != no_argument) letters += ':';
-    if (option.hasArg == optional_argument) letters += ':';
   }
   return letters;
 }
@@ -118,7 +116,7 @@ std::string UnknownLongOption(std::string_view argument) {
 }
 
 // Checks what the options say together, once all are read.
-void Check(ConvertOptions& options) {
+void Check(const ConvertOptions& options) {
   if (options.help || options.version) return;
   if (options.pictures.empty()) throw EUsage("no PICTURE given");
   // Several tables into one file would leave only the last.
