@@ -60,13 +60,6 @@ bool Contains(const std::string_view (&names)[N], std::string_view name) {
   return std::find(std::begin(names), std::end(names), name) != std::end(names);
 }
 
-bool IsAsciiLetter(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-bool IsAsciiDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
 // Why an identifier cannot name a table, or "" when it can.
 std::string WhyTaken(std::string_view name) {
   const bool c = Contains(kCKeywords, name), cpp = Contains(kCppKeywords, name);
@@ -130,6 +123,14 @@ bool IsStdintName(std::string_view name) {
     return all;
   }();
   return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+bool IsAsciiLetter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool IsAsciiDigit(char c) {
+  return c >= '0' && c <= '9';
 }
 
 bool IsTakenName(std::string_view name) {

@@ -17,6 +17,10 @@ bool IsTakenName(std::string_view name);
 // A type or an object-like macro of <stdint.h> (int8_t, UINT_FAST32_MAX, C23's SIZE_WIDTH, ...).
 bool IsStdintName(std::string_view name);
 
+// The letters and digits a C name may hold.
+bool IsAsciiLetter(char c);
+bool IsAsciiDigit(char c);
+
 // Begins with "__" or with "_" and a capital letter: reserved for the compiler in every scope.
 bool IsReservedName(std::string_view name);
 
