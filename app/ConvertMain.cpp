@@ -199,7 +199,7 @@ void Convert(const std::string& picture, const std::string& output, const Conver
   };
   if (options.preview) {
     try {
-      WritePreview(preview, table, request.compressed, request.swapBytes, file);
+      WritePreview(preview, table, request.compressed, request.swapBytes);
     } catch (const Exception&) {
       report();
       throw;

@@ -1,5 +1,6 @@
 #include "preview/PreviewFile.h"
 
+#include "io/TextFile.h"
 #include "preview/PngEncoder.h"
 #include "preview/PreviewError.h"
 #include "preview/TablePicture.h"
@@ -7,9 +8,10 @@
 namespace quillark {
 
 void WritePreview(const std::string& path, const std::vector<uint16_t>& words, bool compressed,
-                  bool swapped, TextFile& file) {
+                  bool swapped) {
   const std::string png = EncodePng(TablePicture(words, compressed, swapped));
   try {
+    TextFile file;
     file.Assign(path);
     file.Rewrite();
     file.Write(png);

@@ -4,13 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "io/TextFile.h"
-
 namespace quillark {
 
 // Writes the PNG of what the table shows (TablePicture) to `path`, through a temporary file
 // that replaces any earlier one only once it is complete. Throws EPreview.
 void WritePreview(const std::string& path, const std::vector<uint16_t>& words, bool compressed,
-                  bool swapped, TextFile& file);
+                  bool swapped);
 
 }  // namespace quillark

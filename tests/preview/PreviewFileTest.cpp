@@ -19,8 +19,7 @@ const std::vector<uint16_t> kTable = {0x0403, 0xF800, 0xF800, 0x0005, 0x8410, 0x
 
 TEST(PreviewFileTest, WritesAnRgbPngOfWhatTheTableShows) {
   TempDir dir;
-  TextFile file;
-  WritePreview(dir / "pic-preview.png", kTable, true, false, file);
+  WritePreview(dir / "pic-preview.png", kTable, true, false);
 
   const std::string png = ReadFile(dir / "pic-preview.png");
   ASSERT_GE(png.size(), 26u);
@@ -38,9 +37,8 @@ TEST(PreviewFileTest, WritesAnRgbPngOfWhatTheTableShows) {
 TEST(PreviewFileTest, SaysWhichFileFailed) {
   TempDir dir;
   const std::string path = dir / "gone/pic-preview.png";
-  TextFile file;
   try {
-    WritePreview(path, kTable, true, false, file);
+    WritePreview(path, kTable, true, false);
     FAIL() << "no error";
   } catch (const EPreview& error) {
     EXPECT_EQ(error.Message(), "Cannot write the preview \"" + path + "\": Invalid filename");
@@ -52,8 +50,7 @@ TEST(PreviewFileTest, WritesNothingForATableThatDoesNotReadBack) {
   TempDir dir;
   WriteFile(dir / "pic-preview.png", "earlier");
   const std::vector<uint16_t> cut(kTable.begin(), kTable.end() - 1);
-  TextFile file;
-  EXPECT_THROW(WritePreview(dir / "pic-preview.png", cut, true, false, file), EPreview);
+  EXPECT_THROW(WritePreview(dir / "pic-preview.png", cut, true, false), EPreview);
   EXPECT_EQ(ReadFile(dir / "pic-preview.png"), "earlier");
   EXPECT_EQ(ListFolder(dir.path()), "pic-preview.png\n");
 }
