@@ -34,8 +34,7 @@ uint64_t WholeWork(const PngHeader& header) {
 
 uint64_t VisibleWork(const PngHeader& header, Extent area) {
   if (header.interlaced) return WholeWork(header);
-  const auto rows = static_cast<uint32_t>(std::clamp<int64_t>(area.height, 0, header.height));
-  return PassWork(header, Pass{}, rows);
+  return PassWork(header, Pass{}, VisibleSide(area.height, header.height));
 }
 
 void CheckDecodable(const PngHeader& header, Extent area) {
@@ -48,9 +47,8 @@ void CheckDecodable(const PngHeader& header, Extent area) {
                " this reader decodes; save it without interlacing");
   }
   throw EPNG("a picture of " + Size(header) + " is too wide: its top " +
-             std::to_string(std::min<int64_t>(area.height, header.height)) + " rows hold " +
-             MiB(work) + " of pixel data, more than the " + MiB(kWorkBudget) +
-             " this reader decodes");
+             std::to_string(VisibleSide(area.height, header.height)) + " rows hold " + MiB(work) +
+             " of pixel data, more than the " + MiB(kWorkBudget) + " this reader decodes");
 }
 
 }  // namespace quillark::png

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -59,6 +60,11 @@ struct Pass {
   uint32_t Columns(uint32_t width) const { return Count(width, x0, dx); }
   uint32_t Rows(uint32_t height) const { return Count(height, y0, dy); }
 };
+
+// How many of a picture's `picture` columns (or rows) an area's side of `side` shows.
+inline uint32_t VisibleSide(int side, uint32_t picture) {
+  return side <= 0 ? 0 : std::min(static_cast<uint32_t>(side), picture);
+}
 
 // Adam7's seven passes.
 constexpr std::array<Pass, 7> kAdam7{{

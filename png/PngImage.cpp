@@ -1,7 +1,6 @@
 #include "png/PngImage.h"
 
-#include <algorithm>
-
+#include "png/PngFormat.h"
 #include "png/VisiblePart.h"
 
 namespace quillark {
@@ -18,7 +17,9 @@ void TPngImage::LoadFromFile(const std::string& path) {
 const Raster& TPngImage::Visible() {
   if (!visible_) {
     if (!stream_) return visible_.emplace();
-    const auto visible = [](int side, int picture) { return std::clamp(side, 0, picture); };
+    const auto visible = [](int side, int picture) {
+      return static_cast<int>(png::VisibleSide(side, static_cast<uint32_t>(picture)));
+    };
     Raster raster{visible(Area().width, width_), visible(Area().height, height_), {}};
     raster.colours.assign(static_cast<size_t>(raster.width) * raster.height, background_);
     AlphaPlane alpha;

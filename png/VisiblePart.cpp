@@ -24,13 +24,10 @@ void DecodeVisiblePart(TFileStream& stream, Extent area, uint32_t background,
   const bool readWhole = WholeWork(header) <= kWorkBudget;
   const PixelReader pixels(header, png.StartImage(), background);
 
-  const auto visible = [](int side, uint32_t picture) {
-    return static_cast<uint32_t>(std::min<int64_t>(std::max(side, 0), picture));
-  };
-  const uint32_t visibleHeight = visible(area.height, header.height);
+  const uint32_t visibleHeight = VisibleSide(area.height, header.height);
   // Where the target ends, the rest is decoded for its errors only.
-  const uint32_t width = visible(std::min(area.width, target.width), header.width);
-  const uint32_t height = visible(std::min(area.height, target.height), header.height);
+  const uint32_t width = VisibleSide(std::min(area.width, target.width), header.width);
+  const uint32_t height = VisibleSide(std::min(area.height, target.height), header.height);
   uint8_t* alpha = nullptr;
   if (target.alpha != nullptr) {
     *target.alpha = {static_cast<int>(width), static_cast<int>(height), {}};
