@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "picture/Colour.h"
 #include "table/ConvertPicture.h"
 #include "table/PixelWord.h"
 #include "tests/support/FakePicture.h"
@@ -25,8 +26,8 @@ constexpr uint32_t kPixels = kWidth * kHeight;
 
 // The surface colour that packs to exactly this pixel word.
 uint32_t ColourOf(PixelWord word) {
-  const uint32_t red = (word >> 8) & 0xF8, green = (word >> 3) & 0xFC, blue = (word << 3) & 0xF8;
-  return red | green << 8 | blue << 16;
+  return RGB(static_cast<uint8_t>((word >> 8) & 0xF8), static_cast<uint8_t>((word >> 3) & 0xFC),
+             static_cast<uint8_t>((word << 3) & 0xF8));
 }
 
 // Run lengths of at least 2 that add up to `pixels`: most short, a few longer than a row.
