@@ -1,34 +1,12 @@
 #include "bmp/BitmapRle.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
+
+#include "io/ByteReader.h"
 
 namespace quillark {
 namespace {
-
-// The pixel data, byte by byte, read in blocks.
-class ByteSource {
- public:
-  ByteSource(TFileStream& stream, uint64_t start) : stream_(stream) { stream_.Seek(start); }
-
-  // False at the end of the file.
-  bool Next(uint8_t& byte) {
-    if (next_ == end_) {
-      end_ = stream_.Read(block_.data(), block_.size());
-      next_ = 0;
-      if (end_ == 0) return false;
-    }
-    byte = block_[next_++];
-    return true;
-  }
-
- private:
-  TFileStream& stream_;
-  std::array<uint8_t, 16 * 1024> block_;
-  size_t next_ = 0;
-  size_t end_ = 0;
-};
 
 // The write position, in stored rows counted from the bottom, clipped to the picture.
 class RleCursor {
@@ -78,7 +56,7 @@ class RleCursor {
 };
 
 // Reads the `count` pixels of an absolute run and its padding to a 16-bit boundary.
-bool AbsoluteRun(ByteSource& source, RleCursor& cursor, int count, bool nibbles) {
+bool AbsoluteRun(TByteReader& source, RleCursor& cursor, int count, bool nibbles) {
   const int bytes = nibbles ? (count + 1) / 2 : count;
   uint8_t byte = 0;
   for (int i = 0; i < bytes; ++i) {
@@ -98,7 +76,7 @@ bool AbsoluteRun(ByteSource& source, RleCursor& cursor, int count, bool nibbles)
 void DecodeRle(TFileStream& stream, const BitmapHeader& header, const ColourTable& palette,
                Raster& visible) {
   const bool nibbles = header.compression == BitmapCompression::Rle4;
-  ByteSource source(stream, header.PixelStart());
+  TByteReader source(stream, header.PixelStart());
   RleCursor cursor(header, palette, visible);
   uint8_t count = 0;
   uint8_t value = 0;

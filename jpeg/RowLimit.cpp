@@ -1,8 +1,9 @@
 #include "jpeg/RowLimit.h"
 
 #include <algorithm>
-#include <array>
 #include <optional>
+
+#include "io/ByteReader.h"
 
 namespace quillark::jpeg {
 namespace {
@@ -27,45 +28,11 @@ bool IsTableOrMisc(int marker) {
          (marker >= 0xE0 && marker <= 0xEF) || marker == 0xFE;
 }
 
-// The file byte by byte from its start, read in small blocks; what is skipped is not read.
-class ByteWalk {
- public:
-  explicit ByteWalk(TFileStream& file) : file_(file) {}
-
-  // False at the end of the file.
-  bool Next(uint8_t& byte) {
-    if (next_ == end_) {
-      blockStart_ += end_;
-      file_.Seek(blockStart_);
-      end_ = file_.Read(block_.data(), block_.size());
-      next_ = 0;
-      if (end_ == 0) return false;
-    }
-    byte = block_[next_++];
-    return true;
-  }
-  void Skip(uint64_t count) {
-    const uint64_t inBlock = std::min<uint64_t>(count, end_ - next_);
-    next_ += inBlock;
-    if (inBlock == count) return;
-    blockStart_ += end_ + (count - inBlock);
-    next_ = end_ = 0;
-  }
-  uint64_t Offset() const { return blockStart_ + next_; }
-
- private:
-  TFileStream& file_;
-  std::array<uint8_t, 4096> block_;
-  uint64_t blockStart_ = 0;
-  size_t next_ = 0;
-  size_t end_ = 0;
-};
-
 // Walks the markers as the decoder does (bytes between markers skipped, every segment by
 // its length) to the first frame header. The walk only matters for files whose header
 // the decoder has read, where the decoder found that same segment.
 std::optional<FrameHeight> FindFrameHeight(TFileStream& file) {
-  ByteWalk walk(file);
+  TByteReader walk(file);
   uint8_t byte = 0;
   if (!walk.Next(byte) || byte != 0xFF || !walk.Next(byte) || byte != 0xD8) return std::nullopt;
   while (true) {
