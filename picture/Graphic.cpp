@@ -26,4 +26,13 @@ void TGraphic::DrawInto(const DrawingTarget& target) {
   }
 }
 
+void TGraphic::ReadRows(RowSink& sink) {
+  const Raster& picture = Visible();
+  for (int y = 0; y < picture.height; ++y) {
+    const size_t start = static_cast<size_t>(y) * picture.width;
+    sink.TakeRow(y, &picture.colours[start],
+                 picture.alpha.empty() ? nullptr : &picture.alpha[start]);
+  }
+}
+
 }  // namespace quillark

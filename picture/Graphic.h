@@ -5,6 +5,7 @@
 
 #include "picture/AlphaPlane.h"
 #include "picture/Raster.h"
+#include "picture/RowSink.h"
 
 namespace quillark {
 
@@ -47,6 +48,11 @@ class TGraphic {
   // into the target does so, without keeping a raster. A failure may leave the target partly
   // drawn.
   virtual void DrawInto(const DrawingTarget& target);
+  // Hands the rows of the picture's top-left part within the reader's area to the sink, from
+  // the top, each min(Width(), area width) colours wide, min(Height(), area height) of them,
+  // decoding as it goes. May be called again for another pass over the same rows. A failure
+  // may come after some rows were handed over.
+  virtual void ReadRows(RowSink& sink);
   // Once decoded: why the picture may not look as meant (damaged data drawn as far as it
   // went), as a phrase for the user; empty when nothing was amiss.
   virtual std::string Warning() const { return ""; }
