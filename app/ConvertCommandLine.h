@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "table/Dither.h"
+#include "format/Dither.h"
 
 namespace quillark {
 

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
+#include "format/Dither.h"
 #include "picture/ColourSource.h"
-#include "table/Dither.h"
 
 namespace quillark {
 

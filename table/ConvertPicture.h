@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "format/Dither.h"
 #include "io/TextFile.h"
 #include "picture/AlphaPlane.h"
 #include "picture/ColourSource.h"
 #include "table/ConversionRefused.h"
-#include "table/Dither.h"
 #include "table/PixelWord.h"
 
 namespace quillark {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 
+#include "format/DiffusionShare.h"
 #include "picture/Colour.h"
 
 namespace quillark {
@@ -12,12 +13,6 @@ namespace {
 // std::abs, which is not constexpr before C++23.
 constexpr int Magnitude(int value) {
   return value < 0 ? -value : value;
-}
-
-// error * sixteenths / 16, rounded to the nearest integer, halves away from zero.
-constexpr int Share(int error, int sixteenths) {
-  const int scaled = error * sixteenths;
-  return scaled >= 0 ? (scaled + 8) / 16 : -((-scaled + 8) / 16);
 }
 
 // What an 8-bit value becomes: the nearest level, and the shares of the error it leaves.
@@ -44,7 +39,8 @@ constexpr Steps MakeSteps() {
       if (Magnitude(v - value[level]) < Magnitude(v - value[best])) best = level;
     }
     const int error = v - value[best];
-    const int behindBelow = Share(error, 3), below = Share(error, 5), aheadBelow = Share(error, 1);
+    const int behindBelow = DiffusionShare(error, 3), below = DiffusionShare(error, 5),
+              aheadBelow = DiffusionShare(error, 1);
     steps[v] = {static_cast<uint8_t>(best), static_cast<int8_t>(behindBelow),
                 static_cast<int8_t>(below), static_cast<int8_t>(aheadBelow),
                 static_cast<int8_t>(error - behindBelow - below - aheadBelow)};

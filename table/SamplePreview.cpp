@@ -1,6 +1,7 @@
 #include "table/SamplePreview.h"
 
 #include <cassert>
+#include <stdexcept>
 
 #include "table/ErrorDiffusion.h"
 #include "table/OrderedDither.h"
@@ -46,6 +47,9 @@ void SamplePreview(const ColourSource& surface, int width, int height, Dither di
            });
       break;
     }
+    case Dither::Atkinson:
+      // It keeps only three quarters of the error, which suits two or a few grey levels.
+      throw std::invalid_argument("RGB565 tables are not dithered the Atkinson way");
   }
 }
 
