@@ -1,42 +1,26 @@
 #include "table/MaskWriter.h"
 
-#include <string>
+#include <algorithm>
+#include <vector>
 
+#include "table/ByteArrayWriter.h"
 #include "table/TableHeader.h"
 
 namespace quillark {
-namespace {
-
-constexpr int kBytesPerLine = 16;
-
-}  // namespace
 
 void WriteMask(TextFile& file, std::string_view arrayName, int width, int height,
                const AlphaPlane& alpha) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
   file.WriteLine();
-  file.Write("const uint8_t ");
-  file.Write(MaskArrayName(arrayName));
-  file.WriteLine("[] PROGMEM =  //Mask: 1 bit a pixel, 1 = opaque");
-  file.WriteLine("{");
-  std::string line;
-  int onLine = 0;
+  ByteArrayWriter mask(file, MaskArrayName(arrayName), "Mask: 1 bit a pixel, 1 = opaque");
+  std::vector<uint8_t> row(static_cast<size_t>(width + 7) / 8);
   for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; x += 8) {
-      unsigned byte = 0;
-      for (int bit = 0; bit < 8 && x + bit < width; ++bit) {
-        if (alpha.At(x + bit, y) >= kMaskAlpha) byte |= 0x80u >> bit;
-      }
-      line += {'0', 'x', kDigits[byte >> 4], kDigits[byte & 0xF], ','};
-      if (++onLine == kBytesPerLine) {
-        file.WriteLine(line);
-        line.clear();
-        onLine = 0;
-      }
+    std::fill(row.begin(), row.end(), 0);
+    for (int x = 0; x < width; ++x) {
+      if (alpha.At(x, y) >= kMaskAlpha) row[x >> 3] |= static_cast<uint8_t>(0x80u >> (x & 7));
     }
+    mask.TakeBytes(row.data(), row.size());
   }
-  file.Write(line);
-  file.WriteLine("};");
+  mask.Close();
 }
 
 }  // namespace quillark
