@@ -20,6 +20,17 @@ class Adafruit_GFX {
       drawRGBBitmap(int16_t x, int16_t y, const uint16_t bitmap[], const uint8_t mask[], int16_t w,
                     int16_t h),
       drawRGBBitmap(int16_t x, int16_t y, uint16_t*bitmap, uint8_t*mask, int16_t w, int16_t h);
+  void drawBitmap(int16_t x, int16_t y, const uint8_t bitmap[], int16_t w, int16_t h,
+                  uint16_t color),
+      drawBitmap(int16_t x, int16_t y, uint8_t*bitmap, int16_t w, int16_t h, uint16_t color),
+      drawXBitmap(int16_t x, int16_t y, const uint8_t bitmap[], int16_t w, int16_t h,
+                  uint16_t color),
+      drawGrayscaleBitmap(int16_t x, int16_t y, const uint8_t bitmap[], int16_t w, int16_t h),
+      drawGrayscaleBitmap(int16_t x, int16_t y, uint8_t*bitmap, int16_t w, int16_t h),
+      drawGrayscaleBitmap(int16_t x, int16_t y, const uint8_t bitmap[], const uint8_t mask[],
+                          int16_t w, int16_t h),
+      drawGrayscaleBitmap(int16_t x, int16_t y, uint8_t*bitmap, uint8_t*mask, int16_t w,
+                          int16_t h);
 
   int16_t width(void) const { return _width; }
   int16_t height(void) const { return _height; }
