@@ -36,7 +36,7 @@ static inline void quillark_copy_pages(uint8_t* buffer, unsigned int buffer_widt
   unsigned long p, c;
   for (p = 0; p < pages; ++p) {
     const long to_page = page + (long)p;
-    const uint8_t keep = (uint8_t)(p + 1u == pages ? ~last_rows : 0u);
+    const uint8_t keep = p + 1u == pages ? (uint8_t)~last_rows : (uint8_t)0u;
     if (to_page < 0 || to_page >= (long)buffer_pages) continue;
     for (c = 0; c < width; ++c) {
       const long to_column = x + (long)c;
