@@ -3,6 +3,7 @@
 #include <getopt.h>
 
 #include <string_view>
+#include <vector>
 
 namespace quillark {
 namespace {
@@ -10,8 +11,48 @@ namespace {
 Dither DitherNamed(const char* name) {
   if (std::string_view(name) == "ordered") return Dither::Ordered;
   if (std::string_view(name) == "diffusion") return Dither::Diffusion;
+  if (std::string_view(name) == "atkinson") return Dither::Atkinson;
   throw EUsage("invalid argument '" + std::string(name) +
-               "' for '--dither' (ordered or diffusion)");
+               "' for '--dither' (ordered, diffusion or atkinson)");
+}
+
+enum class Formats { All, Levels, OneBit };
+
+// "rgb565, mono, ... or grey8", or the level formats, or the 1-bit ones.
+std::string FormatNames(Formats which) {
+  std::vector<std::string_view> names;
+  if (which == Formats::All) names.push_back("rgb565");
+  for (const LevelFormat* format : LevelFormats()) {
+    if (which != Formats::OneBit || format->OneBit()) names.push_back(format->name);
+  }
+  std::string list;
+  for (size_t i = 0; i < names.size(); ++i) {
+    if (i != 0) list += i + 1 == names.size() ? " or " : ", ";
+    list += names[i];
+  }
+  return list;
+}
+
+// Null for RGB565.
+const LevelFormat* FormatNamed(const char* name) {
+  if (std::string_view(name) == "rgb565") return nullptr;
+  if (const LevelFormat* format = FindLevelFormat(name)) return format;
+  throw EUsage("invalid argument '" + std::string(name) + "' for '--format' (" +
+               FormatNames(Formats::All) + ")");
+}
+
+int ThresholdNamed(const char* text) {
+  const std::string_view digits(text);
+  int value = 0;
+  bool valid = !digits.empty() && digits.size() <= 3;
+  for (const char digit : digits) {
+    valid = valid && digit >= '0' && digit <= '9';
+    value = value * 10 + (digit - '0');
+  }
+  if (!valid || value > 256) {
+    throw EUsage("invalid argument '" + std::string(text) + "' for '--threshold' (0 to 256)");
+  }
+  return value;
 }
 
 int HexDigit(char digit) {
@@ -55,6 +96,11 @@ constexpr Option kOptions[] = {
     {"swap-bytes", 0, no_argument, [](ConvertOptions& o, const char*) { o.swapBytes = true; }},
     {"dither", 0, required_argument,
      [](ConvertOptions& o, const char* v) { o.dither = DitherNamed(v); }},
+    {"format", 0, required_argument,
+     [](ConvertOptions& o, const char* v) { o.format = FormatNamed(v); }},
+    {"threshold", 0, required_argument,
+     [](ConvertOptions& o, const char* v) { o.threshold = ThresholdNamed(v); }},
+    {"invert", 0, no_argument, [](ConvertOptions& o, const char*) { o.invert = true; }},
     {"preview", 0, no_argument, [](ConvertOptions& o, const char*) { o.preview = true; }},
     {"background", 0, required_argument,
      [](ConvertOptions& o, const char* v) { o.background = ParseColour(v); }},
@@ -129,6 +175,19 @@ void Check(const ConvertOptions& options) {
   // The preview goes beside the table, and a table on standard output has no place.
   if (options.preview && options.outputPath == "-") {
     throw EUsage("--preview needs a file for the table, not standard output");
+  }
+  const LevelFormat* const format = options.format;
+  if (format == nullptr && options.invert) {
+    throw EUsage("--invert goes only with --format " + FormatNames(Formats::Levels));
+  }
+  if (format == nullptr && options.dither == Dither::Atkinson) {
+    throw EUsage("--dither atkinson goes only with --format " + FormatNames(Formats::Levels));
+  }
+  if (format != nullptr && options.swapBytes) {
+    throw EUsage("--swap-bytes goes only with --format rgb565, not " + std::string(format->name));
+  }
+  if (options.threshold && (format == nullptr || !format->OneBit())) {
+    throw EUsage("--threshold goes only with --format " + FormatNames(Formats::OneBit));
   }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "format/Dither.h"
+#include "format/LevelFormat.h"
 
 namespace quillark {
 
@@ -18,6 +19,9 @@ struct ConvertOptions {
   bool header = false;
   bool swapBytes = false;
   Dither dither = Dither::None;
+  const LevelFormat* format = nullptr;  // null for RGB565 words
+  std::optional<int> threshold;         // for the 1-bit formats
+  bool invert = false;                  // for the level formats
   bool preview = false;
   std::optional<uint32_t> background;  // 0x00BBGGRR, as a surface stores colours
   bool mask = false;

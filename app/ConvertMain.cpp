@@ -33,11 +33,11 @@ constexpr char kProgram[] = "quillark-convert";
 
 constexpr char kHelp[] =
     "Usage: quillark-convert [-u|--uncompressed] [-n|--name NAME] [-o|--output PATH] [--header]\n"
-    "                        [--swap-bytes] [--dither KIND] [--preview] [--background COLOUR]\n"
-    "                        [--mask] PICTURE...\n"
+    "                        [--swap-bytes] [--dither KIND] [--format KIND] [--threshold T]\n"
+    "                        [--invert] [--preview] [--background COLOUR] [--mask] PICTURE...\n"
     "Converts Windows bitmaps (.bmp), PNG (.png) and JPEG pictures into C source: one\n"
     "const uint16_t table of RGB565 pixel words per picture, run-length compressed unless\n"
-    "-u is given.\n"
+    "-u is given, or with --format a const uint8_t array for a monochrome or greyscale panel.\n"
     "\n"
     "  -u, --uncompressed       one word per pixel\n"
     "  -n, --name NAME          the array's name (default: the picture's name as a C\n"
@@ -48,9 +48,17 @@ constexpr char kHelp[] =
     "                           the table includes and other sources include to use it\n"
     "      --swap-bytes         exchange each pixel word's bytes (0xF800 becomes 0x00F8), for\n"
     "                           firmware that sends a table's bytes as they lie in memory\n"
-    "      --dither KIND        dither the colours to RGB565: ordered (8x8 Bayer) or\n"
-    "                           diffusion (Floyd-Steinberg); default: none, the low bits are\n"
-    "                           dropped\n"
+    "      --dither KIND        dither the colours to RGB565 or the format's levels: ordered\n"
+    "                           (8x8 Bayer), diffusion (Floyd-Steinberg) or, for the level\n"
+    "                           formats, atkinson; default: none\n"
+    "      --format KIND        rgb565 (default); for monochrome and greyscale panels, grey\n"
+    "                           levels from each pixel's luma: mono or xbm (1 bit a pixel,\n"
+    "                           the leftmost in the top or bottom bit), pages (SSD1306 and\n"
+    "                           SH1106 pages), grey2, grey4 or grey8 (2, 4 or 8 bits a pixel)\n"
+    "      --threshold T        mono, xbm and pages: a pixel is 1 where its luma is at least\n"
+    "                           T, 0 to 256 (default 128)\n"
+    "      --invert             the level formats: level k becomes the last level minus k,\n"
+    "                           for panels where 1 is dark\n"
     "      --preview            also a PNG beside each table (its name with -preview.png):\n"
     "                           its pixels as the firmware reads them back, as a panel shows\n"
     "                           them\n"
@@ -62,10 +70,11 @@ constexpr char kHelp[] =
     "      --version            show the version and exit\n"
     "\n"
     "A long option may be shortened to any beginning that names only it (--unc).\n"
-    "Prints PICTURE -> OUTPUT: WxH px, N words for each table written, with M mask bytes\n"
-    "after --mask (on standard error when the table goes to standard output), and for a\n"
-    "dithered compressed table how many words dithering added. Exit status: 0 when every\n"
-    "picture was converted, 1 when any failed, 2 for a wrong command line.\n";
+    "Prints PICTURE -> OUTPUT: WxH px, N words (N bytes with --format) for each table\n"
+    "written, with M mask bytes after --mask (on standard error when the table goes to\n"
+    "standard output), and for a dithered compressed table how many words dithering added.\n"
+    "Exit status: 0 when every picture was converted, 1 when any failed, 2 for a wrong\n"
+    "command line.\n";
 
 // The longest table that fits one object in an AVR's program memory: avr-gcc allows no
 // object over 32767 bytes.

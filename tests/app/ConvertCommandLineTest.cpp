@@ -40,6 +40,62 @@ TEST(ConvertCommandLineTest, PanelOptions) {
   EXPECT_EQ(ParseConvertCommandLine({"--dither=ordered", "a.bmp"}).dither, Dither::Ordered);
 }
 
+TEST(ConvertCommandLineTest, LevelFormatOptions) {
+  const ConvertOptions none = ParseConvertCommandLine({"a.bmp"});
+  EXPECT_EQ(none.format, nullptr);
+  EXPECT_FALSE(none.threshold);
+  EXPECT_FALSE(none.invert);
+  const ConvertOptions all = ParseConvertCommandLine(
+      {"--format", "pages", "--thr=0", "--inv", "--dither", "atkinson", "-u", "a.bmp"});
+  EXPECT_EQ(all.format, &kPagesFormat);
+  EXPECT_EQ(all.threshold, 0);
+  EXPECT_TRUE(all.invert);
+  EXPECT_EQ(all.dither, Dither::Atkinson);
+  EXPECT_EQ(ParseConvertCommandLine({"--format=rgb565", "a.bmp"}).format, nullptr);
+  EXPECT_EQ(ParseConvertCommandLine({"--format=grey4", "--invert", "a.bmp"}).format, &kGrey4Format);
+  EXPECT_EQ(ParseConvertCommandLine({"--format=xbm", "--threshold=256", "a.bmp"}).threshold, 256);
+}
+
+struct UsageCase {
+  std::vector<std::string> arguments;
+  std::string message;
+};
+
+TEST(ConvertCommandLineTest, RefusesLevelOptionsWhereTheyDoNotApply) {
+  const UsageCase cases[] = {
+      {{"--format", "grey3", "a.bmp"},
+       "invalid argument 'grey3' for '--format' (rgb565, mono, xbm, pages, grey2, grey4 or "
+       "grey8)"},
+      {{"--format=mono", "--threshold", "257", "a.bmp"},
+       "invalid argument '257' for '--threshold' (0 to 256)"},
+      {{"--format=mono", "--threshold", "-1", "a.bmp"},
+       "invalid argument '-1' for '--threshold' (0 to 256)"},
+      {{"--format=mono", "--threshold", "", "a.bmp"},
+       "invalid argument '' for '--threshold' (0 to 256)"},
+      {{"--format=mono", "--threshold", "0128", "a.bmp"},
+       "invalid argument '0128' for '--threshold' (0 to 256)"},
+      {{"--threshold=100", "a.bmp"}, "--threshold goes only with --format mono, xbm or pages"},
+      {{"--format=grey2", "--threshold=100", "a.bmp"},
+       "--threshold goes only with --format mono, xbm or pages"},
+      {{"--invert", "a.bmp"},
+       "--invert goes only with --format mono, xbm, pages, grey2, grey4 or grey8"},
+      {{"--format=rgb565", "--dither=atkinson", "a.bmp"},
+       "--dither atkinson goes only with --format mono, xbm, pages, grey2, grey4 or grey8"},
+      {{"--format=grey8", "--swap-bytes", "a.bmp"},
+       "--swap-bytes goes only with --format rgb565, not grey8"},
+      {{"--dither=floyd", "a.bmp"},
+       "invalid argument 'floyd' for '--dither' (ordered, diffusion or atkinson)"},
+  };
+  for (const UsageCase& c : cases) {
+    try {
+      ParseConvertCommandLine(c.arguments);
+      ADD_FAILURE() << c.message << ": accepted";
+    } catch (const EUsage& error) {
+      EXPECT_EQ(error.what(), c.message);
+    }
+  }
+}
+
 TEST(ConvertCommandLineTest, LaterValueReplacesEarlierOne) {
   const ConvertOptions options = ParseConvertCommandLine({"-n", "first", "--name=second", "a.bmp"});
   EXPECT_EQ(options.arrayName, "second");

@@ -338,7 +338,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "--header needs a file for the table, not standard output"},
         UsageCase{"UnknownDither",
                   {"--dither", "random", "PIC"},
-                  "invalid argument 'random' for '--dither' (ordered or diffusion)"},
+                  "invalid argument 'random' for '--dither' (ordered, diffusion or atkinson)"},
+        UsageCase{"ThresholdWithoutAOneBitFormat",
+                  {"--format", "grey4", "--threshold", "100", "PIC"},
+                  "--threshold goes only with --format mono, xbm or pages"},
+        UsageCase{"AtkinsonForRgb565",
+                  {"--dither", "atkinson", "PIC"},
+                  "--dither atkinson goes only with --format mono, xbm, pages, grey2, grey4 or "
+                  "grey8"},
         UsageCase{
             "DitherWithoutValue", {"PIC", "--dither"}, "option '--dither' requires an argument"},
         UsageCase{"SwapBytesWithValue",
@@ -370,9 +377,10 @@ TEST(ConvertCommandTest, HelpShowsTheCommandLine) {
     EXPECT_TRUE(result.out.starts_with(
         "Usage: quillark-convert [-u|--uncompressed] [-n|--name NAME] [-o|--output PATH] "
         "[--header]\n"
-        "                        [--swap-bytes] [--dither KIND] [--preview] [--background "
-        "COLOUR]\n"
-        "                        [--mask] PICTURE...\n"))
+        "                        [--swap-bytes] [--dither KIND] [--format KIND] [--threshold "
+        "T]\n"
+        "                        [--invert] [--preview] [--background COLOUR] [--mask] "
+        "PICTURE...\n"))
         << help << ": " << result.out;
   }
 }
