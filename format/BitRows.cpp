@@ -16,19 +16,22 @@ void PackLeastSignificantFirst(const uint8_t* levels, int width, int, uint8_t* b
 
 }  // namespace
 
-const LevelFormat kMonoFormat{"mono",
-                              "1 bit a pixel, most significant bit leftmost",
-                              "QUILLARK_FORMAT_MONO",
-                              2,
-                              1,
-                              1,
-                              PackMostSignificantFirst};
-const LevelFormat kXbmFormat{"xbm",
-                             "1 bit a pixel, least significant bit leftmost",
-                             "QUILLARK_FORMAT_XBM",
-                             2,
-                             1,
-                             1,
-                             PackLeastSignificantFirst};
+const LevelFormat kMonoFormat{.name = "mono",
+                              .summary = "1 bit a pixel, most significant bit leftmost",
+                              .macro = "QUILLARK_FORMAT_MONO",
+                              .id = 2,
+                              .levels = 2,
+                              .bitsPerPixel = 1,
+                              .rowsPerGroup = 1,
+                              .pack = PackMostSignificantFirst};
+
+const LevelFormat kXbmFormat{.name = "xbm",
+                             .summary = "1 bit a pixel, least significant bit leftmost",
+                             .macro = "QUILLARK_FORMAT_XBM",
+                             .id = 3,
+                             .levels = 2,
+                             .bitsPerPixel = 1,
+                             .rowsPerGroup = 1,
+                             .pack = PackLeastSignificantFirst};
 
 }  // namespace quillark

@@ -13,21 +13,31 @@ void PackLeftmostHigh(const uint8_t* levels, int width, int, uint8_t* bytes) {
 
 }  // namespace
 
-const LevelFormat kGrey2Format{"grey2",
-                               "2 bits a pixel, leftmost pixel in the top bits",
-                               "QUILLARK_FORMAT_GREY2",
-                               4,
-                               2,
-                               1,
-                               PackLeftmostHigh<2>};
-const LevelFormat kGrey4Format{"grey4",
-                               "4 bits a pixel, leftmost pixel in the high nibble",
-                               "QUILLARK_FORMAT_GREY4",
-                               16,
-                               4,
-                               1,
-                               PackLeftmostHigh<4>};
-const LevelFormat kGrey8Format{"grey8", "1 byte a pixel",   "QUILLARK_FORMAT_GREY8", 256, 8,
-                               1,       PackLeftmostHigh<8>};
+const LevelFormat kGrey2Format{.name = "grey2",
+                               .summary = "2 bits a pixel, leftmost pixel in the top bits",
+                               .macro = "QUILLARK_FORMAT_GREY2",
+                               .id = 5,
+                               .levels = 4,
+                               .bitsPerPixel = 2,
+                               .rowsPerGroup = 1,
+                               .pack = PackLeftmostHigh<2>};
+
+const LevelFormat kGrey4Format{.name = "grey4",
+                               .summary = "4 bits a pixel, leftmost pixel in the high nibble",
+                               .macro = "QUILLARK_FORMAT_GREY4",
+                               .id = 6,
+                               .levels = 16,
+                               .bitsPerPixel = 4,
+                               .rowsPerGroup = 1,
+                               .pack = PackLeftmostHigh<4>};
+
+const LevelFormat kGrey8Format{.name = "grey8",
+                               .summary = "1 byte a pixel",
+                               .macro = "QUILLARK_FORMAT_GREY8",
+                               .id = 7,
+                               .levels = 256,
+                               .bitsPerPixel = 8,
+                               .rowsPerGroup = 1,
+                               .pack = PackLeftmostHigh<8>};
 
 }  // namespace quillark

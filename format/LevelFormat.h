@@ -14,6 +14,7 @@ struct LevelFormat {
   std::string_view name;     // as --format names it: "mono"
   std::string_view summary;  // for the array's comment: "1 bit a pixel, ..."
   std::string_view macro;    // the firmware's name for it: "QUILLARK_FORMAT_MONO"
+  int id;                    // that macro's value (firmware/quillark_table.h)
   int levels;                // 2, 4, 16 or 256; level k shows grey k * 255 / (levels - 1)
   int bitsPerPixel;
   int rowsPerGroup;

@@ -15,8 +15,13 @@ void PackPage(const uint8_t* levels, int width, int rows, uint8_t* bytes) {
 
 }  // namespace
 
-const LevelFormat kPagesFormat{
-    "pages", "1 bit a pixel, pages of 8 rows, bit 0 the top row", "QUILLARK_FORMAT_PAGES", 2, 1, 8,
-    PackPage};
+const LevelFormat kPagesFormat{.name = "pages",
+                               .summary = "1 bit a pixel, pages of 8 rows, bit 0 the top row",
+                               .macro = "QUILLARK_FORMAT_PAGES",
+                               .id = 4,
+                               .levels = 2,
+                               .bitsPerPixel = 1,
+                               .rowsPerGroup = 8,
+                               .pack = PackPage};
 
 }  // namespace quillark

@@ -39,6 +39,7 @@ int FirmwareValue(const LevelFormat& format) {
 TEST(LevelReaderTest, KnowsEachFormatsLevelsAndStride) {
   for (const LevelFormat* format : LevelFormats()) {
     const int value = FirmwareValue(*format);
+    EXPECT_EQ(format->id, value) << format->name;
     EXPECT_EQ(quillark_levels(value), static_cast<unsigned>(format->levels)) << format->name;
     for (const int width : {1, 7, 8, 9, 300})
       EXPECT_EQ(quillark_stride(value, width), format->GroupBytes(width)) << format->name;
