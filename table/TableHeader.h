@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "format/LevelFormat.h"
 #include "io/TextFile.h"
 
 namespace quillark {
@@ -18,6 +19,10 @@ struct TableFacts {
   bool compressed = true;
   bool swapBytes = false;
   bool mask = false;  // the table's file also defines the mask array
+  // Null for a table of RGB565 words; else the level format of an array of `bytes` bytes, for
+  // which `words`, `compressed` and `swapBytes` do not count.
+  const LevelFormat* format = nullptr;
+  size_t bytes = 0;
 };
 
 // The header's path: the table's, its last extension replaced by ".h".
@@ -33,8 +38,9 @@ bool CanInclude(std::string_view fileName);
 void CheckHeaderMacros(std::string_view arrayName);
 
 // Creates the header and writes it with CR LF line ends: an include guard, the table's size,
-// length and kind as macros, and the declarations of its arrays. Leaves the file finished but
-// not committed, so that it can appear together with its table.
+// length and kind as macros (NAME_FORMAT one of the firmware's QUILLARK_FORMAT_* values, which
+// the header defines too, so that it stands on its own), and the declarations of its arrays. Leaves
+// the file finished but not committed, so that it can appear together with its table.
 void WriteTableHeader(TextFile& file, const TableFacts& facts);
 
 }  // namespace quillark

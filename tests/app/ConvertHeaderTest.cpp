@@ -43,12 +43,14 @@ std::string HeaderText(const std::string& picture, const std::string& name,
 #ifndef PROGMEM
 #define PROGMEM
 #endif
+#define QUILLARK_FORMAT_RGB565 1
 
 #define {MACRO}_WIDTH {WIDTH}
 #define {MACRO}_HEIGHT {HEIGHT}
 #define {MACRO}_WORDS {WORDS}
 #define {MACRO}_COMPRESSED {COMPRESSED}
 #define {MACRO}_SWAPPED 0
+#define {MACRO}_FORMAT QUILLARK_FORMAT_RGB565
 
 #ifdef __cplusplus
 extern "C" {
