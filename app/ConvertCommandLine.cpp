@@ -2,6 +2,7 @@
 
 #include <getopt.h>
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -44,10 +45,11 @@ const LevelFormat* FormatNamed(const char* name) {
 int ThresholdNamed(const char* text) {
   const std::string_view digits(text);
   int value = 0;
-  bool valid = !digits.empty() && digits.size() <= 3;
+  bool valid = !digits.empty();
   for (const char digit : digits) {
     valid = valid && digit >= '0' && digit <= '9';
-    value = value * 10 + (digit - '0');
+    // Held above 256 once past it, against overflow.
+    value = std::min(value * 10 + (digit - '0'), 257);
   }
   if (!valid || value > 256) {
     throw EUsage("invalid argument '" + std::string(text) + "' for '--threshold' (0 to 256)");

@@ -1,6 +1,8 @@
 # quillark_add_tables(TARGET <target> PICTURES <picture>... [NAMES <name>...]
 #                     [UNCOMPRESSED] [MASK] [BACKGROUND <colour>] [SWAP_BYTES]
-#                     [DITHER ordered|diffusion] [OUTPUT_DIRECTORY <dir>])
+#                     [DITHER ordered|diffusion|atkinson]
+#                     [FORMAT rgb565|mono|xbm|pages|grey2|grey4|grey8] [THRESHOLD <0..256>]
+#                     [INVERT] [OUTPUT_DIRECTORY <dir>])
 #
 # Converts each picture at build time into a table NAME.c and its header NAME.h (as
 # quillark-convert --header does), in <current binary dir>/quillark or OUTPUT_DIRECTORY;
@@ -9,12 +11,14 @@
 # base name made a C identifier ("my logo.v2.jpg" gives my_logo), the array then named as
 # quillark-convert names it (the same but for keywords and reserved names: int.bmp gives
 # int_). Pictures are relative to the current source folder. Tables are run-length
-# compressed unless UNCOMPRESSED is given; MASK, BACKGROUND, SWAP_BYTES and DITHER pass
-# --mask, --background, --swap-bytes and --dither to the converter. A table is made again
+# compressed unless UNCOMPRESSED is given; MASK, BACKGROUND, SWAP_BYTES, DITHER, FORMAT,
+# THRESHOLD and INVERT pass --mask, --background, --swap-bytes, --dither, --format,
+# --threshold and --invert to the converter, which say what goes with what. A table is made again
 # when its picture, its options or the converter change, and only then.
 function(quillark_add_tables)
-  cmake_parse_arguments(PARSE_ARGV 0 arg "UNCOMPRESSED;MASK;SWAP_BYTES"
-                        "TARGET;BACKGROUND;DITHER;OUTPUT_DIRECTORY" "PICTURES;NAMES")
+  cmake_parse_arguments(PARSE_ARGV 0 arg "UNCOMPRESSED;MASK;SWAP_BYTES;INVERT"
+                        "TARGET;BACKGROUND;DITHER;FORMAT;THRESHOLD;OUTPUT_DIRECTORY"
+                        "PICTURES;NAMES")
   if(arg_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "quillark_add_tables: unknown arguments: ${arg_UNPARSED_ARGUMENTS}")
   endif()
@@ -52,12 +56,47 @@ function(quillark_add_tables)
   if(arg_SWAP_BYTES)
     list(APPEND options --swap-bytes)
   endif()
+  set(levels "mono|xbm|pages|grey2|grey4|grey8")
+  if(DEFINED arg_FORMAT)
+    if(NOT arg_FORMAT MATCHES "^(rgb565|${levels})$")
+      message(FATAL_ERROR "quillark_add_tables: FORMAT must be rgb565, mono, xbm, pages, "
+                          "grey2, grey4 or grey8, not \"${arg_FORMAT}\"")
+    endif()
+    list(APPEND options --format "${arg_FORMAT}")
+  endif()
+  if(arg_FORMAT MATCHES "^(${levels})$")
+    set(level_format ON)
+  else()
+    set(level_format OFF)
+  endif()
   if(DEFINED arg_DITHER)
-    if(NOT arg_DITHER MATCHES "^(ordered|diffusion)$")
-      message(FATAL_ERROR
-              "quillark_add_tables: DITHER must be ordered or diffusion, not \"${arg_DITHER}\"")
+    if(NOT arg_DITHER MATCHES "^(ordered|diffusion|atkinson)$")
+      message(FATAL_ERROR "quillark_add_tables: DITHER must be ordered, diffusion or atkinson, "
+                          "not \"${arg_DITHER}\"")
+    endif()
+    if(arg_DITHER STREQUAL "atkinson" AND NOT level_format)
+      message(FATAL_ERROR "quillark_add_tables: DITHER atkinson needs a FORMAT of ${levels}")
     endif()
     list(APPEND options --dither "${arg_DITHER}")
+  endif()
+  if(DEFINED arg_THRESHOLD)
+    if(NOT arg_FORMAT MATCHES "^(mono|xbm|pages)$")
+      message(FATAL_ERROR "quillark_add_tables: THRESHOLD needs a FORMAT of mono|xbm|pages")
+    endif()
+    if(NOT arg_THRESHOLD MATCHES "^[0-9]+$" OR arg_THRESHOLD GREATER 256)
+      message(FATAL_ERROR
+              "quillark_add_tables: THRESHOLD must be 0 to 256, not \"${arg_THRESHOLD}\"")
+    endif()
+    list(APPEND options --threshold "${arg_THRESHOLD}")
+  endif()
+  if(arg_SWAP_BYTES AND level_format)
+    message(FATAL_ERROR "quillark_add_tables: SWAP_BYTES goes only with FORMAT rgb565")
+  endif()
+  if(arg_INVERT)
+    if(NOT level_format)
+      message(FATAL_ERROR "quillark_add_tables: INVERT needs a FORMAT of ${levels}")
+    endif()
+    list(APPEND options --invert)
   endif()
   get_target_property(converter Quillark::convert IMPORTED_LOCATION)
 

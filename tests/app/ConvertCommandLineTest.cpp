@@ -54,6 +54,7 @@ TEST(ConvertCommandLineTest, LevelFormatOptions) {
   EXPECT_EQ(ParseConvertCommandLine({"--format=rgb565", "a.bmp"}).format, nullptr);
   EXPECT_EQ(ParseConvertCommandLine({"--format=grey4", "--invert", "a.bmp"}).format, &kGrey4Format);
   EXPECT_EQ(ParseConvertCommandLine({"--format=xbm", "--threshold=256", "a.bmp"}).threshold, 256);
+  EXPECT_EQ(ParseConvertCommandLine({"--format=xbm", "--threshold=0090", "a.bmp"}).threshold, 90);
 }
 
 struct UsageCase {
@@ -72,8 +73,10 @@ TEST(ConvertCommandLineTest, RefusesLevelOptionsWhereTheyDoNotApply) {
        "invalid argument '-1' for '--threshold' (0 to 256)"},
       {{"--format=mono", "--threshold", "", "a.bmp"},
        "invalid argument '' for '--threshold' (0 to 256)"},
-      {{"--format=mono", "--threshold", "0128", "a.bmp"},
-       "invalid argument '0128' for '--threshold' (0 to 256)"},
+      {{"--format=mono", "--threshold", "12a", "a.bmp"},
+       "invalid argument '12a' for '--threshold' (0 to 256)"},
+      {{"--format=mono", "--threshold", "99999999999999999999", "a.bmp"},
+       "invalid argument '99999999999999999999' for '--threshold' (0 to 256)"},
       {{"--threshold=100", "a.bmp"}, "--threshold goes only with --format mono, xbm or pages"},
       {{"--format=grey2", "--threshold=100", "a.bmp"},
        "--threshold goes only with --format mono, xbm or pages"},

@@ -30,19 +30,31 @@ cmake --build "$work/other" --verbose | grep -F "$work/other-convert --header" >
   { echo "the build did not run QUILLARK_CONVERT_EXECUTABLE" >&2; exit 1; }
 "$work/other/tables"
 
-# A kind of dithering the converter does not know stops the configuration, saying so.
-mkdir -p "$work/bad"
-cat > "$work/bad/CMakeLists.txt" <<'CMAKE'
+# Arguments the converter would refuse stop the configuration, saying why.
+refused() {
+  local arguments=$1 message=$2
+  rm -rf "$work/bad"
+  mkdir -p "$work/bad"
+  cat > "$work/bad/CMakeLists.txt" <<CMAKE
 cmake_minimum_required(VERSION 3.16)
-project(BadDither CXX)
+project(Refused CXX)
 find_package(Quillark 1.1 CONFIG REQUIRED)
 add_executable(tables main.cpp)
-quillark_add_tables(TARGET tables PICTURES picture.bmp DITHER bayer)
+quillark_add_tables(TARGET tables PICTURES picture.bmp $arguments)
 CMAKE
-if cmake -S "$work/bad" -B "$work/bad/build" -G "$generator" -DCMAKE_PREFIX_PATH="$work/prefix" \
-  > "$work/bad/out" 2>&1; then
-  echo "DITHER bayer was accepted" >&2
-  exit 1
-fi
-grep -F 'DITHER must be ordered or diffusion, not "bayer"' "$work/bad/out" >/dev/null ||
-  { cat "$work/bad/out" >&2; exit 1; }
+  if cmake -S "$work/bad" -B "$work/bad/build" -G "$generator" -DCMAKE_PREFIX_PATH="$work/prefix" \
+    > "$work/bad/out" 2>&1; then
+    echo "$arguments was accepted" >&2
+    exit 1
+  fi
+  # CMake breaks a long message across lines.
+  tr -s ' \n' '  ' < "$work/bad/out" | grep -F "$message" >/dev/null ||
+    { cat "$work/bad/out" >&2; exit 1; }
+}
+refused "DITHER bayer" 'DITHER must be ordered, diffusion or atkinson, not "bayer"'
+refused "FORMAT grey3" 'FORMAT must be rgb565, mono, xbm, pages, grey2, grey4 or grey8, not "grey3"'
+refused "FORMAT grey4 THRESHOLD 10" 'THRESHOLD needs a FORMAT of mono|xbm|pages'
+refused "FORMAT mono THRESHOLD 300" 'THRESHOLD must be 0 to 256, not "300"'
+refused "INVERT" 'INVERT needs a FORMAT of mono|xbm|pages|grey2|grey4|grey8'
+refused "DITHER atkinson" 'DITHER atkinson needs a FORMAT of mono|xbm|pages|grey2|grey4|grey8'
+refused "FORMAT xbm SWAP_BYTES" 'SWAP_BYTES goes only with FORMAT rgb565'
