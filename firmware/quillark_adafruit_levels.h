@@ -1,6 +1,6 @@
 /* quillark_adafruit_levels.h - draws Quillark's monochrome and greyscale tables with Adafruit
- * GFX, on any display derived from Adafruit_GFX (Adafruit_SSD1306, Adafruit_SH110X,
- * Adafruit_SSD1327, GxEPD2's displays and the colour ones).
+ * GFX, on any display derived from Adafruit_GFX (Adafruit_SSD1306, Adafruit_SH110X, GxEPD2's
+ * displays and others).
  *
  *     #include <Adafruit_SSD1306.h>
  *     #include "logo.h"                   // quillark-convert --format mono --header
@@ -13,8 +13,9 @@
  *
  * quillark_draw_mono draws the 1 bits of a mono table with drawBitmap, and of an xbm table
  * with drawXBitmap, in `colour`; 0 bits are left as they are. quillark_draw_grey8 draws a grey8
- * table with drawGrayscaleBitmap, each pixel's byte its colour, as greyscale displays such as
- * the SSD1327 take it, and with a mask (--mask) only its opaque pixels. Each cuts the picture
+ * table with drawGrayscaleBitmap, each pixel's byte its colour, for drivers that take a grey of
+ * 0 to 255 as the colour (not those of 16 greys, which take 0 to 15), and with a mask (--mask)
+ * only its opaque pixels. Each cuts the picture
  * to the rows its arrays hold, and returns the rows drawn: 0 for a table of another format.
  * They pass the const arrays to the overloads taking const pointers, which read program memory
  * on AVR.
