@@ -17,14 +17,21 @@ Dither DitherNamed(const char* name) {
                "' for '--dither' (ordered, diffusion or atkinson)");
 }
 
-enum class Formats { All, Levels, OneBit };
+enum class Formats { All, Levels, OneBit, Words };
 
-// "rgb565, mono, ... or grey8", or the level formats, or the 1-bit ones.
+// "rgb565, mono, ... or rgb332", or the level formats, or the 1-bit ones, or those of 16-bit
+// words: RGB565 tables and palettes.
 std::string FormatNames(Formats which) {
   std::vector<std::string_view> names;
-  if (which == Formats::All) names.push_back("rgb565");
-  for (const LevelFormat* format : LevelFormats()) {
-    if (which != Formats::OneBit || format->OneBit()) names.push_back(format->name);
+  if (which == Formats::All || which == Formats::Words) names.push_back("rgb565");
+  if (which != Formats::Words) {
+    for (const LevelFormat* format : LevelFormats()) {
+      if (which != Formats::OneBit || format->OneBit()) names.push_back(format->name);
+    }
+  }
+  for (const IndexFormat* format : IndexFormats()) {
+    if (which == Formats::All || (which == Formats::Words && format->paletted))
+      names.push_back(format->name);
   }
   std::string list;
   for (size_t i = 0; i < names.size(); ++i) {
@@ -34,10 +41,13 @@ std::string FormatNames(Formats which) {
   return list;
 }
 
-// Null for RGB565.
-const LevelFormat* FormatNamed(const char* name) {
-  if (std::string_view(name) == "rgb565") return nullptr;
-  if (const LevelFormat* format = FindLevelFormat(name)) return format;
+// Both null for RGB565; the last --format given counts.
+void SetFormat(ConvertOptions& options, const char* name) {
+  options.format = FindLevelFormat(name);
+  options.indexFormat = FindIndexFormat(name);
+  if (options.format != nullptr || options.indexFormat != nullptr ||
+      std::string_view(name) == "rgb565")
+    return;
   throw EUsage("invalid argument '" + std::string(name) + "' for '--format' (" +
                FormatNames(Formats::All) + ")");
 }
@@ -98,8 +108,7 @@ constexpr Option kOptions[] = {
     {"swap-bytes", 0, no_argument, [](ConvertOptions& o, const char*) { o.swapBytes = true; }},
     {"dither", 0, required_argument,
      [](ConvertOptions& o, const char* v) { o.dither = DitherNamed(v); }},
-    {"format", 0, required_argument,
-     [](ConvertOptions& o, const char* v) { o.format = FormatNamed(v); }},
+    {"format", 0, required_argument, [](ConvertOptions& o, const char* v) { SetFormat(o, v); }},
     {"threshold", 0, required_argument,
      [](ConvertOptions& o, const char* v) { o.threshold = ThresholdNamed(v); }},
     {"invert", 0, no_argument, [](ConvertOptions& o, const char*) { o.invert = true; }},
@@ -185,8 +194,10 @@ void Check(const ConvertOptions& options) {
   if (format == nullptr && options.dither == Dither::Atkinson) {
     throw EUsage("--dither atkinson goes only with --format " + FormatNames(Formats::Levels));
   }
-  if (format != nullptr && options.swapBytes) {
-    throw EUsage("--swap-bytes goes only with --format rgb565, not " + std::string(format->name));
+  const IndexFormat* const indexFormat = options.indexFormat;
+  if (options.swapBytes && (format != nullptr || (indexFormat && !indexFormat->paletted))) {
+    throw EUsage("--swap-bytes goes only with --format " + FormatNames(Formats::Words) + ", not " +
+                 std::string(format != nullptr ? format->name : indexFormat->name));
   }
   if (options.threshold && (format == nullptr || !format->OneBit())) {
     throw EUsage("--threshold goes only with --format " + FormatNames(Formats::OneBit));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "format/Dither.h"
+#include "format/IndexFormat.h"
 #include "format/LevelFormat.h"
 
 namespace quillark {
@@ -19,9 +20,10 @@ struct ConvertOptions {
   bool header = false;
   bool swapBytes = false;
   Dither dither = Dither::None;
-  const LevelFormat* format = nullptr;  // null for RGB565 words
-  std::optional<int> threshold;         // for the 1-bit formats
-  bool invert = false;                  // for the level formats
+  const LevelFormat* format = nullptr;       // null for RGB565 words or indices
+  const IndexFormat* indexFormat = nullptr;  // null for RGB565 words or levels
+  std::optional<int> threshold;              // for the 1-bit formats
+  bool invert = false;                       // for the level formats
   bool preview = false;
   std::optional<uint32_t> background;  // 0x00BBGGRR, as a surface stores colours
   bool mask = false;

@@ -78,7 +78,8 @@ constexpr char kHelp[] =
 
 // The longest table that fits one object in an AVR's program memory: avr-gcc allows no
 // object over 32767 bytes.
-constexpr uint32_t kLongestAvrTable = 32'767 / 2;
+constexpr uint32_t kLongestAvrObject = 32'767;
+constexpr uint32_t kLongestAvrTable = kLongestAvrObject / 2;
 
 // A conversion whose table could not be written; the report names the output.
 class EOutputFailed : public Exception {
@@ -104,12 +105,17 @@ std::vector<std::string> Warnings(const DrawnPicture& drawn, const ConversionReq
                                   uint32_t words) {
   std::vector<std::string> warnings;
   if (!drawn.warning.empty()) warnings.push_back(drawn.warning);
-  if (words > kLongestAvrTable) {
+  if (request.indexFormat != nullptr && words > kLongestAvrObject) {
+    warnings.push_back("the table's " + std::to_string(words) +
+                       " bytes do not fit one object in an AVR's program memory (avr-gcc "
+                       "allows at most 32767 bytes)");
+  } else if (request.indexFormat == nullptr && words > kLongestAvrTable) {
     warnings.push_back("the table's " + std::to_string(words) +
                        " words do not fit one object in an AVR's program memory (avr-gcc "
                        "allows at most 32767 bytes, 16383 words)");
   }
   const uint32_t plainWords = static_cast<uint32_t>(request.width * request.height) + 1;
+  if (request.indexFormat != nullptr) return warnings;
   if (request.compressed && words >= plainWords) {
     warnings.push_back("the compressed table (" + std::to_string(words) +
                        " words) is not shorter than the plain one would be (" +
@@ -185,30 +191,42 @@ void Convert(const std::string& picture, const std::string& output, const Conver
   request.swapBytes = options.swapBytes;
   request.dither = options.dither;
   request.mask = options.mask;
+  request.indexFormat = options.indexFormat;
   const std::string preview = PreviewPath(output);
   CheckOutputs(request, options.preview ? std::optional(preview) : std::nullopt, pictures);
   TextFile file;
   std::vector<PixelWord> table;
-  uint32_t words = 0;
+  IndexedTable indexed;
+  indexed.keepBytes = options.preview;
+  uint32_t words = 0;  // bytes for an index table
   try {
     words = ConvertPicture(*drawn.surface, file, request, options.preview ? &table : nullptr,
-                           drawn.alpha);
+                           drawn.alpha, &indexed);
   } catch (const EInOutError& error) {
     throw EOutputFailed(WriteFailure(error));
   }
   std::string written = request.header ? output + ", " + HeaderPath(output) : output;
   const auto report = [&] {
     std::string line = picture + " -> " + written + ": " + std::to_string(request.width) + "x" +
-                       std::to_string(request.height) + " px, " + std::to_string(words) + " words";
+                       std::to_string(request.height) + " px, " + std::to_string(words) +
+                       (request.indexFormat != nullptr ? " bytes" : " words");
+    if (request.indexFormat != nullptr && request.indexFormat->paletted)
+      line += ", " + std::to_string(indexed.palette.size()) + " colours";
     if (request.mask) {
       line += ", " + std::to_string(MaskBytes(request.width, request.height)) + " mask bytes";
     }
-    if (request.compressed && request.dither != Dither::None) line += DitheringCost(drawn, words);
+    if (request.indexFormat == nullptr && request.compressed && request.dither != Dither::None)
+      line += DitheringCost(drawn, words);
     converted(line + "\n", Warnings(drawn, request, words));
   };
   if (options.preview) {
     try {
-      WritePreview(preview, table, request.compressed, request.swapBytes);
+      if (request.indexFormat != nullptr) {
+        WriteIndexPreview(preview, indexed.bytes, indexed.palette, *request.indexFormat,
+                          request.width, request.height);
+      } else {
+        WritePreview(preview, table, request.compressed, request.swapBytes);
+      }
     } catch (const Exception&) {
       report();
       throw;

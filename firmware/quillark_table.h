@@ -97,8 +97,9 @@
 /* The length in words of a table (in bytes of a mask) defined in this translation unit. */
 #define QUILLARK_LENGTH(table) (sizeof(table) / sizeof((table)[0]))
 
-/* What a table holds, as its header's NAME_FORMAT says: RGB565 words (this header's readers)
-   or the bytes of a monochrome or greyscale format (quillark_levels.h). */
+/* What a table holds, as its header's NAME_FORMAT says: RGB565 words (this header's readers),
+   the bytes of a monochrome or greyscale format (quillark_levels.h) or indices into a palette
+   and RGB332 bytes (quillark_indices.h). */
 #define QUILLARK_FORMAT_RGB565 1
 #define QUILLARK_FORMAT_MONO 2
 #define QUILLARK_FORMAT_XBM 3
@@ -106,6 +107,11 @@
 #define QUILLARK_FORMAT_GREY2 5
 #define QUILLARK_FORMAT_GREY4 6
 #define QUILLARK_FORMAT_GREY8 7
+#define QUILLARK_FORMAT_INDEX1 8
+#define QUILLARK_FORMAT_INDEX2 9
+#define QUILLARK_FORMAT_INDEX4 10
+#define QUILLARK_FORMAT_INDEX8 11
+#define QUILLARK_FORMAT_RGB332 12
 
 typedef struct quillark_reader {
   uint8_t width;  /* from the size word; 0 for a table of no words */

@@ -2,10 +2,15 @@
 
 #include <optional>
 
+#include "format/ColourCensus.h"
+#include "format/IndexPacker.h"
+#include "format/PaletteQuantiser.h"
 #include "io/Path.h"
 #include "table/ArrayName.h"
 #include "table/BodyWriter.h"
+#include "table/ByteArrayWriter.h"
 #include "table/MaskWriter.h"
+#include "table/PaletteWriter.h"
 #include "table/SamplePreview.h"
 #include "table/TableHeader.h"
 #include "table/TableWriter.h"
@@ -65,6 +70,64 @@ uint32_t WriteBody(const ColourSource& surface, const ConversionRequest& request
   return body.Finish();
 }
 
+void ReadRows(const ColourSource& surface, int width, int height, RowSink& sink) {
+  std::vector<uint32_t> row(static_cast<size_t>(width));
+  for (int y = 0; y < height; ++y) {
+    surface.ReadRow(y, width, row.data());
+    sink.TakeRow(y, row.data(), nullptr);
+  }
+}
+
+// Hands each byte to the writer and keeps a copy.
+class CopyingBytes final : public ByteSink {
+ public:
+  CopyingBytes(ByteSink& out, std::vector<uint8_t>& bytes) : out_(out), bytes_(bytes) {}
+  void TakeBytes(const uint8_t* bytes, size_t count) override {
+    out_.TakeBytes(bytes, count);
+    bytes_.insert(bytes_.end(), bytes, bytes + count);
+  }
+
+ private:
+  ByteSink& out_;
+  std::vector<uint8_t>& bytes_;
+};
+
+// The palette chosen for the picture (one pass over its rows), then the indices into it (a
+// second pass); returns the bytes of the indices.
+size_t WriteIndexed(const ColourSource& surface, TextFile& file, const ConversionRequest& request,
+                    IndexedTable& table) {
+  const IndexFormat& format = *request.indexFormat;
+  const int width = request.width;
+  std::optional<IndexQuantiser> quantiser;
+  table.palette.clear();
+  if (format.paletted) {
+    ColourCensus census(width, false);
+    ReadRows(surface, width, request.height, census);
+    const std::vector<uint32_t> palette =
+        ChoosePalette(census.Colours(), format.Entries(), kRgb565Depth);
+    std::vector<PixelWord> written;
+    for (const uint32_t colour : palette) {
+      table.palette.push_back(PackPixel(colour & 0x00FFFFFF));
+      written.push_back(request.swapBytes ? SwapBytes(table.palette.back()) : table.palette.back());
+    }
+    WritePalette(file, request.arrayName, written);
+    file.WriteLine();
+    quantiser.emplace(palette, request.dither, width);
+  } else {
+    quantiser.emplace(IndexQuantiser::Rgb332(request.dither, width));
+  }
+  ByteArrayWriter writer(file, request.arrayName,
+                         std::string(format.name) + ": " + std::string(format.summary) + ", " +
+                             std::to_string(width) + "x" + std::to_string(request.height) + " px");
+  table.bytes.clear();
+  CopyingBytes copy(writer, table.bytes);
+  IndexPacker packer(format, std::move(*quantiser), width,
+                     table.keepBytes ? static_cast<ByteSink&>(copy) : writer);
+  ReadRows(surface, width, request.height, packer);
+  writer.Close();
+  return packer.Written();
+}
+
 }  // namespace
 
 void CheckNotOverwriting(const std::string& what, const std::string& path,
@@ -77,7 +140,7 @@ void CheckNotOverwriting(const std::string& what, const std::string& path,
 
 uint32_t ConvertPicture(const ColourSource& surface, TextFile& file,
                         const ConversionRequest& request, std::vector<PixelWord>* words,
-                        const AlphaPlane& alpha) {
+                        const AlphaPlane& alpha, IndexedTable* indexed) {
   CheckSize(request.width, request.height);
   CheckArrayName(request.arrayName);
   if (request.outputPath == "-") {
@@ -93,18 +156,27 @@ uint32_t ConvertPicture(const ColourSource& surface, TextFile& file,
   } else {
     file.Assign(request.outputPath);
   }
-  TableWriter writer(file);
-  writer.OpenTable(FileName(headerPath), request.arrayName, request.compressed, request.width,
-                   request.height);
   uint32_t sizeCounter = 1;
-  if (words != nullptr) {
+  IndexedTable ownTable;
+  IndexedTable& table = indexed != nullptr ? *indexed : ownTable;
+  TableWriter writer(file);
+  if (request.indexFormat != nullptr) {
+    file.Rewrite();
+    if (request.header) file.WriteLine("#include \"" + std::string(FileName(headerPath)) + "\"");
+    sizeCounter = static_cast<uint32_t>(WriteIndexed(surface, file, request, table));
+  } else if (words != nullptr) {
+    writer.OpenTable(FileName(headerPath), request.arrayName, request.compressed, request.width,
+                     request.height);
     words->assign(1, static_cast<PixelWord>(request.width << 8 | request.height));
     CopyingWriter copy(writer, *words);
     sizeCounter += WriteBody(surface, request, copy);
+    writer.CloseTable();
   } else {
+    writer.OpenTable(FileName(headerPath), request.arrayName, request.compressed, request.width,
+                     request.height);
     sizeCounter += WriteBody(surface, request, writer);
+    writer.CloseTable();
   }
-  writer.CloseTable();
   if (request.mask) WriteMask(file, request.arrayName, request.width, request.height, alpha);
   file.Finish();
   if (request.header) {
@@ -115,7 +187,8 @@ uint32_t ConvertPicture(const ColourSource& surface, TextFile& file,
       headerFile.Assign(headerPath);
       WriteTableHeader(headerFile, {FileName(request.picturePath), request.arrayName, request.width,
                                     request.height, sizeCounter, request.compressed,
-                                    request.swapBytes, request.mask});
+                                    request.swapBytes, request.mask, nullptr, sizeCounter,
+                                    request.indexFormat, table.palette.size()});
       headerFile.Commit();
     } catch (...) {
       file.Abandon();

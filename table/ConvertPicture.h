@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "format/Dither.h"
+#include "format/IndexFormat.h"
 #include "io/TextFile.h"
 #include "picture/AlphaPlane.h"
 #include "picture/ColourSource.h"
@@ -25,6 +26,16 @@ struct ConversionRequest {
   bool swapBytes = false;
   bool mask = false;  // the mask array after the table, in the same file; the header declares it
   Dither dither = Dither::None;
+  // Null for RGB565 words; else a table of indices, into its palette written before it when
+  // the format has one, and `compressed` and `swapBytes` say nothing about the indices.
+  const IndexFormat* indexFormat = nullptr;
+};
+
+// What an index table holds, for its report and its preview.
+struct IndexedTable {
+  std::vector<PixelWord> palette;  // as the colours show, before --swap-bytes; empty for rgb332
+  bool keepBytes = false;          // whether to fill `bytes`
+  std::vector<uint8_t> bytes;      // the table's bytes
 };
 
 // Refuses with EConversionRefused to write the `what` (table, header, ...) at `path` over the
@@ -38,9 +49,10 @@ void CheckNotOverwriting(const std::string& what, const std::string& path,
 // compile, an output is the picture itself (standard output included) or a header cannot be
 // written for it; a failure while writing leaves the earlier files of those names as they
 // were. When `words` is given it receives the table's words as written, size word first. The mask,
-// when asked for, comes from `alpha` (an empty plane: every pixel opaque).
+// when asked for, comes from `alpha` (an empty plane: every pixel opaque). A table of indices
+// returns its length in bytes instead, and `indexed`, when given, receives it.
 uint32_t ConvertPicture(const ColourSource& surface, TextFile& file,
                         const ConversionRequest& request, std::vector<PixelWord>* words = nullptr,
-                        const AlphaPlane& alpha = {});
+                        const AlphaPlane& alpha = {}, IndexedTable* indexed = nullptr);
 
 }  // namespace quillark

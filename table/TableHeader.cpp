@@ -7,6 +7,7 @@
 
 #include "table/ArrayName.h"
 #include "table/ConversionRefused.h"
+#include "table/PaletteWriter.h"
 #include "table/PictureNames.h"
 
 namespace quillark {
@@ -40,6 +41,8 @@ constexpr std::array<std::string_view, 6> kWordFactSuffixes{"_WIDTH",      "_HEI
                                                             "_COMPRESSED", "_SWAPPED", "_FORMAT"};
 constexpr std::array<std::string_view, 5> kLevelFactSuffixes{"_WIDTH", "_HEIGHT", "_BYTES",
                                                              "_STRIDE", "_FORMAT"};
+// An index table's: a level table's and its palette's length.
+constexpr std::string_view kColoursSuffix = "_COLOURS";
 // The firmware's name and value of the RGB565 words' format (firmware/quillark_table.h).
 constexpr std::string_view kRgb565Macro = "QUILLARK_FORMAT_RGB565";
 constexpr int kRgb565Id = 1;
@@ -68,6 +71,7 @@ void CheckHeaderMacros(std::string_view arrayName) {
     check(suffix);
   for (const std::string_view suffix : kLevelFactSuffixes)
     check(suffix);
+  check(kColoursSuffix);
 }
 
 std::string HeaderPath(std::string_view tablePath) {
@@ -87,9 +91,24 @@ bool CanInclude(std::string_view fileName) {
 void WriteTableHeader(TextFile& file, const TableFacts& facts) {
   const std::string macro = Capitals(facts.arrayName);
   const LevelFormat* const format = facts.format;
-  const std::string_view formatMacro = format != nullptr ? format->macro : kRgb565Macro;
+  const IndexFormat* const indexFormat = facts.indexFormat;
+  const std::string_view formatMacro = indexFormat != nullptr ? indexFormat->macro
+                                       : format != nullptr    ? format->macro
+                                                              : kRgb565Macro;
+  const int formatId = indexFormat != nullptr ? indexFormat->id
+                       : format != nullptr    ? format->id
+                                              : kRgb565Id;
+  const bool bytes = format != nullptr || indexFormat != nullptr;
+  const bool palette = indexFormat != nullptr && indexFormat->paletted;
   std::vector<std::pair<std::string_view, std::string>> values;
-  if (format == nullptr) {
+  if (indexFormat != nullptr) {
+    values = {{kLevelFactSuffixes[0], std::to_string(facts.width)},
+              {kLevelFactSuffixes[1], std::to_string(facts.height)},
+              {kLevelFactSuffixes[2], std::to_string(facts.bytes)},
+              {kLevelFactSuffixes[3], std::to_string(indexFormat->RowBytes(facts.width))},
+              {kLevelFactSuffixes[4], std::string(formatMacro)}};
+    if (palette) values.emplace_back(kColoursSuffix, std::to_string(facts.colours));
+  } else if (format == nullptr) {
     values = {{kWordFactSuffixes[0], std::to_string(facts.width)},
               {kWordFactSuffixes[1], std::to_string(facts.height)},
               {kWordFactSuffixes[2], std::to_string(facts.words)},
@@ -120,8 +139,7 @@ void WriteTableHeader(TextFile& file, const TableFacts& facts) {
   file.WriteLine("#define PROGMEM");
   file.WriteLine("#endif");
   // As the firmware header defines it; the same definition twice is no error.
-  file.WriteLine("#define " + std::string(formatMacro) + " " +
-                 std::to_string(format != nullptr ? format->id : kRgb565Id));
+  file.WriteLine("#define " + std::string(formatMacro) + " " + std::to_string(formatId));
   file.WriteLine();
   for (const auto& [suffix, value] : values)
     file.WriteLine("#define " + macro + std::string(suffix) + " " + value);
@@ -131,9 +149,14 @@ void WriteTableHeader(TextFile& file, const TableFacts& facts) {
   file.WriteLine("#ifdef __cplusplus");
   file.WriteLine("extern \"C\" {");
   file.WriteLine("#endif");
-  file.Write(format != nullptr ? "extern const uint8_t " : "extern const uint16_t ");
+  if (palette) {
+    file.Write("extern const uint16_t ");
+    file.Write(PaletteArrayName(facts.arrayName));
+    file.WriteLine("[" + macro + std::string(kColoursSuffix) + "] PROGMEM;");
+  }
+  file.Write(bytes ? "extern const uint8_t " : "extern const uint16_t ");
   file.Write(facts.arrayName);
-  file.WriteLine("[" + macro + (format != nullptr ? "_BYTES" : "_WORDS") + "] PROGMEM;");
+  file.WriteLine("[" + macro + (bytes ? "_BYTES" : "_WORDS") + "] PROGMEM;");
   if (facts.mask) {
     file.Write("extern const uint8_t ");
     file.Write(MaskArrayName(facts.arrayName));

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "format/IndexFormat.h"
 #include "format/LevelFormat.h"
 #include "io/TextFile.h"
 
@@ -23,6 +24,10 @@ struct TableFacts {
   // which `words`, `compressed` and `swapBytes` do not count.
   const LevelFormat* format = nullptr;
   size_t bytes = 0;
+  // Else, when not null, the index format of an array of `bytes` bytes, after a palette of
+  // `colours` RGB565 words when the format has one.
+  const IndexFormat* indexFormat = nullptr;
+  size_t colours = 0;
 };
 
 // The header's path: the table's, its last extension replaced by ".h".
