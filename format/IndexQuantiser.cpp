@@ -80,10 +80,13 @@ uint8_t IndexQuantiser::Nearest(const Values& values) {
   for (int c = 0; c < 3; ++c) {
     const int bits = kRgb332Bits[c];
     const int top = (1 << bits) - 1;
-    // The nearest of the two levels around the value, the lower on a tie.
-    int level = std::min(top, values[c] >> (8 - bits));
-    if (level < top && Widened(level + 1, bits) - values[c] < values[c] - Widened(level, bits)) {
-      ++level;
+    // Repeated bits put the levels a little apart from multiples of the step: of the level
+    // the value scales to and its neighbours, the nearest, the lower on a tie.
+    const int guess = (values[c] * top + 127) / 255;
+    int level = std::max(0, guess - 1);
+    for (int other = level + 1; other <= std::min(top, guess + 1); ++other) {
+      if (std::abs(Widened(other, bits) - values[c]) < std::abs(Widened(level, bits) - values[c]))
+        level = other;
     }
     index = index << bits | level;
   }

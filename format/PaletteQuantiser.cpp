@@ -287,8 +287,8 @@ uint32_t EntryColour(uint32_t colour, const PaletteDepth& depth) {
   return Packed(ToDepth(Unpacked(colour), depth));
 }
 
-std::vector<uint32_t> ChoosePalette(std::span<const CountedColour> colours, int entries,
-                                    const PaletteDepth& depth) {
+Palette ChoosePalette(std::span<const CountedColour> colours, int entries,
+                      const PaletteDepth& depth) {
   std::vector<uint32_t> own;
   std::unordered_set<uint32_t> seen;
   for (const CountedColour& counted : colours) {
@@ -296,7 +296,7 @@ std::vector<uint32_t> ChoosePalette(std::span<const CountedColour> colours, int 
     if (seen.insert(entry).second) own.push_back(entry);
     if (static_cast<int>(own.size()) > entries) break;
   }
-  if (static_cast<int>(own.size()) <= entries) return own;
+  if (static_cast<int>(own.size()) <= entries) return {own, true};
 
   std::vector<Cell> cells = Cells(colours);
   std::vector<Point> centres = MedianCut(cells, entries);
@@ -317,7 +317,7 @@ std::vector<uint32_t> ChoosePalette(std::span<const CountedColour> colours, int 
     const uint32_t entry = Packed(ToDepth(centres[c], depth));
     if (used[c] && seen.insert(entry).second) palette.push_back(entry);
   }
-  return palette;
+  return {palette, false};
 }
 
 }  // namespace quillark

@@ -21,8 +21,13 @@ inline constexpr PaletteDepth kRgba8888Depth{{8, 8, 8, 8}};
 // the depth can show, the lower on a tie.
 uint32_t EntryColour(uint32_t colour, const PaletteDepth& depth);
 
-// At most `entries` colours (0xAABBGGRR, each as EntryColour gives it) for a picture whose
-// colours the census counted, chosen the same way on every run:
+struct Palette {
+  std::vector<uint32_t> colours;  // 0xAABBGGRR, each as EntryColour gives it
+  bool own;                       // the picture's own colours, none merged with another
+};
+
+// At most `entries` colours for a picture whose colours the census counted, chosen the same
+// way on every run:
 // - when the picture's colours, taken to the depth, make at most `entries` distinct ones,
 //   those in the order they first appear;
 // - otherwise median cut (the box of the largest squared error split across its widest
@@ -32,7 +37,7 @@ uint32_t EntryColour(uint32_t colour, const PaletteDepth& depth);
 //   counted is the one the table shows.
 // Distance is the squared difference over red, green, blue and alpha; opaque pictures have
 // alpha 255 everywhere, so it plays no part there.
-std::vector<uint32_t> ChoosePalette(std::span<const CountedColour> colours, int entries,
-                                    const PaletteDepth& depth);
+Palette ChoosePalette(std::span<const CountedColour> colours, int entries,
+                      const PaletteDepth& depth);
 
 }  // namespace quillark

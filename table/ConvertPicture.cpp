@@ -103,16 +103,16 @@ size_t WriteIndexed(const ColourSource& surface, TextFile& file, const Conversio
   if (format.paletted) {
     ColourCensus census(width, false);
     ReadRows(surface, width, request.height, census);
-    const std::vector<uint32_t> palette =
-        ChoosePalette(census.Colours(), format.Entries(), kRgb565Depth);
+    const Palette palette = ChoosePalette(census.Colours(), format.Entries(), kRgb565Depth);
     std::vector<PixelWord> written;
-    for (const uint32_t colour : palette) {
+    for (const uint32_t colour : palette.colours) {
       table.palette.push_back(PackPixel(colour & 0x00FFFFFF));
       written.push_back(request.swapBytes ? SwapBytes(table.palette.back()) : table.palette.back());
     }
     WritePalette(file, request.arrayName, written);
     file.WriteLine();
-    quantiser.emplace(palette, request.dither, width);
+    // Each pixel shows its own colour already; dithering would only scatter others over it.
+    quantiser.emplace(palette.colours, palette.own ? Dither::None : request.dither, width);
   } else {
     quantiser.emplace(IndexQuantiser::Rgb332(request.dither, width));
   }
