@@ -7,7 +7,8 @@
  * px
  *
  * and logo.h with LOGO_WIDTH, LOGO_HEIGHT, LOGO_BYTES (the array's length), LOGO_STRIDE (bytes
- * a row), LOGO_FORMAT and LOGO_COLOURS (the palette's length). Rows go from the top; each row
+ * a row), LOGO_FORMAT, LOGO_COLOURS (the palette's length) and LOGO_SWAPPED (1 when the
+ * palette's words have their bytes exchanged, --swap-bytes). Rows go from the top; each row
  * starts on a fresh byte, the leftmost pixel in the most significant bits, padding bits 0.
  *
  *     QUILLARK_FORMAT_INDEX1, _INDEX2, _INDEX4, _INDEX8   1, 2, 4 or 8 bits a pixel: an index

@@ -107,7 +107,10 @@ void WriteTableHeader(TextFile& file, const TableFacts& facts) {
               {kLevelFactSuffixes[2], std::to_string(facts.bytes)},
               {kLevelFactSuffixes[3], std::to_string(indexFormat->RowBytes(facts.width))},
               {kLevelFactSuffixes[4], std::string(formatMacro)}};
-    if (palette) values.emplace_back(kColoursSuffix, std::to_string(facts.colours));
+    if (palette) {
+      values.emplace_back(kColoursSuffix, std::to_string(facts.colours));
+      values.emplace_back(kWordFactSuffixes[4], facts.swapBytes ? "1" : "0");
+    }
   } else if (format == nullptr) {
     values = {{kWordFactSuffixes[0], std::to_string(facts.width)},
               {kWordFactSuffixes[1], std::to_string(facts.height)},

@@ -25,7 +25,8 @@ struct TableFacts {
   const LevelFormat* format = nullptr;
   size_t bytes = 0;
   // Else, when not null, the index format of an array of `bytes` bytes, after a palette of
-  // `colours` RGB565 words when the format has one.
+  // `colours` RGB565 words when the format has one, whose bytes `swapBytes` says are
+  // exchanged.
   const IndexFormat* indexFormat = nullptr;
   size_t colours = 0;
 };

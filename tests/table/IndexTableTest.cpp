@@ -109,6 +109,7 @@ TEST(IndexTableTest, HeaderStatesThePaletteAndTheIndices) {
   ConversionRequest request{dir / "pic.bmp", dir / "pic.c", "pic", true, 3, 2, true};
   request.indexFormat = &kIndex4Format;
   request.mask = true;
+  request.swapBytes = true;
   ConvertPicture(surface, file, request);
   const std::string header = ReadFile(dir / "pic.h");
   for (const char* line :
@@ -116,7 +117,7 @@ TEST(IndexTableTest, HeaderStatesThePaletteAndTheIndices) {
         "#define PIC_WIDTH 3\r\n#define PIC_HEIGHT 2\r\n"
         "#define PIC_BYTES 4\r\n#define PIC_STRIDE 2\r\n#define PIC_FORMAT "
         "QUILLARK_FORMAT_INDEX4\r\n"
-        "#define PIC_COLOURS 4\r\n",
+        "#define PIC_COLOURS 4\r\n#define PIC_SWAPPED 1\r\n",
         "extern const uint16_t pic_palette[PIC_COLOURS] PROGMEM;\r\n"
         "extern const uint8_t pic[PIC_BYTES] PROGMEM;\r\n"
         "extern const uint8_t pic_mask[(PIC_WIDTH + 7) / 8 * PIC_HEIGHT] PROGMEM;\r\n"}) {
