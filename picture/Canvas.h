@@ -11,15 +11,12 @@
 
 namespace quillark {
 
-// The preview's drawing surface: true colour, 8 bits per channel, created all white.
-// It is tall enough for every picture a table can describe; the preview shows its
-// top-left 320 x 240.
+// The preview's drawing surface: true colour, 8 bits per channel, created all white, as large
+// as the preview; a picture shows its top-left part on it.
 class TCanvas final : public ColourSource {
  public:
-  // The preview's width.
   static constexpr int kWidth = 320;
-  // Every row a table can hold.
-  static constexpr int kHeight = 255;
+  static constexpr int kHeight = 240;
   static constexpr Extent kSize{kWidth, kHeight};
 
   TCanvas();
