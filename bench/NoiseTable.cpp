@@ -2,7 +2,6 @@
 // for timing against other tools: noise-table OUTPUT
 #include <cstdio>
 
-#include "picture/Canvas.h"
 #include "table/ConvertPicture.h"
 #include "tests/support/FakePicture.h"
 
@@ -12,12 +11,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: noise-table OUTPUT\n");
     return 2;
   }
-  TCanvas canvas;
   testing::FakePicture picture(testing::NoiseRaster(255, 255));
-  canvas.Draw(0, 0, picture);
   TextFile file;
   try {
-    ConvertPicture(canvas, file, {"noise.bmp", argv[1], "noise", false, 255, 255});
+    ConvertPicture(picture, file, {"noise.bmp", argv[1], "noise", false, 255, 255});
   } catch (const Exception& error) {
     std::fprintf(stderr, "noise-table: %s\n", error.Message().c_str());
     return 1;

@@ -11,12 +11,13 @@
 
 namespace quillark {
 
-// The preview's drawing surface: true colour, 8 bits per channel, created all white, as large
-// as the preview; a picture shows its top-left part on it.
+// The preview's drawing surface: true colour, 8 bits per channel, created all white; a
+// picture is drawn on it from its top-left corner. The preview shows its top-left 320 x 240.
 class TCanvas final : public ColourSource {
  public:
   static constexpr int kWidth = 320;
-  static constexpr int kHeight = 240;
+  // As tall as a classic table, deeper than the preview shows.
+  static constexpr int kHeight = 255;
   static constexpr Extent kSize{kWidth, kHeight};
 
   TCanvas();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "picture/Canvas.h"
 #include "png/PngImage.h"
 #include "table/ConvertPicture.h"
+#include "table/TableLimits.h"
 #include "tests/support/CorpusManifest.h"
 #include "tests/support/PngFile.h"
 #include "tests/support/RasterDifference.h"
@@ -78,10 +80,14 @@ TEST_P(PngCorpusTest, DecodesAsTheManifestSays) {
   if (outcome == "refused") {
     testing::TempDir dir;
     try {
-      const DrawnPicture drawn = OpenPicture(c.Path());
+      // Refused by the reader already for the preview, or for the table.
+      OpenPicture(c.Path());
+      const Extent size = PictureSize(c.Path());
+      CheckTableSize(size.width, size.height);
+      const std::unique_ptr<TGraphic> picture = OpenForConversion(c.Path(), size);
       TextFile file;
-      ConvertPicture(*drawn.surface, file,
-                     {c.Path(), dir / "out.c", "out", true, drawn.width, drawn.height});
+      ConvertPicture(*picture, file,
+                     {c.Path(), dir / "out.c", "out", true, size.width, size.height});
       FAIL() << "converted";
     } catch (const Exception& error) {
       EXPECT_TRUE(error.Message().starts_with(c.row["message"])) << error.Message();

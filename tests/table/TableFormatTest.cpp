@@ -7,7 +7,7 @@
 namespace quillark {
 namespace {
 
-using testing::PixelGrid;
+using testing::FakePicture;
 using testing::ReadFile;
 using testing::TempDir;
 
@@ -54,7 +54,7 @@ class TableFormatTest : public ::testing::TestWithParam<TableCase> {};
 TEST_P(TableFormatTest, WritesTheTableByteForByte) {
   const TableCase& c = GetParam();
   TempDir dir;
-  const PixelGrid surface({c.width, c.height, c.colours});
+  FakePicture surface({c.width, c.height, c.colours});
   TextFile file;
   const uint32_t words = ConvertPicture(
       surface, file,
@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TableFormatTest, PixelsOutsideTheSurfaceAreWhite) {
   TempDir dir;
-  const PixelGrid surface({1, 1, {kRed}});
+  FakePicture surface({1, 1, {kRed}});
   TextFile file;
   ConvertPicture(surface, file, {dir / "pic.bmp", dir / "pic.c", "pic", false, 2, 2});
   EXPECT_EQ(ReadFile(dir / "pic.c"), std::string(kPlainHead) +
@@ -159,7 +159,7 @@ TEST(TableFormatTest, PixelsOutsideTheSurfaceAreWhite) {
 TEST(TableFormatTest, ReplacesAnEarlierTable) {
   TempDir dir;
   testing::WriteFile(dir / "pic.c", "an earlier table that is longer than the new one");
-  const PixelGrid surface({1, 1, {kRed}});
+  FakePicture surface({1, 1, {kRed}});
   TextFile file;
   ConvertPicture(surface, file, {dir / "pic.bmp", dir / "pic.c", "pic", true, 1, 1});
   EXPECT_EQ(ReadFile(dir / "pic.c"),
