@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "picture/AlphaPlane.h"
-#include "picture/ColourSource.h"
 #include "picture/Graphic.h"
 #include "picture/Raster.h"
 
@@ -13,7 +12,7 @@ namespace quillark {
 
 // The preview's drawing surface: true colour, 8 bits per channel, created all white; a
 // picture is drawn on it from its top-left corner. The preview shows its top-left 320 x 240.
-class TCanvas final : public ColourSource {
+class TCanvas final {
  public:
   static constexpr int kWidth = 320;
   // As tall as a classic table, deeper than the preview shows.
@@ -29,7 +28,6 @@ class TCanvas final : public ColourSource {
   void Draw(int x, int y, TGraphic& graphic, AlphaPlane* alpha = nullptr);
   // The colour at (x, y); kInvalidColour outside the surface.
   uint32_t ColourAt(int x, int y) const;
-  void ReadRow(int y, int count, uint32_t* colours) const override;
   // Row y of the surface, kWidth colours.
   const uint32_t* Row(int y) const { return &colours_[static_cast<size_t>(y) * kWidth]; }
 
