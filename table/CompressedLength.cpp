@@ -2,6 +2,7 @@
 
 #include "table/BodyWriter.h"
 #include "table/SamplePreview.h"
+#include "table/TableLayout.h"
 
 namespace quillark {
 namespace {
@@ -17,7 +18,9 @@ uint32_t CompressedLength(const ColourSource& surface, int width, int height, Di
   NoSink sink;
   BodyWriter body(sink, /*compressed=*/true, /*swapBytes=*/false);
   SamplePreview(surface, width, height, dither, body);
-  return 1 + body.Finish();
+  const TableLayout layout(width, height, /*compressed=*/true, /*swapBytes=*/false,
+                           /*askExtended=*/false);
+  return static_cast<uint32_t>(layout.HeaderWords()) + body.Finish();
 }
 
 }  // namespace quillark

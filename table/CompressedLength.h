@@ -7,7 +7,7 @@
 
 namespace quillark {
 
-// The length in words, size word included, of the compressed table of the width x height
+// The length in words, header included, of the compressed table of the width x height
 // picture at the surface's top-left corner, dithered as asked; nothing is written. Sides from
 // 1 to kMaxTableSide.
 uint32_t CompressedLength(const ColourSource& surface, int width, int height, Dither dither);

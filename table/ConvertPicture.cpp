@@ -8,6 +8,7 @@
 #include "table/MaskWriter.h"
 #include "table/SamplePreview.h"
 #include "table/TableHeader.h"
+#include "table/TableLayout.h"
 #include "table/TableWriter.h"
 
 namespace quillark {
@@ -94,11 +95,12 @@ uint32_t ConvertPicture(const ColourSource& surface, TextFile& file,
     file.Assign(request.outputPath);
   }
   TableWriter writer(file);
-  writer.OpenTable(FileName(headerPath), request.arrayName, request.compressed, request.width,
-                   request.height);
-  uint32_t sizeCounter = 1;
+  const TableLayout layout(request.width, request.height, request.compressed, request.swapBytes,
+                           request.extended);
+  writer.OpenTable(FileName(headerPath), request.arrayName, layout);
+  uint32_t sizeCounter = static_cast<uint32_t>(layout.HeaderWords());
   if (words != nullptr) {
-    words->assign(1, static_cast<PixelWord>(request.width << 8 | request.height));
+    words->assign(layout.Header().begin(), layout.Header().end());
     CopyingWriter copy(writer, *words);
     sizeCounter += WriteBody(surface, request, copy);
   } else {
@@ -115,7 +117,7 @@ uint32_t ConvertPicture(const ColourSource& surface, TextFile& file,
       headerFile.Assign(headerPath);
       WriteTableHeader(headerFile, {FileName(request.picturePath), request.arrayName, request.width,
                                     request.height, sizeCounter, request.compressed,
-                                    request.swapBytes, request.mask});
+                                    request.swapBytes, request.mask, layout.HeaderWords()});
       headerFile.Commit();
     } catch (...) {
       file.Abandon();

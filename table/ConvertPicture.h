@@ -25,6 +25,8 @@ struct ConversionRequest {
   bool swapBytes = false;
   bool mask = false;  // the mask array after the table, in the same file; the header declares it
   Dither dither = Dither::None;
+  // The extended header whatever the size; a side above 255 pixels always has it.
+  bool extended = false;
 };
 
 // Refuses with EConversionRefused to write the `what` (table, header, ...) at `path` over the

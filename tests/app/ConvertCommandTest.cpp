@@ -370,9 +370,8 @@ TEST(ConvertCommandTest, HelpShowsTheCommandLine) {
     EXPECT_TRUE(result.out.starts_with(
         "Usage: quillark-convert [-u|--uncompressed] [-n|--name NAME] [-o|--output PATH] "
         "[--header]\n"
-        "                        [--swap-bytes] [--dither KIND] [--preview] [--background "
-        "COLOUR]\n"
-        "                        [--mask] PICTURE...\n"))
+        "                        [--extended] [--swap-bytes] [--dither KIND] [--preview]\n"
+        "                        [--background COLOUR] [--mask] PICTURE...\n"))
         << help << ": " << result.out;
   }
 }
