@@ -105,9 +105,9 @@ std::vector<std::string> Warnings(const DrawnPicture& drawn, const ConversionReq
   }
   const TableLayout plain(request.width, request.height, /*compressed=*/false, request.swapBytes,
                           request.extended);
-  const uint32_t plainWords = static_cast<uint32_t>(request.width) *
-                                  static_cast<uint32_t>(request.height) +
-                              static_cast<uint32_t>(plain.HeaderWords());
+  const uint32_t plainWords =
+      static_cast<uint32_t>(request.width) * static_cast<uint32_t>(request.height) +
+      static_cast<uint32_t>(plain.HeaderWords());
   if (request.compressed && words >= plainWords) {
     warnings.push_back("the compressed table (" + std::to_string(words) +
                        " words) is not shorter than the plain one would be (" +

@@ -132,7 +132,7 @@
 #define QUILLARK_FORMAT_SWAPPED 0x0002
 
 typedef struct quillark_reader {
-  uint16_t width;  /* 0 for a table that reads as an empty picture */
+  uint16_t width; /* 0 for a table that reads as an empty picture */
   uint16_t height;
   uint16_t format; /* an extended table's format word; 0 for a classic table */
   /* The rest is the reader's own. */

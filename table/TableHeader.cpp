@@ -111,13 +111,11 @@ void WriteTableHeader(TextFile& file, const TableFacts& facts) {
   file.WriteLine("#define " + std::string(kRgb565FormatName) + " " + Hex(kFormatRgb565));
   file.WriteLine("#endif");
   file.WriteLine();
-  const std::array<std::string, kFacts> values{std::to_string(facts.width),
-                                               std::to_string(facts.height),
-                                               std::to_string(facts.words),
-                                               std::to_string(facts.compressed),
-                                               std::to_string(facts.swapBytes),
-                                               std::to_string(facts.firstPixel),
-                                               std::string(kRgb565FormatName)};
+  const std::array<std::string, kFacts> values{
+      std::to_string(facts.width),     std::to_string(facts.height),
+      std::to_string(facts.words),     std::to_string(facts.compressed),
+      std::to_string(facts.swapBytes), std::to_string(facts.firstPixel),
+      std::string(kRgb565FormatName)};
   for (int fact = 0; fact < kFacts; ++fact)
     file.WriteLine("#define " + factMacro(static_cast<Fact>(fact)) + " " + values[fact]);
   file.WriteLine();

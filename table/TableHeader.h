@@ -17,7 +17,7 @@ struct TableFacts {
   uint32_t words = 0;  // the table's length, size word included
   bool compressed = true;
   bool swapBytes = false;
-  bool mask = false;  // the table's file also defines the mask array
+  bool mask = false;   // the table's file also defines the mask array
   int firstPixel = 1;  // the index of the first pixel word: the length of the table's header
 };
 

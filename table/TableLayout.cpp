@@ -14,8 +14,7 @@ void CheckTableSize(int width, int height) {
                            std::to_string(kMaxTablePixels) + " pixels in all");
 }
 
-TableLayout::TableLayout(int width, int height, bool compressed, bool swapBytes,
-                         bool askExtended)
+TableLayout::TableLayout(int width, int height, bool compressed, bool swapBytes, bool askExtended)
     : width_(width),
       height_(height),
       compressed_(compressed),

@@ -12,7 +12,7 @@ namespace quillark {
 // with one size word, the width in its high byte and the height in its low byte. An extended
 // table starts with 0x0000, which no classic table can start with, then its format word, its
 // width and its height.
-constexpr int kMaxClassicSide = 255;  // a byte of the size word
+constexpr int kMaxClassicSide = 255;     // a byte of the size word
 constexpr int kMaxExtendedSide = 65535;  // a word
 // The most pixels a table holds: 4096 x 4096, a picture that a desktop still reads whole.
 constexpr uint32_t kMaxTablePixels = 1u << 24;

@@ -12,9 +12,9 @@
 namespace quillark {
 
 // Writes one table as C source: the declaration, the header words (TableLayout) a line each,
-// the body eight words a line and the closing, with CR LF line ends, to a text file that has been assigned its name.
-// Calling order: OpenTable, WriteWord..., CloseTable, then what follows the table, then the
-// file's Finish() and Commit().
+// the body eight words a line and the closing, with CR LF line ends, to a text file that has been
+// assigned its name. Calling order: OpenTable, WriteWord..., CloseTable, then what follows the
+// table, then the file's Finish() and Commit().
 class TableWriter {
  public:
   explicit TableWriter(TextFile& file) : file_(file) {}

@@ -16,9 +16,9 @@ struct TableFile {
 };
 
 // Reads the source of one table: the declaration line with its comment, the brace, the size
-// word or the four words of the extended header with their comments, then words of four upper-case hex digits, each followed by a comma
-// and perhaps a line end, up to the closing "};". Throws std::runtime_error at the first thing
-// that does not fit.
+// word or the four words of the extended header with their comments, then words of four upper-case
+// hex digits, each followed by a comma and perhaps a line end, up to the closing "};". Throws
+// std::runtime_error at the first thing that does not fit.
 inline TableFile ParseTable(std::string_view text) {
   const auto fail = [&](std::string_view what) {
     throw std::runtime_error("not a table: " + std::string(what) + " before \"" +
