@@ -14,7 +14,7 @@ struct TableFacts {
   std::string_view arrayName;
   int width = 0;
   int height = 0;
-  uint32_t words = 0;  // the table's length, size word included
+  uint32_t words = 0;  // the table's length, header words included
   bool compressed = true;
   bool swapBytes = false;
   bool mask = false;   // the table's file also defines the mask array
