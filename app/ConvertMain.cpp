@@ -24,7 +24,7 @@
 #include "table/MaskRows.h"
 #include "table/PictureNames.h"
 #include "table/TableHeader.h"
-#include "table/TableLimits.h"
+#include "table/TableLayout.h"
 
 namespace quillark {
 namespace {
@@ -33,8 +33,8 @@ constexpr char kProgram[] = "quillark-convert";
 
 constexpr char kHelp[] =
     "Usage: quillark-convert [-u|--uncompressed] [-n|--name NAME] [-o|--output PATH] [--header]\n"
-    "                        [--swap-bytes] [--dither KIND] [--preview] [--background COLOUR]\n"
-    "                        [--mask] PICTURE...\n"
+    "                        [--extended] [--swap-bytes] [--dither KIND] [--preview]\n"
+    "                        [--background COLOUR] [--mask] PICTURE...\n"
     "Converts Windows bitmaps (.bmp), PNG (.png) and JPEG pictures into C source: one\n"
     "const uint16_t table of RGB565 pixel words per picture, run-length compressed unless\n"
     "-u is given.\n"
@@ -46,6 +46,8 @@ constexpr char kHelp[] =
     "                           only (default: the picture's folder and name with .c)\n"
     "      --header             also a header beside each table (its name with .h), which\n"
     "                           the table includes and other sources include to use it\n"
+    "      --extended           start the table with the extended header (format, width,\n"
+    "                           height), which a side above 255 pixels always gets\n"
     "      --swap-bytes         exchange each pixel word's bytes (0xF800 becomes 0x00F8), for\n"
     "                           firmware that sends a table's bytes as they lie in memory\n"
     "      --dither KIND        dither the colours to RGB565: ordered (8x8 Bayer) or\n"
@@ -100,7 +102,11 @@ std::vector<std::string> Warnings(const TGraphic& picture, const ConversionReque
                        " words do not fit one object in an AVR's program memory (avr-gcc "
                        "allows at most 32767 bytes, 16383 words)");
   }
-  const uint64_t plainWords = PlainTableWords(request.width, request.height);
+  const TableLayout plain(request.width, request.height, /*compressed=*/false, request.swapBytes,
+                          request.extended);
+  const uint64_t plainWords =
+      uint64_t{static_cast<uint32_t>(request.width)} * static_cast<uint32_t>(request.height) +
+      static_cast<uint32_t>(plain.HeaderWords());
   if (request.compressed && words >= plainWords) {
     warnings.push_back("the compressed table (" + std::to_string(words) +
                        " words) is not shorter than the plain one would be (" +
@@ -172,6 +178,7 @@ void Convert(const std::string& picture, const std::string& output, const Conver
   request.width = size.width;
   request.height = size.height;
   request.header = options.header;
+  request.extended = options.extended;
   request.swapBytes = options.swapBytes;
   request.dither = options.dither;
   request.mask = options.mask;

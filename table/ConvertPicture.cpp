@@ -11,7 +11,7 @@
 #include "table/MaskRows.h"
 #include "table/MaskWriter.h"
 #include "table/TableHeader.h"
-#include "table/TableLimits.h"
+#include "table/TableLayout.h"
 #include "table/TableWalk.h"
 #include "table/TableWriter.h"
 
@@ -108,14 +108,15 @@ uint32_t ConvertPicture(TGraphic& picture, TextFile& file, const ConversionReque
   AlongsideTable alongside;
   if (request.mask) alongside.mask.emplace(request.width, request.height, columns);
   if (undithered != nullptr) alongside.undithered.emplace(request.width, request.height, columns);
-  constexpr uint32_t kSizeWord = 1;
-  uint32_t sizeCounter = kSizeWord;
+  const TableLayout layout(request.width, request.height, request.compressed, request.swapBytes,
+                           request.extended);
+  const uint32_t headerWords = static_cast<uint32_t>(layout.HeaderWords());
+  uint32_t sizeCounter = headerWords;
   try {
     TableWriter writer(file);
-    writer.OpenTable(FileName(headerPath), request.arrayName, request.compressed, request.width,
-                     request.height);
+    writer.OpenTable(FileName(headerPath), request.arrayName, layout);
     if (words != nullptr) {
-      words->assign(1, static_cast<PixelWord>(request.width << 8 | request.height));
+      words->assign(layout.Header().begin(), layout.Header().end());
       CopyingWriter copy(writer, *words);
       sizeCounter += WriteBody(picture, request, columns, copy, alongside);
     } else {
@@ -129,7 +130,7 @@ uint32_t ConvertPicture(TGraphic& picture, TextFile& file, const ConversionReque
     throw;
   }
   if (undithered != nullptr) {
-    *undithered = kSizeWord + alongside.undithered->BodyWords();
+    *undithered = headerWords + alongside.undithered->BodyWords();
   }
   file.Finish();
   if (request.header) {
@@ -140,7 +141,7 @@ uint32_t ConvertPicture(TGraphic& picture, TextFile& file, const ConversionReque
       headerFile.Assign(headerPath);
       WriteTableHeader(headerFile, {FileName(request.picturePath), request.arrayName, request.width,
                                     request.height, sizeCounter, request.compressed,
-                                    request.swapBytes, request.mask});
+                                    request.swapBytes, request.mask, layout.HeaderWords()});
       headerFile.Commit();
     } catch (...) {
       file.Abandon();

@@ -22,10 +22,12 @@ struct ConversionRequest {
   int width = 0;
   int height = 0;
   bool header = false;  // a header beside the table (HeaderPath), which the table includes
-  // Pixel words with their bytes exchanged; the size word and the run counts stay as they are.
+  // Pixel words with their bytes exchanged; the header words and the run counts stay as they are.
   bool swapBytes = false;
   bool mask = false;  // the mask array after the table, in the same file; the header declares it
   Dither dither = Dither::None;
+  // The extended header whatever the size; a side above 255 pixels always has it.
+  bool extended = false;
 };
 
 // Refuses with EConversionRefused to write the `what` (table, header, ...) at `path` over the
@@ -36,7 +38,7 @@ void CheckNotOverwriting(const std::string& what, const std::string& path,
 // Converts the picture into a table file, and its header when asked, reading its rows once
 // through its reader (whose area must hold the table's size) as the table is written, and
 // returns the table's length in words, header included. Refuses before writing anything when
-// the picture does not fit a table (TableLimits.h), the array name does not compile, an
+// the picture does not fit a table (CheckTableSize), the array name does not compile, an
 // output is the picture itself (standard output included) or a header cannot be written for
 // it; a failure while reading or writing leaves the earlier files of those names as they
 // were. When `words` is given it receives the table's words as written, size word first.

@@ -6,7 +6,7 @@
 #include "open/OpenPicture.h"
 #include "table/ConvertPicture.h"
 #include "table/PictureNames.h"
-#include "table/TableLimits.h"
+#include "table/TableLayout.h"
 
 namespace quillark {
 
@@ -118,8 +118,11 @@ void TForm1::SelectClick() {
   current_ = {path};
   Nazwa->SetText(path);
   Convert->SetEnabled(true);
-  Rozmiar->SetCaption("Oryginal size: " + std::to_string(PlainTableWords(width, height)) +
-                      " words");
+  // The plain table's length: its pixels and its header.
+  const TableLayout layout(width, height, /*compressed=*/false, /*swapBytes=*/false,
+                           /*askExtended=*/false);
+  Rozmiar->SetCaption("Oryginal size: " +
+                      std::to_string(int64_t{width} * height + layout.HeaderWords()) + " words");
   Compressed->SetCaption("Compressed size:");
   NazwaTablicy->SetText(DefaultArrayName(path));
 }

@@ -252,22 +252,24 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"CutInItsHeader", "bmp/c_trunc_infohdr.bmp", "Stream read error."},
         FailureCase{"Empty", "bmp/c_empty.bmp",
                     "Cannot convert a picture of 0x0 px: a table holds 1 to 65535 pixels in each "
-                    "direction."},
-        FailureCase{"TooManyPixels", "bmp/c_30000x30000_rgb24.bmp",
-                    "Cannot convert a picture of 30000x30000 px: a table holds at most 16777216 "
-                    "pixels in all."},
+                    "direction and 16777216 pixels in all."},
+        FailureCase{
+            "TooManyPixels", "bmp/c_30000x30000_rgb24.bmp",
+            "Cannot convert a picture of 30000x30000 px: a table holds 1 to 65535 pixels in each "
+            "direction and 16777216 pixels in all."},
         FailureCase{"BitmapNamedJpeg", "jpeg/bmp_renamed.jpg", "JPEG error #53."},
         // Its header, read before anything else, gives no size.
         FailureCase{"EmptyJpeg", "jpeg/empty.jpg",
                     "Cannot convert a picture of 0x0 px: a table holds 1 to 65535 pixels in each "
-                    "direction."},
+                    "direction and 16777216 pixels in all."},
         FailureCase{"JpegCutBeforeItsScan", "jpeg/trunc_after_sof.jpg", "JPEG error #59."},
         FailureCase{"EmptyPng", "png/q_empty.png", "PNG error: the file is empty."},
         FailureCase{"PngCutShort", "png/q_cut.png", "PNG error: the file is cut short."},
         FailureCase{"PngDamaged", "png/xcsn0g01.png", "PNG error: invalid chunk checksum."},
-        FailureCase{"PngTooTall", "png-cases/tall_grey8_1x2000000000.png",
-                    "Cannot convert a picture of 1x2000000000 px: a table holds 1 to 65535 "
-                    "pixels in each direction."}),
+        FailureCase{
+            "PngTooTall", "png-cases/tall_grey8_1x2000000000.png",
+            "Cannot convert a picture of 1x2000000000 px: a table holds 1 to 65535 pixels in "
+            "each direction and 16777216 pixels in all."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct UsageCase {
@@ -370,9 +372,8 @@ TEST(ConvertCommandTest, HelpShowsTheCommandLine) {
     EXPECT_TRUE(result.out.starts_with(
         "Usage: quillark-convert [-u|--uncompressed] [-n|--name NAME] [-o|--output PATH] "
         "[--header]\n"
-        "                        [--swap-bytes] [--dither KIND] [--preview] [--background "
-        "COLOUR]\n"
-        "                        [--mask] PICTURE...\n"))
+        "                        [--extended] [--swap-bytes] [--dither KIND] [--preview]\n"
+        "                        [--background COLOUR] [--mask] PICTURE...\n"))
         << help << ": " << result.out;
   }
 }

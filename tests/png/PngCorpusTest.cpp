@@ -16,7 +16,7 @@
 #include "picture/Canvas.h"
 #include "png/PngImage.h"
 #include "table/ConvertPicture.h"
-#include "table/TableLimits.h"
+#include "table/TableLayout.h"
 #include "tests/support/CorpusManifest.h"
 #include "tests/support/PngFile.h"
 #include "tests/support/RasterDifference.h"

@@ -146,7 +146,43 @@ INSTANTIATE_TEST_SUITE_P(
                   4}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(TableFormatTest, PixelsOutsideTheSurfaceAreWhite) {
+// The extended header, asked for a small picture: four words a line each, then the body.
+TEST(TableFormatTest, ExtendedHeaderWhenAskedFor) {
+  struct ExtendedCase {
+    bool compressed;
+    bool swapBytes;
+    std::string table;
+    uint32_t words;
+  };
+  for (const ExtendedCase& c :
+       {ExtendedCase{true, false,
+                     std::string(kPackedHead) +
+                         "0x0000,  //Extended header: format, width, height\r\n"
+                         "0x5101,  //Format: RGB565, compressed\r\n"
+                         "0x0003,  //Width\r\n"
+                         "0x0001,  //Height\r\n"
+                         "0xF800,0xF800,0x0002,0x001F,};\r\n",
+                     8},
+        ExtendedCase{false, true,
+                     std::string(kPlainHead) +
+                         "0x0000,  //Extended header: format, width, height\r\n"
+                         "0x5102,  //Format: RGB565, plain, swapped\r\n"
+                         "0x0003,  //Width\r\n"
+                         "0x0001,  //Height\r\n"
+                         "0x00F8,0x00F8,0x1F00,};\r\n",
+                     7}}) {
+    TempDir dir;
+    FakePicture surface({3, 1, {kRed, kRed, kBlue}});
+    TextFile file;
+    ConversionRequest request{dir / "pic.bmp", dir / "pic.c", "pic", c.compressed, 3, 1};
+    request.swapBytes = c.swapBytes;
+    request.extended = true;
+    EXPECT_EQ(ConvertPicture(surface, file, request), c.words);
+    EXPECT_EQ(ReadFile(dir / "pic.c"), c.table);
+  }
+}
+
+TEST(TableFormatTest, PixelsThePictureLacksAreWhite) {
   TempDir dir;
   FakePicture surface({1, 1, {kRed}});
   TextFile file;

@@ -176,15 +176,15 @@ class ConvertTest : public QObject {
         << "huge.bmp"
         << "-"
         << "huge.c"
-        << "Cannot convert a picture of 30000x30000 px: a table holds at most 16777216 pixels "
-           "in all.";
+        << "Cannot convert a picture of 30000x30000 px: a table holds 1 to 65535 pixels in each "
+           "direction and 16777216 pixels in all.";
     QTest::newRow("empty bitmap")
         << "bmp/c_empty.bmp"
         << "empty.bmp"
         << "-"
         << "empty.c"
         << "Cannot convert a picture of 0x0 px: a table holds 1 to 65535 pixels in each "
-           "direction.";
+           "direction and 16777216 pixels in all.";
     QTest::newRow("name with a space")
         << "bmp/c_10x5_rgb24.bmp"
         << "logo.bmp"
