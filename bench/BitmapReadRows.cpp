@@ -1,5 +1,5 @@
-// Reads a bitmap's rows through an area of its whole size and discards them, for measuring
-// the reader's peak memory: bitmap-read-rows PICTURE.bmp
+// Reads a bitmap's rows through an area of its whole size (up to 65535 a side) and discards them,
+// for measuring the reader's peak memory: bitmap-read-rows PICTURE.bmp
 #include <cstdio>
 
 #include "bmp/Bitmap.h"
@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     uint64_t sum = 0;
   } rows;
   try {
-    TBitmap bitmap{{1 << 30, 1 << 30}};
+    TBitmap bitmap{{65535, 65535}};
     bitmap.LoadFromFile(argv[1]);
     bitmap.ReadRows(rows);
   } catch (const Exception& error) {
