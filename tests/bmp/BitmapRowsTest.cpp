@@ -11,8 +11,8 @@
 #include "bmp/BitmapRle.h"
 #include "io/Exception.h"
 #include "picture/Canvas.h"
-#include "picture/RowSink.h"
 #include "tests/bmp/BitmapFile.h"
+#include "tests/bmp/RecordedRows.h"
 #include "tests/support/RasterDifference.h"
 #include "tests/support/TempDir.h"
 
@@ -23,24 +23,9 @@ using testing::BitmapFile;
 using testing::Marker;
 using testing::TempDir;
 
-// Gathers the rows handed over, checking that they come from the top, one after another,
-// without alpha.
-class RecordedRows final : public RowSink {
- public:
-  explicit RecordedRows(int width) { raster.width = width; }
-  void TakeRow(int y, const uint32_t* colours, const uint8_t* alpha) override {
-    EXPECT_EQ(y, raster.height) << "rows out of order";
-    EXPECT_EQ(alpha, nullptr);
-    raster.colours.insert(raster.colours.end(), colours, colours + raster.width);
-    ++raster.height;
-  }
-
-  Raster raster;
-};
-
 // The rows a bitmap hands over in one pass.
 Raster ReadAll(TBitmap& bitmap, Extent area) {
-  RecordedRows rows(std::min(bitmap.Width(), area.width));
+  testing::RecordedRows rows(std::min(bitmap.Width(), area.width));
   bitmap.ReadRows(rows);
   return rows.raster;
 }
