@@ -15,7 +15,7 @@ namespace {
 constexpr int kWidth = 800;
 constexpr int kHeight = 480;
 
-enum class Kind { BottomUp24, TopDown24, Palette8, Rle8 };
+enum class Kind { BottomUp24, TopDown24, Rgb565, Palette8, Rle8 };
 
 std::string Bytes(Kind kind) {
   testing::BitmapFile file;
@@ -23,6 +23,14 @@ std::string Bytes(Kind kind) {
   file.height = kind == Kind::TopDown24 ? -kHeight : kHeight;
   if (kind == Kind::BottomUp24 || kind == Kind::TopDown24) {
     file.pixels = testing::MarkerRows(kWidth, kHeight, kind == Kind::TopDown24);
+    return file.Bytes();
+  }
+  if (kind == Kind::Rgb565) {
+    file.bitCount = 16;
+    file.compression = 3;
+    file.afterHeader = testing::Words32({0xF800, 0x07E0, 0x001F});
+    for (int i = 0; i < kWidth * kHeight; ++i)
+      file.pixels += {static_cast<char>(i * 7), static_cast<char>(i >> 5)};
     return file.Bytes();
   }
   file.bitCount = 8;
@@ -67,6 +75,7 @@ void ReadRows(benchmark::State& state, Kind kind) {
 
 BENCHMARK_CAPTURE(ReadRows, BottomUp24, Kind::BottomUp24);
 BENCHMARK_CAPTURE(ReadRows, TopDown24, Kind::TopDown24);
+BENCHMARK_CAPTURE(ReadRows, Rgb565, Kind::Rgb565);
 BENCHMARK_CAPTURE(ReadRows, Palette8, Kind::Palette8);
 BENCHMARK_CAPTURE(ReadRows, Rle8, Kind::Rle8);
 

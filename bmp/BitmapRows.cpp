@@ -27,21 +27,27 @@ void DecodeIndexed(const uint8_t* row, int bitCount, const ColourTable& palette,
   }
 }
 
-void DecodeDirect(const uint8_t* row, const BitmapHeader& header, uint32_t* out, int count) {
-  if (header.bitCount == 24) {
+// The colour fields of a 16 or 32 bit pixel.
+struct PixelFields {
+  ColourMask red;
+  ColourMask green;
+  ColourMask blue;
+};
+
+void DecodeDirect(const uint8_t* row, int bitCount, const PixelFields& fields, uint32_t* out,
+                  int count) {
+  if (bitCount == 24) {
     for (int x = 0; x < count; ++x, row += 3)
       out[x] = RGB(row[2], row[1], row[0]);
     return;
   }
-  const ColourMask red(header.masks[0]);
-  const ColourMask green(header.masks[1]);
-  const ColourMask blue(header.masks[2]);
-  const bool wide = header.bitCount == 32;
+  const bool wide = bitCount == 32;
   for (int x = 0; x < count; ++x) {
     uint32_t pixel = row[0] | uint32_t{row[1]} << 8;
     if (wide) pixel |= uint32_t{row[2]} << 16 | uint32_t{row[3]} << 24;
     row += wide ? 4 : 2;
-    out[x] = RGB(red.Channel(pixel), green.Channel(pixel), blue.Channel(pixel));
+    out[x] =
+        RGB(fields.red.Channel(pixel), fields.green.Channel(pixel), fields.blue.Channel(pixel));
   }
 }
 
@@ -69,6 +75,8 @@ void ReadStoredRows(TFileStream& stream, const BitmapHeader& header, const Colou
   // Every row but the last is read whole, so that one read covers them all.
   std::vector<uint8_t> block((rowsABlock - 1) * stride + visibleBytes);
   std::vector<uint32_t> colours(visible.width);
+  const PixelFields fields{ColourMask(header.masks[0]), ColourMask(header.masks[1]),
+                           ColourMask(header.masks[2])};
   for (int top = 0; top < visible.height; top += rowsABlock) {
     const int rows = std::min(rowsABlock, visible.height - top);
     if (rows < rowsABlock) block.resize((rows - 1) * stride + visibleBytes);
@@ -81,7 +89,7 @@ void ReadStoredRows(TFileStream& stream, const BitmapHeader& header, const Colou
       if (header.HasPalette()) {
         DecodeIndexed(row, header.bitCount, palette, colours.data(), visible.width);
       } else {
-        DecodeDirect(row, header, colours.data(), visible.width);
+        DecodeDirect(row, header.bitCount, fields, colours.data(), visible.width);
       }
       sink.TakeRow(top + i, colours.data(), nullptr);
     }
