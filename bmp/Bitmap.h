@@ -27,8 +27,9 @@ class TBitmap final : public TGraphic {
   int Height() const override { return header_.height; }
   // Built from ReadRows the first time it is asked for; a failed read leaves it unbuilt.
   const Raster& Visible() override;
-  // Holds one row of the area (a run-length picture: one index byte for each pixel of the
-  // area) while it decodes; EFReadError when reading the file fails.
+  // Holds one row of the area's colours and 64 KiB of the file's rows (a longer row's bytes
+  // within the area) while it decodes; a run-length picture, one index byte for each pixel of
+  // the area instead. EFReadError when reading the file fails.
   void ReadRows(RowSink& sink) override;
 
  private:
