@@ -126,6 +126,9 @@ edit("grey_photo_255x255_q75.jpg", "huge_grey_7000x65500.jpg", resize(7000, 6550
 edit("grey_photo_255x255_q75.jpg", "huge_grey_65500x65500.jpg", resize(65500, 65500))
 edit("prog_c420_photo_255x255.jpg", "huge_prog_c420_8000x65500.jpg", resize(8000, 65500))
 edit("c420_photo_255x255_q75.jpg", "huge_c420_65500x65500.jpg", resize(65500, 65500))
+edit("prog_c420_photo_255x255.jpg", "huge_prog_c420_4096x4096.jpg", resize(4096, 4096))
+edit("c444_photo_16x16_q50.jpg", "wide_sampling_65500x64.jpg",
+     lambda data: sampling([0x14, 0x14, 0x12])(resize(65500, 64)(data)))
 edit("c444_photo_16x16_q50.jpg", "fractional_sampling_16x16.jpg", sampling([0x31, 0x21, 0x11]))
 edit("prog_c420_photo_255x255.jpg", "prog_undefined_ac_table_255x255.jpg",
      drop_table_before_scan(2))
