@@ -118,6 +118,8 @@ cjpeg("tall_c422_multiscan_40x600.jpg", 40, 600, ["-quality", "85", "-sample", "
       scans="0: 0-63, 0, 0;\n1: 0-63, 0, 0;\n2: 0-63, 0, 0;\n", seed=2)
 cjpeg("tall_prog_partial_c420_48x600.jpg", 48, 600, ["-quality", "75"], scans=PARTIAL_SCANS,
       seed=3)
+# The size the benchmarks time conversions at (bench/compare-djpeg.sh).
+cjpeg("c420_texture_800x480_q75.jpg", 800, 480, ["-quality", "75"], seed=6)
 cjpeg("wide_grey_400x300.jpg", 400, 300, ["-quality", "85"], grey=True, seed=4)
 cjpeg("wide_grey_prog_partial_400x300.jpg", 400, 300, ["-quality", "85"], grey=True,
       scans="0: 0-0, 0, 1;\n0: 1-63, 0, 1;\n", seed=5)
