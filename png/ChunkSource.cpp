@@ -85,18 +85,19 @@ void ChunkSource::CutChunk(const uint8_t* header, uint32_t fileLength, uint32_t 
   std::string chunk(fileLength + 4, '\0');
   auto* bytes = reinterpret_cast<uint8_t*>(chunk.data());
   const size_t got = ReadRaw(bytes, chunk.size());
-  pending_.assign(reinterpret_cast<const char*>(header), 8);
-  if (got == chunk.size() &&
-      ChunkCrc(header + 4, bytes, fileLength) == BigEndian32(bytes + fileLength)) {
-    pending_.resize(0);
-    AppendBigEndian32(pending_, length);
-    pending_.append(reinterpret_cast<const char*>(header) + 4, 4);
-    pending_.append(chunk, 0, length);
-    AppendBigEndian32(pending_, ChunkCrc(header + 4, bytes, length));
-  } else {
+  if (got < chunk.size()) {
+    pending_.assign(reinterpret_cast<const char*>(header), 8);
     pending_.append(chunk, 0, got);
-    if (got < chunk.size()) ended_ = true;
+    ended_ = true;
+    return;
   }
+  // A wrong checksum stays wrong, for the decoder to refuse the chunk for it.
+  const uint32_t damage = ChunkCrc(header + 4, bytes, fileLength) ^ BigEndian32(bytes + fileLength);
+  pending_.clear();
+  AppendBigEndian32(pending_, length);
+  pending_.append(reinterpret_cast<const char*>(header) + 4, 4);
+  pending_.append(chunk, 0, length);
+  AppendBigEndian32(pending_, ChunkCrc(header + 4, bytes, length) ^ damage);
 }
 
 void ChunkSource::NextChunk() {

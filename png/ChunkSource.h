@@ -41,8 +41,7 @@ class ChunkSource {
   bool SkipRaw(uint64_t count);
   // Reads the next chunk's length and type and decides what the decoder gets of it.
   void NextChunk();
-  // The whole chunk whose length and type are in `header`, cut to `length` bytes of data when
-  // its checksum is right (one that is not reaches the decoder as it is, for it to refuse).
+  // The whole chunk whose length and type are in `header`, its data cut to `length` bytes.
   void CutChunk(const uint8_t* header, uint32_t fileLength, uint32_t length);
 
   TFileStream& stream_;

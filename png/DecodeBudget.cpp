@@ -26,8 +26,13 @@ std::string Size(const PngHeader& header) {
   return std::to_string(header.width) + "x" + std::to_string(header.height) + " px";
 }
 
+// What a picture needs, rounded up, and what a budget allows, rounded down, so that a refusal
+// never reads as its need within the budget.
 std::string MiB(uint64_t bytes) {
   return std::to_string((bytes + (uint64_t{1} << 20) - 1) >> 20) + " MiB";
+}
+std::string BudgetMiB(uint64_t bytes) {
+  return std::to_string(bytes >> 20) + " MiB";
 }
 
 }  // namespace
@@ -64,7 +69,7 @@ void CheckDecodable(const PngHeader& header, Extent area) {
   if (const uint64_t held = HeldBytes(header, area); held > kMaxHeldBytes) {
     throw EPNG("an interlaced picture of " + Size(header) +
                " is too large: its last pass comes after all the others, so its " + MiB(held) +
-               " of colours would be held at once, more than the " + MiB(kMaxHeldBytes) +
+               " of colours would be held at once, more than the " + BudgetMiB(kMaxHeldBytes) +
                " this reader holds; save it without interlacing");
   }
   const uint64_t work = VisibleWork(header, area);
@@ -73,14 +78,14 @@ void CheckDecodable(const PngHeader& header, Extent area) {
   if (header.interlaced) {
     throw EPNG("an interlaced picture of " + Size(header) +
                " is too large: any part of it needs all seven passes, " + MiB(work) +
-               " of pixel data, more than the " + MiB(budget) +
+               " of pixel data, more than the " + BudgetMiB(budget) +
                " this reader decodes; save it without interlacing");
   }
   const uint32_t rows = VisibleSide(area.height, header.height);
   const bool wider = header.width > VisibleSide(area.width, header.width);
   throw EPNG("a picture of " + Size(header) + (wider ? " is too wide" : " is too large") +
              ": its top " + std::to_string(rows) + " rows hold " + MiB(work) +
-             " of pixel data, more than the " + MiB(budget) + " this reader decodes");
+             " of pixel data, more than the " + BudgetMiB(budget) + " this reader decodes");
 }
 
 }  // namespace quillark::png
