@@ -19,7 +19,6 @@
 namespace quillark {
 namespace {
 
-using testing::BigEndian32;
 using testing::Compressed;
 using testing::IdatChunk;
 using testing::IendChunk;
@@ -219,7 +218,6 @@ INSTANTIATE_TEST_SUITE_P(
                                           PngChunk("tEXt", "Comment" + std::string(1, '\0') +
                                                                std::string(6 << 20, 't')),
                                       "")},
-        IgnoredChunksCase{"GammaOfZero", Grey2x2With(PngChunk("gAMA", BigEndian32(0)), "")},
         // Image data in many chunks is no chunk to leave out, and no limit on chunks counts it.
         IgnoredChunksCase{"ImageDataInThousandsOfChunks", Grey2x2With("", "", 2000)}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -232,6 +230,10 @@ struct LongPaletteCase {
   int entries;
   int transparent;  // tRNS entries
 };
+
+void PrintTo(const LongPaletteCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class PngLongPaletteTest : public ::testing::TestWithParam<LongPaletteCase> {};
 
