@@ -17,6 +17,7 @@
 #include "png/PngImage.h"
 #include "table/ConvertPicture.h"
 #include "table/TableLayout.h"
+#include "tests/png/CollectedRows.h"
 #include "tests/support/CorpusManifest.h"
 #include "tests/support/PngFile.h"
 #include "tests/support/RasterDifference.h"
@@ -154,8 +155,33 @@ TEST_P(PngCorpusPartTest, DecodesAnyTopLeftPartAsTheWhole) {
   }
 }
 
+// The rows handed over, for the whole picture and for a top-left part, are the expected pixels,
+// from the top, with alpha exactly when Visible has it; a second reading gives the same.
+class PngCorpusRowsTest : public ::testing::TestWithParam<CorpusCase> {};
+
+TEST_P(PngCorpusRowsTest, HandsOverTheRowsOfAnyTopLeftPart) {
+  const CorpusCase& c = GetParam();
+  const Raster expected = c.Expected();
+  for (const Extent area : {Extent{expected.width, expected.height}, Extent{100000, 100000},
+                            Extent{3, 5}, Extent{expected.width, 1}}) {
+    SCOPED_TRACE(std::to_string(area.width) + "x" + std::to_string(area.height));
+    TPngImage picture(area);
+    picture.LoadFromFile(c.Path());
+    const testing::CollectedRows first = testing::RowsOf(picture, area);
+    EXPECT_EQ(first.faults, "");
+    EXPECT_EQ(first.raster.width, std::min(area.width, expected.width));
+    EXPECT_EQ(first.raster.height, std::min(area.height, expected.height));
+    EXPECT_EQ(testing::RasterDifference(first.raster, expected), "");
+    EXPECT_EQ(first.raster.alpha, picture.Visible().alpha);
+    const testing::CollectedRows second = testing::RowsOf(picture, area);
+    EXPECT_EQ(second.raster.colours, first.raster.colours);
+    EXPECT_EQ(second.raster.alpha, first.raster.alpha);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Corpus, PngCorpusTest, ::testing::ValuesIn(Cases()), CaseName);
 INSTANTIATE_TEST_SUITE_P(Corpus, PngCorpusPartTest, ::testing::ValuesIn(Cases("ok")), CaseName);
+INSTANTIATE_TEST_SUITE_P(Corpus, PngCorpusRowsTest, ::testing::ValuesIn(Cases("ok")), CaseName);
 
 }  // namespace
 }  // namespace quillark
