@@ -57,4 +57,17 @@ DrawnPicture OpenPicture(const std::string& path, const OpenOptions& options) {
           picture->Warning()};
 }
 
+Extent PictureSize(const std::string& path, const OpenOptions& options) {
+  const std::unique_ptr<TGraphic> picture = NewReaderFor(path, {1, 1}, options);
+  picture->LoadFromFile(path);
+  return {picture->Width(), picture->Height()};
+}
+
+std::unique_ptr<TGraphic> OpenForConversion(const std::string& path, Extent size,
+                                            const OpenOptions& options) {
+  std::unique_ptr<TGraphic> picture = NewReaderFor(path, size, options);
+  picture->LoadFromFile(path);
+  return picture;
+}
+
 }  // namespace quillark

@@ -22,8 +22,8 @@ using testing::WriteFile;
 const char kEarlier[] = "an earlier table\r\n";
 
 // A 255 x 255 picture of noise: an uncompressed table of about 460 KB.
-const testing::PixelGrid& Noise() {
-  static const testing::PixelGrid grid(testing::NoiseRaster(255, 255));
+testing::FakePicture& Noise() {
+  static testing::FakePicture grid(testing::NoiseRaster(255, 255));
   return grid;
 }
 
