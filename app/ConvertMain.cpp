@@ -79,9 +79,10 @@ constexpr char kHelp[] =
     "Exit status: 0 when every picture was converted, 1 when any failed, 2 for a wrong\n"
     "command line.\n";
 
-// The longest table that fits one object in an AVR's program memory: avr-gcc allows no
-// object over 32767 bytes.
-constexpr uint32_t kLongestAvrTable = 32'767 / 2;
+// avr-gcc allows no object over 32767 bytes in an AVR's program memory; the longest table of
+// words that fits one.
+constexpr uint32_t kLongestAvrObject = 32'767;
+constexpr uint32_t kLongestAvrTable = kLongestAvrObject / 2;
 
 // A conversion whose table could not be written; the report names the output.
 class EOutputFailed : public Exception {
@@ -173,6 +174,54 @@ void CheckOutputs(const ConversionRequest& request, const std::optional<std::str
 using Converted =
     std::function<void(const std::string& line, const std::vector<std::string>& warnings)>;
 
+// What the user may not expect of a level table that was written.
+std::vector<std::string> LevelWarnings(const TGraphic& picture, size_t bytes) {
+  std::vector<std::string> warnings;
+  if (const std::string warning = picture.Warning(); !warning.empty()) warnings.push_back(warning);
+  if (bytes > kLongestAvrObject) {
+    warnings.push_back("the table's " + std::to_string(bytes) +
+                       " bytes do not fit one object in an AVR's program memory (avr-gcc "
+                       "allows at most 32767 bytes)");
+  }
+  return warnings;
+}
+
+// Converts the opened picture into a level table and writes its preview when asked; when the
+// preview fails, the table is reported before the error.
+void ConvertLevels(TGraphic& reader, const ConversionRequest& request,
+                   const std::optional<std::string>& preview, const Converted& converted) {
+  TextFile file;
+  std::vector<uint8_t> table;
+  size_t bytes = 0;
+  try {
+    bytes = ConvertLevelPicture(reader, file, request, preview ? &table : nullptr);
+  } catch (const EInOutError& error) {
+    throw EOutputFailed(WriteFailure(error));
+  }
+  const std::string& output = request.outputPath;
+  std::string written = request.header ? output + ", " + HeaderPath(output) : output;
+  const auto report = [&] {
+    std::string line = request.picturePath + " -> " + written + ": " +
+                       std::to_string(request.width) + "x" + std::to_string(request.height) +
+                       " px, " + std::to_string(bytes) + " bytes";
+    if (request.mask) {
+      line += ", " + std::to_string(MaskBytes(request.width, request.height)) + " mask bytes";
+    }
+    converted(line + "\n", LevelWarnings(reader, bytes));
+  };
+  if (preview) {
+    try {
+      WriteLevelPreview(*preview, table, *request.format, request.width, request.height,
+                        request.invert);
+    } catch (const Exception&) {
+      report();
+      throw;
+    }
+    written += ", " + *preview;
+  }
+  report();
+}
+
 // Opens and converts one picture into `output` and writes its preview when asked;
 // when the preview fails, the table is reported before the error.
 void Convert(const std::string& picture, const std::string& output, const ConvertOptions& options,
@@ -192,11 +241,19 @@ void Convert(const std::string& picture, const std::string& output, const Conver
   request.swapBytes = options.swapBytes;
   request.dither = options.dither;
   request.mask = options.mask;
+  request.format = options.format;
+  request.threshold = options.threshold.value_or(request.threshold);
+  request.invert = options.invert;
   const std::string preview = PreviewPath(output);
   CheckOutputs(request, options.preview ? std::optional(preview) : std::nullopt, pictures);
   // Before the reader takes what the whole picture needs; ConvertPicture checks it too.
   CheckTableSize(size.width, size.height);
   const std::unique_ptr<TGraphic> reader = OpenForConversion(picture, size, open);
+  if (request.format != nullptr) {
+    ConvertLevels(*reader, request, options.preview ? std::optional(preview) : std::nullopt,
+                  converted);
+    return;
+  }
   const bool ditheringCost = request.compressed && request.dither != Dither::None;
   TextFile file;
   std::vector<PixelWord> table;

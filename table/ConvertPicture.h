@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "format/Dither.h"
+#include "format/LevelFormat.h"
 #include "io/TextFile.h"
 #include "picture/Graphic.h"
 #include "table/ConversionRefused.h"
@@ -28,6 +29,12 @@ struct ConversionRequest {
   Dither dither = Dither::None;
   // The extended header whatever the size; a side above 255 pixels always has it.
   bool extended = false;
+  // Null for a table of RGB565 words. Else the level format of the byte array that
+  // ConvertLevelPicture writes, its levels chosen with `dither`, `threshold` and `invert`
+  // (LevelQuantiser.h); `compressed`, `swapBytes` and `extended` do not count for it.
+  const LevelFormat* format = nullptr;
+  int threshold = 128;
+  bool invert = false;
 };
 
 // Refuses with EConversionRefused to write the `what` (table, header, ...) at `path` over the
@@ -46,5 +53,12 @@ void CheckNotOverwriting(const std::string& what, const std::string& path,
 // would have compressed without dithering.
 uint32_t ConvertPicture(TGraphic& picture, TextFile& file, const ConversionRequest& request,
                         std::vector<PixelWord>* words = nullptr, uint32_t* undithered = nullptr);
+
+// The same for a level table (request.format): "const uint8_t NAME[] PROGMEM", the format and
+// size in its comment, the bytes in the table's style, and its header's facts; returns its
+// length in bytes. Pixels the reader does not hand over are white. When `bytes` is given it
+// receives the table's bytes.
+size_t ConvertLevelPicture(TGraphic& picture, TextFile& file, const ConversionRequest& request,
+                           std::vector<uint8_t>* bytes = nullptr);
 
 }  // namespace quillark
