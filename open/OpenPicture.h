@@ -19,9 +19,6 @@ PictureKind KindOf(std::string_view path);
 struct OpenOptions {
   // What the transparent pixels of a picture are composited onto.
   uint32_t background = kWhite;
-  // Whether to keep the opacities of what is drawn (for a mask); without them the alpha plane
-  // stays empty, as for a picture without transparency.
-  bool opacities = false;
 };
 
 // Reads the picture with the reader its name calls for and draws its top-left part on a fresh

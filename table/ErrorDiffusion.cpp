@@ -86,8 +86,10 @@ void ErrorDiffusion::PackRow(const uint32_t* colours, PixelWord* words) {
   int* const below[3] = {Errors(row_ + 1, 0), Errors(row_ + 1, 1), Errors(row_ + 1, 2)};
   // What each channel leaves the next pixel in the row; past the row's end it is dropped.
   int red = 0, green = 0, blue = 0;
-  int x = leftToRight ? 0 : width_ - 1;
-  for (int i = 0; i < width_; ++i, x += step) {
+  // In a local: the stores to the error rows could otherwise be taken to change it.
+  const int width = width_;
+  int x = leftToRight ? 0 : width - 1;
+  for (int i = 0; i < width; ++i, x += step) {
     const uint32_t colour = colours[x];
     const unsigned r =
         Diffuse(kRedBlueSteps, RedOf(colour) + here[0][x + 1], red, below[0] + x + 1, step);
@@ -98,7 +100,7 @@ void ErrorDiffusion::PackRow(const uint32_t* colours, PixelWord* words) {
     words[x] = static_cast<PixelWord>(r << 11 | g << 5 | b);
   }
   // This row's errors are spent; its entries take the errors of the row after the next.
-  std::fill_n(here[0], 3 * (width_ + 2), 0);
+  std::fill_n(here[0], 3 * (width + 2), 0);
   ++row_;
 }
 

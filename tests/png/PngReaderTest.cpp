@@ -2,6 +2,7 @@
 // after a failure, what a header may cost, and its messages.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -66,17 +67,18 @@ TEST(PngReaderTest, CompositesEachChannelOntoTheBackground) {
 
 TEST(PngReaderTest, OpensOntoTheBackgroundItIsGiven) {
   TempDir dir;
-  const DrawnPicture drawn = OpenPicture(Written(dir, AlphaSteps()), {RGB(10, 20, 30), true});
+  const std::string path = Written(dir, AlphaSteps());
+  const DrawnPicture drawn = OpenPicture(path, {RGB(10, 20, 30)});
   EXPECT_EQ(drawn.width, 4);
   EXPECT_EQ(drawn.height, 1);
   EXPECT_EQ(drawn.surface->ColourAt(0, 0), RGB(10, 20, 30));
   EXPECT_EQ(drawn.surface->ColourAt(2, 0), RGB(105, 60, 40));
   // Around the picture the surface stays white.
   EXPECT_EQ(drawn.surface->ColourAt(4, 0), kWhite);
-  EXPECT_EQ(drawn.alpha.At(1, 0), 1);
-  EXPECT_EQ(drawn.alpha.At(3, 0), 255);
-  // Only kept when asked for.
-  EXPECT_TRUE(OpenPicture(Written(dir, AlphaSteps()), {RGB(10, 20, 30)}).alpha.values.empty());
+  // The conversion's reader composites onto it too.
+  const std::unique_ptr<TGraphic> whole = OpenForConversion(path, {4, 1}, {RGB(10, 20, 30)});
+  EXPECT_EQ(whole->Visible().colours[2], RGB(105, 60, 40));
+  EXPECT_EQ(whole->Visible().alpha[1], 1);
 }
 
 struct AlphaCase {
