@@ -228,6 +228,8 @@ void Convert(const std::string& picture, const std::string& output, const Conver
              const KnownFiles& pictures, const Converted& converted) {
   OpenOptions open;
   if (options.background) open.background = *options.background;
+  // A grey JPEG dithered to 236 levels first would be dithered twice.
+  open.ditherGreyJpeg = options.format == nullptr;
   const Extent size = PictureSize(picture, open);
   ConversionRequest request;
   request.picturePath = picture;
