@@ -199,6 +199,21 @@ TEST(ConvertLevelsCommandTest, GreyJpegIsDitheredOnce) {
   EXPECT_FALSE(others.empty());
 }
 
+// A picture whose reader fails after some rows leaves the earlier table and header as they were.
+TEST(ConvertLevelsCommandTest, AReaderFailingHalfwayLeavesTheEarlierFiles) {
+  TempDir dir;
+  const std::string whole = ReadFile(testing::kData + "/png/q_255x255.png");
+  const std::string picture = dir / "cut.png";
+  testing::WriteFile(picture, whole.substr(0, whole.size() / 3));
+  testing::WriteFile(dir / "cut.c", "earlier table");
+  testing::WriteFile(dir / "cut.h", "earlier header");
+  const auto result = RunCommand({kConvert, "--format=grey4", "--header", "--mask", picture});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(ReadFile(dir / "cut.c"), "earlier table");
+  EXPECT_EQ(ReadFile(dir / "cut.h"), "earlier header");
+}
+
 // Only the AVR's limit on one object applies, counted in bytes; a level table is never
 // compressed, so nothing is said about compression.
 TEST(ConvertLevelsCommandTest, WarnsOfTablesAnAvrCannotHold) {
