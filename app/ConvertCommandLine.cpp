@@ -105,6 +105,7 @@ constexpr Option kOptions[] = {
     {"name", 'n', required_argument, [](ConvertOptions& o, const char* v) { o.arrayName = v; }},
     {"output", 'o', required_argument, [](ConvertOptions& o, const char* v) { o.outputPath = v; }},
     {"header", 0, no_argument, [](ConvertOptions& o, const char*) { o.header = true; }},
+    {"extended", 0, no_argument, [](ConvertOptions& o, const char*) { o.extended = true; }},
     {"swap-bytes", 0, no_argument, [](ConvertOptions& o, const char*) { o.swapBytes = true; }},
     {"dither", 0, required_argument,
      [](ConvertOptions& o, const char* v) { o.dither = DitherNamed(v); }},
@@ -197,6 +198,10 @@ void Check(const ConvertOptions& options) {
   const IndexFormat* const indexFormat = options.indexFormat;
   if (options.swapBytes && (format != nullptr || (indexFormat && !indexFormat->paletted))) {
     throw EUsage("--swap-bytes goes only with --format " + FormatNames(Formats::Words) + ", not " +
+                 std::string(format != nullptr ? format->name : indexFormat->name));
+  }
+  if ((format != nullptr || indexFormat != nullptr) && options.extended) {
+    throw EUsage("--extended goes only with --format rgb565, not " +
                  std::string(format != nullptr ? format->name : indexFormat->name));
   }
   if (options.threshold && (format == nullptr || !format->OneBit())) {

@@ -2,6 +2,7 @@
 // green and blue of its pixels against the picture's, each candidate pixel first taken to
 // RGB565 by dropping low bits and widened again by repeating its top bits, as an index table's
 // palette words show. Both are read by the converter's own readers.
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <vector>
@@ -21,13 +22,21 @@ uint32_t AsShown(uint32_t colour) {
              static_cast<uint8_t>(blue << 3 | blue >> 2));
 }
 
-std::vector<uint32_t> Pixels(const DrawnPicture& picture) {
-  std::vector<uint32_t> pixels(static_cast<size_t>(picture.width) * picture.height);
-  for (int y = 0; y < picture.height; ++y)
-    picture.surface->ReadRow(y, picture.width,
-                             pixels.data() + static_cast<size_t>(y) * picture.width);
-  return pixels;
-}
+// The picture's rows, whole, as a conversion reads them.
+struct Pixels final : RowSink {
+  explicit Pixels(const std::string& path) {
+    const Extent size = PictureSize(path);
+    width = size.width;
+    height = size.height;
+    colours.assign(static_cast<size_t>(width) * height, kInvalidColour);
+    OpenForConversion(path, size)->ReadRows(*this);
+  }
+  void TakeRow(int y, const uint32_t* row, const uint8_t*) override {
+    std::copy(row, row + width, colours.begin() + static_cast<ptrdiff_t>(y) * width);
+  }
+  int width = 0, height = 0;
+  std::vector<uint32_t> colours;
+};
 
 }  // namespace
 
@@ -37,24 +46,23 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    const DrawnPicture original = OpenPicture(argv[1]);
-    const std::vector<uint32_t> want = Pixels(original);
+    const Pixels want(argv[1]);
     for (int i = 2; i < argc; ++i) {
-      const DrawnPicture candidate = OpenPicture(argv[i]);
-      if (candidate.width != original.width || candidate.height != original.height) {
+      const Pixels got(argv[i]);
+      if (got.width != want.width || got.height != want.height) {
         std::fprintf(stderr, "palette-error: %s is not the picture's size\n", argv[i]);
         return 1;
       }
-      const std::vector<uint32_t> got = Pixels(candidate);
       double sum = 0;
-      for (size_t p = 0; p < want.size(); ++p) {
-        const uint32_t shown = AsShown(got[p]);
+      for (size_t p = 0; p < want.colours.size(); ++p) {
+        const uint32_t shown = AsShown(got.colours[p]);
         for (int shift = 0; shift < 24; shift += 8) {
-          const int difference = int(shown >> shift & 0xFF) - int(want[p] >> shift & 0xFF);
+          const int difference = int(shown >> shift & 0xFF) - int(want.colours[p] >> shift & 0xFF);
           sum += difference * difference;
         }
       }
-      std::printf("%s%.3f", i > 2 ? " " : "", sum / (3.0 * static_cast<double>(want.size())));
+      std::printf("%s%.3f", i > 2 ? " " : "",
+                  sum / (3.0 * static_cast<double>(want.colours.size())));
     }
     std::printf("\n");
   } catch (const std::exception& error) {

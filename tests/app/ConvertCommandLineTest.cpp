@@ -29,11 +29,13 @@ TEST(ConvertCommandLineTest, LongOptionsMayBeShortened) {
 
 TEST(ConvertCommandLineTest, PanelOptions) {
   const ConvertOptions none = ParseConvertCommandLine({"a.bmp"});
+  EXPECT_FALSE(none.extended);
   EXPECT_FALSE(none.swapBytes);
   EXPECT_EQ(none.dither, Dither::None);
   EXPECT_FALSE(none.preview);
   const ConvertOptions all =
-      ParseConvertCommandLine({"--swap", "--dither", "diffusion", "--prev", "a.bmp"});
+      ParseConvertCommandLine({"--ext", "--swap", "--dither", "diffusion", "--prev", "a.bmp"});
+  EXPECT_TRUE(all.extended);
   EXPECT_TRUE(all.swapBytes);
   EXPECT_EQ(all.dither, Dither::Diffusion);
   EXPECT_TRUE(all.preview);
@@ -117,6 +119,10 @@ TEST(ConvertCommandLineTest, RefusesLevelOptionsWhereTheyDoNotApply) {
        "--invert goes only with --format mono, xbm, pages, grey2, grey4 or grey8"},
       {{"--format=rgb332", "--dither=atkinson", "a.bmp"},
        "--dither atkinson goes only with --format mono, xbm, pages, grey2, grey4 or grey8"},
+      {{"--format=pages", "--extended", "a.bmp"},
+       "--extended goes only with --format rgb565, not pages"},
+      {{"--format=index4", "--extended", "a.bmp"},
+       "--extended goes only with --format rgb565, not index4"},
       {{"--dither=floyd", "a.bmp"},
        "invalid argument 'floyd' for '--dither' (ordered, diffusion or atkinson)"},
   };

@@ -11,7 +11,7 @@
 namespace quillark {
 namespace {
 
-using testing::PixelGrid;
+using testing::FakePicture;
 using testing::ReadFile;
 using testing::TempDir;
 
@@ -46,13 +46,14 @@ class IndexTableTest : public ::testing::TestWithParam<IndexCase> {};
 TEST_P(IndexTableTest, WritesThePaletteAndTheIndices) {
   const IndexCase& c = GetParam();
   TempDir dir;
-  const PixelGrid surface({3, 2, kPicture});
+  FakePicture picture(Raster{3, 2, kPicture});
   TextFile file;
   ConversionRequest request{dir / "pic.bmp", dir / "pic.c", "pic", true, 3, 2};
   request.indexFormat = c.format;
   request.swapBytes = c.swapBytes;
   request.dither = c.dither;
-  EXPECT_EQ(ConvertPicture(surface, file, request), c.bytes);
+  IndexedTable table;
+  EXPECT_EQ(ConvertIndexedPicture(picture, file, request, table), c.bytes);
   EXPECT_EQ(ReadFile(dir / "pic.c"), c.file);
 }
 
@@ -86,13 +87,13 @@ INSTANTIATE_TEST_SUITE_P(
 // Four colours in index1: two entries, each side of the picture on its own.
 TEST(IndexTableTest, ReducesAPictureOfMoreColoursThanEntries) {
   TempDir dir;
-  const PixelGrid surface({4, 1, {kBlack, RGB(16, 16, 16), kWhite, RGB(240, 240, 240)}});
+  FakePicture picture(Raster{4, 1, {kBlack, RGB(16, 16, 16), kWhite, RGB(240, 240, 240)}});
   TextFile file;
   ConversionRequest request{dir / "pic.bmp", dir / "pic.c", "pic", true, 4, 1};
   request.indexFormat = &kIndex1Format;
   IndexedTable table;
   table.keepBytes = true;
-  EXPECT_EQ(ConvertPicture(surface, file, request, nullptr, {}, &table), 1u);
+  EXPECT_EQ(ConvertIndexedPicture(picture, file, request, table), 1u);
   ASSERT_EQ(table.palette.size(), 2u);
   ASSERT_EQ(table.bytes.size(), 1u);
   // Whichever entry is which, the dark pair shares one and the light pair the other.
@@ -104,16 +105,17 @@ TEST(IndexTableTest, ReducesAPictureOfMoreColoursThanEntries) {
 
 TEST(IndexTableTest, HeaderStatesThePaletteAndTheIndices) {
   TempDir dir;
-  const PixelGrid surface({3, 2, kPicture});
+  FakePicture picture(Raster{3, 2, kPicture});
   TextFile file;
   ConversionRequest request{dir / "pic.bmp", dir / "pic.c", "pic", true, 3, 2, true};
   request.indexFormat = &kIndex4Format;
   request.mask = true;
   request.swapBytes = true;
-  ConvertPicture(surface, file, request);
+  IndexedTable table;
+  ConvertIndexedPicture(picture, file, request, table);
   const std::string header = ReadFile(dir / "pic.h");
   for (const char* line :
-       {"#define QUILLARK_FORMAT_INDEX4 10\r\n",
+       {"#define QUILLARK_FORMAT_INDEX4 0x5A00\r\n",
         "#define PIC_WIDTH 3\r\n#define PIC_HEIGHT 2\r\n"
         "#define PIC_BYTES 4\r\n#define PIC_STRIDE 2\r\n#define PIC_FORMAT "
         "QUILLARK_FORMAT_INDEX4\r\n"
@@ -123,19 +125,20 @@ TEST(IndexTableTest, HeaderStatesThePaletteAndTheIndices) {
         "extern const uint8_t pic_mask[(PIC_WIDTH + 7) / 8 * PIC_HEIGHT] PROGMEM;\r\n"}) {
     EXPECT_NE(header.find(line), std::string::npos) << line << "\n" << header;
   }
-  const std::string table = ReadFile(dir / "pic.c");
-  EXPECT_EQ(table.rfind("#include \"pic.h\"\r\nconst uint16_t pic_palette[] PROGMEM", 0), 0u)
-      << table;
-  EXPECT_NE(table.find("const uint8_t pic_mask[] PROGMEM"), std::string::npos) << table;
+  const std::string text = ReadFile(dir / "pic.c");
+  EXPECT_EQ(text.rfind("#include \"pic.h\"\r\nconst uint16_t pic_palette[] PROGMEM", 0), 0u)
+      << text;
+  EXPECT_NE(text.find("const uint8_t pic_mask[] PROGMEM"), std::string::npos) << text;
 }
 
 TEST(IndexTableTest, Rgb332HeaderHasNoPalette) {
   TempDir dir;
-  const PixelGrid surface({3, 2, kPicture});
+  FakePicture picture(Raster{3, 2, kPicture});
   TextFile file;
   ConversionRequest request{dir / "pic.bmp", dir / "pic.c", "pic", true, 3, 2, true};
   request.indexFormat = &kRgb332Format;
-  ConvertPicture(surface, file, request);
+  IndexedTable table;
+  ConvertIndexedPicture(picture, file, request, table);
   const std::string header = ReadFile(dir / "pic.h");
   EXPECT_NE(header.find("#define PIC_FORMAT QUILLARK_FORMAT_RGB332\r\n"), std::string::npos);
   EXPECT_EQ(header.find("COLOURS"), std::string::npos) << header;
