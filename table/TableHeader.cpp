@@ -88,8 +88,17 @@ void WriteTableHeader(TextFile& file, const TableFacts& facts) {
   file.WriteLine("#define " + guard);
   file.WriteLine();
   file.WriteLine("#include <stdint.h>");
-  file.WriteLine("#ifdef __AVR__");
+  // PROGMEM from the toolchain wherever it has one: the table's own source may be compiled
+  // with nothing else included, and an empty PROGMEM would put the table in RAM on ESP8266
+  // and Teensy. The second test stays apart, as a compiler without __has_include cannot read it.
+  file.WriteLine("#if defined(__AVR__)");
   file.WriteLine("#include <avr/pgmspace.h>");
+  file.WriteLine("#elif defined(__has_include)");
+  file.WriteLine("#if __has_include(<avr/pgmspace.h>)");
+  file.WriteLine("#include <avr/pgmspace.h>");
+  file.WriteLine("#elif __has_include(<pgmspace.h>)");
+  file.WriteLine("#include <pgmspace.h>");
+  file.WriteLine("#endif");
   file.WriteLine("#endif");
   file.WriteLine("#ifndef PROGMEM");
   file.WriteLine("#define PROGMEM");

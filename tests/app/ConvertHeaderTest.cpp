@@ -37,8 +37,14 @@ std::string HeaderText(const std::string& picture, const std::string& name,
 #define {MACRO}_H
 
 #include <stdint.h>
-#ifdef __AVR__
+#if defined(__AVR__)
 #include <avr/pgmspace.h>
+#elif defined(__has_include)
+#if __has_include(<avr/pgmspace.h>)
+#include <avr/pgmspace.h>
+#elif __has_include(<pgmspace.h>)
+#include <pgmspace.h>
+#endif
 #endif
 #ifndef PROGMEM
 #define PROGMEM
