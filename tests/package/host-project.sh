@@ -12,7 +12,8 @@ project=$source/tests/package/host-project
 CXXFLAGS="-Wall -Wextra -Werror" cmake -S "$project" -B "$work/build" -G "$generator" \
   -DCMAKE_PREFIX_PATH="$work/prefix" -DPICTURES="$source/tests/data" >/dev/null
 cmake --build "$work/build" >/dev/null
-for table in quillark/splash plain/c_10x5_rgb24 swapped/swapped dithered/dithered keyword/int; do
+for table in quillark/splash plain/c_10x5_rgb24 swapped/swapped dithered/dithered named/int_ \
+  named/caf_ system/stdio system/stdint more/quillark/more; do
   [ -f "$work/build/$table.c" ] && [ -f "$work/build/$table.h" ] ||
     { echo "no $table.c and $table.h" >&2; exit 1; }
 done
@@ -30,19 +31,36 @@ cmake --build "$work/other" --verbose | grep -F "$work/other-convert --header" >
   { echo "the build did not run QUILLARK_CONVERT_EXECUTABLE" >&2; exit 1; }
 "$work/other/tables"
 
-# A kind of dithering the converter does not know stops the configuration, saying so.
-mkdir -p "$work/bad"
-cat > "$work/bad/CMakeLists.txt" <<'CMAKE'
+# Calls that stop the configuration, saying why: a kind of dithering the converter does not
+# know, and arrays whose names differ only in case (whose macros would be the same), named by
+# NAMES or by the converter.
+cp "$source/tests/data/bmp/c_10x5_rgb24.bmp" "$work/Logo.bmp"
+cp "$source/tests/data/bmp/c_10x5_rgb24.bmp" "$work/logo.bmp"
+refused() {
+  local case=$1 call=$2 message=$3
+  mkdir -p "$work/$case"
+  cat > "$work/$case/CMakeLists.txt" <<CMAKE
 cmake_minimum_required(VERSION 3.16)
-project(BadDither CXX)
+project(Refused CXX)
 find_package(Quillark 1.1 CONFIG REQUIRED)
 add_executable(tables main.cpp)
-quillark_add_tables(TARGET tables PICTURES picture.bmp DITHER bayer)
+$call
 CMAKE
-if cmake -S "$work/bad" -B "$work/bad/build" -G "$generator" -DCMAKE_PREFIX_PATH="$work/prefix" \
-  > "$work/bad/out" 2>&1; then
-  echo "DITHER bayer was accepted" >&2
-  exit 1
-fi
-grep -F 'DITHER must be ordered or diffusion, not "bayer"' "$work/bad/out" >/dev/null ||
-  { cat "$work/bad/out" >&2; exit 1; }
+  if cmake -S "$work/$case" -B "$work/$case/build" -G "$generator" \
+    -DCMAKE_PREFIX_PATH="$work/prefix" > "$work/$case/out" 2>&1; then
+    echo "$case: the configuration went through" >&2
+    exit 1
+  fi
+  # CMake breaks its messages into lines.
+  tr -s ' \n' '  ' < "$work/$case/out" | grep -F "$message" >/dev/null ||
+    { echo "$case: not refused with '$message':" >&2; cat "$work/$case/out" >&2; exit 1; }
+}
+refused bad-dither 'quillark_add_tables(TARGET tables PICTURES picture.bmp DITHER bayer)' \
+  'DITHER must be ordered or diffusion, not "bayer"'
+refused case-by-name 'quillark_add_tables(TARGET tables PICTURES '"$work"'/Logo.bmp '"$work"'/logo.bmp)' \
+  'quillark_add_tables: the arrays Logo and logo differ only in case'
+refused case-across-calls 'quillark_add_tables(TARGET tables PICTURES '"$work"'/logo.bmp)
+quillark_add_tables(TARGET tables PICTURES '"$work"'/logo.bmp NAMES LOGO OUTPUT_DIRECTORY other)' \
+  'quillark_add_tables: the arrays logo and LOGO differ only in case'
+refused missing-picture 'quillark_add_tables(TARGET tables PICTURES '"$work"'/later.bmp)' \
+  "quillark_add_tables: $work/later.bmp does not exist when the project is configured"
