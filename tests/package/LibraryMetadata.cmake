@@ -6,7 +6,7 @@ function(fail message)
 endfunction()
 
 foreach(file src/quillark_table.h examples/DrawTable/DrawTable.ino examples/DrawTable/logo.c
-             examples/DrawTable/logo.h)
+             examples/DrawTable/logo.h examples/DrawTable/icon.h)
   if(NOT EXISTS "${LIBRARY}/${file}")
     fail("no ${file}")
   endif()
