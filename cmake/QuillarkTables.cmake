@@ -156,7 +156,8 @@ function(quillark_add_tables)
   # <stdint.h>. Compilers without a search path for quoted includes alone get an include
   # directory.
   set(compilers GNU,Clang,AppleClang,ARMClang,IntelLLVM)
-  set(quoted_only "$<OR:$<COMPILE_LANG_AND_ID:C,${compilers}>,$<COMPILE_LANG_AND_ID:CXX,${compilers}>>")
+  set(quoted_only
+      "$<OR:$<COMPILE_LANG_AND_ID:C,${compilers}>,$<COMPILE_LANG_AND_ID:CXX,${compilers}>>")
   target_compile_options(${arg_TARGET} PUBLIC "$<${quoted_only}:-iquote${folder}>")
   target_include_directories(${arg_TARGET} PUBLIC "$<$<NOT:${quoted_only}>:${folder}>")
   target_link_libraries(${arg_TARGET} PUBLIC Quillark::table)

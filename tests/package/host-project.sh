@@ -57,7 +57,8 @@ CMAKE
 }
 refused bad-dither 'quillark_add_tables(TARGET tables PICTURES picture.bmp DITHER bayer)' \
   'DITHER must be ordered or diffusion, not "bayer"'
-refused case-by-name 'quillark_add_tables(TARGET tables PICTURES '"$work"'/Logo.bmp '"$work"'/logo.bmp)' \
+refused case-by-name \
+  'quillark_add_tables(TARGET tables PICTURES '"$work"'/Logo.bmp '"$work"'/logo.bmp)' \
   'quillark_add_tables: the arrays Logo and logo differ only in case'
 refused case-across-calls 'quillark_add_tables(TARGET tables PICTURES '"$work"'/logo.bmp)
 quillark_add_tables(TARGET tables PICTURES '"$work"'/logo.bmp NAMES LOGO OUTPUT_DIRECTORY other)' \
