@@ -22,8 +22,10 @@ struct TableFacts {
 
 // The header's path: the table's, its last extension replaced by ".h".
 std::string HeaderPath(std::string_view tablePath);
-// The array that holds a table's transparency mask.
+// The array that holds a table's transparency mask: logo_mask.
 std::string MaskArrayName(std::string_view arrayName);
+// The header's include guard, which its macros share the beginning of: LOGO_H, LOGO_WIDTH.
+std::string HeaderGuard(std::string_view arrayName);
 // Whether an #include "..." line can name the file: no quotation mark, backslash or control
 // character.
 bool CanInclude(std::string_view fileName);

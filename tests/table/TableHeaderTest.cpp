@@ -67,6 +67,22 @@ TEST(TableHeaderTest, DeclaresTheMaskBesideTheTable) {
             std::string::npos);
 }
 
+// An array name that ends in "_" (a keyword's default name, say) gives no "__" in what is
+// made from it.
+TEST(TableHeaderTest, NamesMadeFromTheArrayJoinWithOneUnderscore) {
+  const std::string header = HeaderOf({"int.bmp", "int_", 3, 2, 7, true, false, true});
+  EXPECT_TRUE(header.find("#ifndef INT_H\r\n#define INT_H\r\n") != std::string::npos) << header;
+  EXPECT_NE(header.find("\r\n#define INT_WIDTH 3\r\n#define INT_HEIGHT 2\r\n#define INT_WORDS 7\r\n"
+                        "#define INT_COMPRESSED 1\r\n#define INT_SWAPPED 0\r\n"),
+            std::string::npos)
+      << header;
+  EXPECT_NE(header.find("\r\nextern const uint16_t int_[INT_WORDS] PROGMEM;\r\n"
+                        "extern const uint8_t int_mask[(INT_WIDTH + 7) / 8 * INT_HEIGHT] "
+                        "PROGMEM;\r\n"),
+            std::string::npos)
+      << header;
+}
+
 TEST(TableHeaderTest, CommentKeepsToItsLine) {
   const std::string header = HeaderOf({"a\r\nb\x7F.bmp", "pic", 3, 2, 7, false, false, false});
   EXPECT_TRUE(
