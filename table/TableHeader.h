@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include "io/Exception.h"
 #include "io/TextFile.h"
 
 namespace quillark {
@@ -18,6 +20,17 @@ struct TableFacts {
   bool compressed = true;
   bool swapBytes = false;
   bool mask = false;  // the table's file also defines the mask array
+};
+
+// Writing a table's header failed, as the EInOutError says; Path() is the header's.
+class EHeaderFailed : public EInOutError {
+ public:
+  EHeaderFailed(const EInOutError& error, std::string path)
+      : EInOutError(error), path_(std::move(path)) {}
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
 };
 
 // The header's path: the table's, its last extension replaced by ".h".

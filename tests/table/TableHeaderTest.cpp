@@ -109,7 +109,13 @@ TEST(TableHeaderTest, FailedHeaderLeavesTheEarlierTable) {
   // The file outlives the failure, as the window's does.
   TextFile file;
 
-  EXPECT_THROW(ConvertPicture(surface, file, request), EInOutError);
+  try {
+    ConvertPicture(surface, file, request);
+    FAIL() << "converted with a folder in the header's place";
+  } catch (const EHeaderFailed& error) {
+    EXPECT_EQ(error.Path(), dir / "pic.h");
+    EXPECT_EQ(error.Message(), "File access denied");
+  }
   EXPECT_EQ(ReadFile(dir / "pic.c"), "an earlier table\r\n");
   EXPECT_TRUE(fs::is_directory(dir / "pic.h"));
   EXPECT_EQ(SortedNames(dir.path()), (std::vector<std::string>{"pic.c", "pic.h"}));
