@@ -256,6 +256,13 @@ INSTANTIATE_TEST_SUITE_P(
                     {"-n", "Int_Fast8"},
                     "Cannot give the array \"Int_Fast8\" a header: its macro INT_FAST8_WIDTH is "
                     "already <stdint.h>'s."},
+        // int_'s macros drop its "_": INT_WIDTH would redefine the one of C23's <limits.h>.
+        RefusalCase{"KeywordsDefaultNameMakesALimitsMacro",
+                    "int.bmp",
+                    kBitmap,
+                    {},
+                    "Cannot give the array \"int_\" a header: its macro INT_WIDTH is already "
+                    "<limits.h>'s."},
         RefusalCase{"NameMakesALimitsMacro",
                     "pic.bmp",
                     kBitmap,

@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "c_10x5_rgb24.h"
+#include "class.h"
 #include "dithered.h"
-#include "int.h"
 #include "splash.h"
 #include "swapped.h"
 
@@ -50,7 +50,7 @@ int main() {
   const bool dithered_ok =
       Check("dithered", Pixels(dithered, DITHERED_WORDS, DITHERED_COMPRESSED), 64 * 48);
   // The converter's name for a picture named like a keyword.
-  static_assert(INT__WIDTH == 10 && INT__HEIGHT == 5, "int.bmp's table");
-  const bool keyword_ok = Check("int_", Pixels(int_, INT__WORDS, INT__COMPRESSED), 10 * 5);
+  static_assert(CLASS_WIDTH == 10 && CLASS_HEIGHT == 5, "class.bmp's table");
+  const bool keyword_ok = Check("class_", Pixels(class_, CLASS_WORDS, CLASS_COMPRESSED), 10 * 5);
   return splash_ok && plain_ok && swapped_ok && dithered_ok && keyword_ok ? 0 : 1;
 }
