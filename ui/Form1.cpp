@@ -91,7 +91,9 @@ void TForm1::CreateControls() {
   CompressedCheck->OnClick = [this] { CompressedCheckClick(); };
 
   OpenPictureDialog1 = &Create<TOpenPictureDialog>();
-  OpenPictureDialog1->SetFilter("Bitmaps (*.bmp)|*.bmp|Jpeg (*.jpg)|*.jpg|PNG (*.png)|*.png");
+  OpenPictureDialog1->SetFilter(
+      "Bitmaps (*.bmp)|*.bmp|Jpeg (*.jpg)|*.jpg|PNG (*.png)|*.png|"
+      "All pictures|*.bmp;*.jpg;*.jpeg;*.png");
   OpenPictureDialog1->SetPreviewOpener([](const std::string& path) { return OpenPicture(path); });
 }
 
