@@ -107,8 +107,10 @@ void TForm1::FormCloseQuery(bool& canClose) {
 }
 
 void TForm1::SelectClick() {
-  if (!OpenPictureDialog1->Execute()) return;
-  const std::string path = OpenPictureDialog1->FileName();
+  if (OpenPictureDialog1->Execute()) OpenFile(OpenPictureDialog1->FileName());
+}
+
+void TForm1::OpenFile(const std::string& path) {
   DrawnPicture picture = OpenPicture(path);
   Podglad->SetCanvas(std::move(picture.surface));
 
