@@ -11,6 +11,8 @@
 #include <new>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/ConvertCommandLine.h"
@@ -18,6 +20,8 @@
 #include "io/Exception.h"
 #include "io/Path.h"
 #include "io/StandardStreams.h"
+#include "jpeg/JpegError.h"
+#include "jpeg/JpegErrorMeaning.h"
 #include "open/OpenPicture.h"
 #include "preview/PreviewFile.h"
 #include "table/CompressedLength.h"
@@ -71,16 +75,33 @@ constexpr char kHelp[] =
 // object over 32767 bytes.
 constexpr uint32_t kLongestAvrTable = 32'767 / 2;
 
-// A conversion whose table could not be written; the report names the output.
+// A conversion whose table or header could not be written; the report names that output.
 class EOutputFailed : public Exception {
  public:
-  using Exception::Exception;
+  EOutputFailed(const std::string& message, std::string output)
+      : Exception(message), output_(std::move(output)) {}
+  const std::string& Output() const { return output_; }
+
+ private:
+  std::string output_;
 };
 
-// The message of a failed write, with the system's reason where it is a bare number.
-std::string WriteFailure(const EInOutError& error) {
+// The message of a failed write of `path`, with the system's reason where it is a bare number
+// and the folder where it is missing.
+std::string WriteFailure(const EInOutError& error, const std::string& path) {
+  if (error.SystemError() == ENOENT) {
+    if (const std::optional<std::string> folder = MissingFolder(path)) {
+      return error.Message() + ": the folder \"" + *folder + "\" does not exist";
+    }
+  }
   if (error.Message() != "I/O error " + std::to_string(error.Code())) return error.Message();
   return error.Message() + " (" + SystemReason(error.SystemError()) + ")";
+}
+
+// The decoder's message number, and what it means.
+std::string JpegFailure(const EJPEG& error) {
+  const std::string_view meaning = JpegErrorMeaning(error.Code());
+  return meaning.empty() ? error.Message() : error.Message() + ": " + std::string(meaning);
 }
 
 // How many words dithering added to a compressed table of `words`, for the report line.
@@ -109,8 +130,8 @@ std::vector<std::string> Warnings(const DrawnPicture& drawn, const ConversionReq
   return warnings;
 }
 
-// Files this run knows, by name and by file, each with what it is (the picture whose table
-// went there, or the picture itself).
+// Files this run knows, by name and by file, each with what it is (a picture of the run, or
+// what was written there).
 class KnownFiles {
  public:
   std::optional<std::string> Find(const std::string& path) const {
@@ -130,11 +151,19 @@ class KnownFiles {
   std::map<FileId, std::string> byFile_;
 };
 
+// What the run has done so far, which a later picture may not undo.
+struct RunSoFar {
+  KnownFiles pictures;  // every picture of the run, by its path
+  KnownFiles written;   // each output written, with what it holds ("the header of logo.png")
+  std::map<std::string, std::string> guards;  // each header's guard, with whose it is
+};
+
 // Refuses a preview that would take the place of the picture, its table or its header, and
-// any output that would take the place of another picture of the run: each is the user's, and
-// one not converted yet would be read after it was replaced.
+// any output that would take the place of another picture of the run or of an output that the
+// run wrote: each is the user's, and a picture not converted yet would be read after it was
+// replaced.
 void CheckOutputs(const ConversionRequest& request, const std::optional<std::string>& preview,
-                  const KnownFiles& pictures) {
+                  const RunSoFar& run) {
   std::vector<std::pair<std::string, std::string>> outputs;
   if (request.outputPath != "-") outputs.emplace_back("table", request.outputPath);
   if (request.header) outputs.emplace_back("header", HeaderPath(request.outputPath));
@@ -145,7 +174,11 @@ void CheckOutputs(const ConversionRequest& request, const std::optional<std::str
     outputs.emplace_back("preview", *preview);
   }
   for (const auto& [what, path] : outputs) {
-    const std::optional<std::string> picture = pictures.Find(path);
+    if (const std::optional<std::string> earlier = run.written.Find(path)) {
+      throw EConversionRefused("Cannot write the " + what + " to \"" + path +
+                               "\": this run already wrote " + *earlier + " there");
+    }
+    const std::optional<std::string> picture = run.pictures.Find(path);
     // The picture's own table and header are ConvertPicture's to refuse.
     if (!picture || *picture == request.picturePath) continue;
     throw EConversionRefused("Cannot write the " + what + " to \"" + path + "\": it is " +
@@ -153,14 +186,25 @@ void CheckOutputs(const ConversionRequest& request, const std::optional<std::str
   }
 }
 
+// Refuses a header whose guard and macros another header of the run has: arrays whose names
+// differ only in case, or in a trailing "_", share them.
+void CheckGuardIsFree(const ConversionRequest& request, const RunSoFar& run) {
+  const std::string guard = HeaderGuard(request.arrayName);
+  const auto taken = run.guards.find(guard);
+  if (taken == run.guards.end()) return;
+  throw EConversionRefused("Cannot give the array \"" + request.arrayName +
+                           "\" a header: its guard " + guard + " and its macros are those of " +
+                           taken->second);
+}
+
 // Told the report line and the warnings of a table once it is written.
 using Converted =
     std::function<void(const std::string& line, const std::vector<std::string>& warnings)>;
 
 // Opens, draws and converts one picture into `output` and writes its preview when asked;
-// when the preview fails, the table is reported before the error.
+// when the preview fails, the table is reported before the error. What it writes joins `run`.
 void Convert(const std::string& picture, const std::string& output, const ConvertOptions& options,
-             const KnownFiles& pictures, const Converted& converted) {
+             RunSoFar& run, const Converted& converted) {
   OpenOptions open;
   if (options.background) open.background = *options.background;
   open.opacities = options.mask;
@@ -177,15 +221,24 @@ void Convert(const std::string& picture, const std::string& output, const Conver
   request.dither = options.dither;
   request.mask = options.mask;
   const std::string preview = PreviewPath(output);
-  CheckOutputs(request, options.preview ? std::optional(preview) : std::nullopt, pictures);
+  if (request.header) CheckGuardIsFree(request, run);
+  CheckOutputs(request, options.preview ? std::optional(preview) : std::nullopt, run);
   TextFile file;
   std::vector<PixelWord> table;
   uint32_t words = 0;
   try {
     words = ConvertPicture(*drawn.surface, file, request, options.preview ? &table : nullptr,
                            drawn.alpha);
+  } catch (const EHeaderFailed& error) {
+    throw EOutputFailed(WriteFailure(error, error.Path()), error.Path());
   } catch (const EInOutError& error) {
-    throw EOutputFailed(WriteFailure(error));
+    throw EOutputFailed(WriteFailure(error, output), output);
+  }
+  if (output != "-") run.written.Add(output, "the table of " + picture);
+  if (request.header) {
+    run.written.Add(HeaderPath(output), "the header of " + picture);
+    run.guards.emplace(HeaderGuard(request.arrayName),
+                       "the array \"" + request.arrayName + "\" of " + picture);
   }
   std::string written = request.header ? output + ", " + HeaderPath(output) : output;
   const auto report = [&] {
@@ -200,6 +253,7 @@ void Convert(const std::string& picture, const std::string& output, const Conver
   if (options.preview) {
     try {
       WritePreview(preview, table, request.compressed, request.swapBytes);
+      run.written.Add(preview, "the preview of " + picture);
     } catch (const Exception&) {
       report();
       throw;
@@ -217,19 +271,17 @@ int Run(const ConvertOptions& options) {
   FILE* const summary = options.outputPath == "-" ? stderr : stdout;
   int status = 0;
   int summaryError = 0;
-  KnownFiles written;
-  KnownFiles pictures;
+  RunSoFar run;
   for (const std::string& picture : options.pictures)
-    pictures.Add(picture, picture);
+    run.pictures.Add(picture, picture);
   for (const std::string& picture : options.pictures) {
     const std::string output = options.outputPath.value_or(OutputPath(picture));
     try {
-      if (const std::optional<std::string> writer = written.Find(output)) {
-        throw EOutputFailed("this run already wrote the table of " + *writer + " there");
+      if (const std::optional<std::string> earlier = run.written.Find(output)) {
+        throw EOutputFailed("this run already wrote " + *earlier + " there", output);
       }
-      Convert(picture, output, options, pictures,
+      Convert(picture, output, options, run,
               [&](const std::string& line, const std::vector<std::string>& warnings) {
-                if (output != "-") written.Add(output, picture);
                 if (!Put(line, summary)) {
                   summaryError = errno;
                   status = 1;
@@ -240,7 +292,10 @@ int Run(const ConvertOptions& options) {
                 }
               });
     } catch (const EOutputFailed& error) {
-      Report(picture + " -> " + output, error.Message());
+      Report(picture + " -> " + error.Output(), error.Message());
+      status = 1;
+    } catch (const EJPEG& error) {
+      Report(picture, JpegFailure(error));
       status = 1;
     } catch (const Exception& error) {
       Report(picture, error.Message());

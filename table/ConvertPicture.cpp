@@ -69,7 +69,7 @@ uint32_t WriteBody(const ColourSource& surface, const ConversionRequest& request
 
 void CheckNotOverwriting(const std::string& what, const std::string& path,
                          const std::string& otherWhat, const std::string& otherPath) {
-  if (path == otherPath || SameFile(path, otherPath)) {
+  if (SameDestination(path, otherPath)) {
     throw EConversionRefused("Cannot write the " + what + " to \"" + path + "\": it is the " +
                              otherWhat + " itself");
   }
@@ -117,6 +117,9 @@ uint32_t ConvertPicture(const ColourSource& surface, TextFile& file,
                                     request.height, sizeCounter, request.compressed,
                                     request.swapBytes, request.mask});
       headerFile.Commit();
+    } catch (const EInOutError& error) {
+      file.Abandon();
+      throw EHeaderFailed(error, headerPath);
     } catch (...) {
       file.Abandon();
       throw;

@@ -28,7 +28,8 @@ struct ConversionRequest {
 };
 
 // Refuses with EConversionRefused to write the `what` (table, header, ...) at `path` over the
-// `otherWhat` at `otherPath`: the same name, or the same file through a link.
+// `otherWhat` at `otherPath`: the same name, or the same place through links, whether or not
+// their targets exist yet.
 void CheckNotOverwriting(const std::string& what, const std::string& path,
                          const std::string& otherWhat, const std::string& otherPath);
 
@@ -37,8 +38,9 @@ void CheckNotOverwriting(const std::string& what, const std::string& path,
 // before writing anything when the picture does not fit a table, the array name does not
 // compile, an output is the picture itself (standard output included) or a header cannot be
 // written for it; a failure while writing leaves the earlier files of those names as they
-// were. When `words` is given it receives the table's words as written, size word first. The mask,
-// when asked for, comes from `alpha` (an empty plane: every pixel opaque).
+// were; a header that fails raises EHeaderFailed. When `words` is given it receives the table's
+// words as written, size word first. The mask, when asked for, comes from `alpha` (an empty plane:
+// every pixel opaque).
 uint32_t ConvertPicture(const ColourSource& surface, TextFile& file,
                         const ConversionRequest& request, std::vector<PixelWord>* words = nullptr,
                         const AlphaPlane& alpha = {});

@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include "io/Exception.h"
 #include "io/TextFile.h"
 
 namespace quillark {
@@ -20,10 +22,23 @@ struct TableFacts {
   bool mask = false;  // the table's file also defines the mask array
 };
 
+// Writing a table's header failed, as the EInOutError says; Path() is the header's.
+class EHeaderFailed : public EInOutError {
+ public:
+  EHeaderFailed(const EInOutError& error, std::string path)
+      : EInOutError(error), path_(std::move(path)) {}
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
 // The header's path: the table's, its last extension replaced by ".h".
 std::string HeaderPath(std::string_view tablePath);
-// The array that holds a table's transparency mask.
+// The array that holds a table's transparency mask: logo_mask.
 std::string MaskArrayName(std::string_view arrayName);
+// The header's include guard, which its macros share the beginning of: LOGO_H, LOGO_WIDTH.
+std::string HeaderGuard(std::string_view arrayName);
 // Whether an #include "..." line can name the file: no quotation mark, backslash or control
 // character.
 bool CanInclude(std::string_view fileName);

@@ -256,9 +256,16 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"TooLarge", "bmp/c_256x256_pal8.bmp",
                     "Cannot convert a picture of 256x256 px: a table holds 1 to 255 pixels in "
                     "each direction."},
-        FailureCase{"BitmapNamedJpeg", "jpeg/bmp_renamed.jpg", "JPEG error #53."},
-        FailureCase{"EmptyJpeg", "jpeg/empty.jpg", "JPEG error #42."},
-        FailureCase{"JpegCutBeforeItsScan", "jpeg/trunc_after_sof.jpg", "JPEG error #59."},
+        // The decoder's message numbers, with what they mean.
+        FailureCase{"BitmapNamedJpeg", "jpeg/bmp_renamed.jpg", "JPEG error #53: not a JPEG file."},
+        FailureCase{"EmptyJpeg", "jpeg/empty.jpg", "JPEG error #42: the file is empty."},
+        FailureCase{"JpegCutBeforeItsScan", "jpeg/trunc_after_sof.jpg",
+                    "JPEG error #59: its frame has no scan."},
+        FailureCase{"ArithmeticJpeg", "jpeg/arith_seq_grad_64x48.jpg",
+                    "JPEG error #1: arithmetic coding is not supported."},
+        FailureCase{"LosslessJpeg", "jpeg/lossless_sof3.jpg",
+                    "JPEG error #60: its kind of JPEG (lossless or hierarchical) is not "
+                    "supported."},
         FailureCase{"JpegTooWide", "jpeg/c420_plasma_320x240_q80.jpg",
                     "Cannot convert a picture of 320x240 px: a table holds 1 to 255 pixels in "
                     "each direction."},

@@ -12,7 +12,7 @@ project=$source/tests/package/host-project
 CXXFLAGS="-Wall -Wextra -Werror" cmake -S "$project" -B "$work/build" -G "$generator" \
   -DCMAKE_PREFIX_PATH="$work/prefix" -DPICTURES="$source/tests/data" >/dev/null
 cmake --build "$work/build" >/dev/null
-for table in quillark/splash plain/c_10x5_rgb24 swapped/swapped dithered/dithered named/int_ \
+for table in quillark/splash plain/c_10x5_rgb24 swapped/swapped dithered/dithered named/class_ \
   named/caf_ system/stdio system/stdint more/quillark/more; do
   [ -f "$work/build/$table.c" ] && [ -f "$work/build/$table.h" ] ||
     { echo "no $table.c and $table.h" >&2; exit 1; }

@@ -67,6 +67,22 @@ TEST(TableHeaderTest, DeclaresTheMaskBesideTheTable) {
             std::string::npos);
 }
 
+// An array name that ends in "_" (a keyword's default name, say) gives no "__" in what is
+// made from it.
+TEST(TableHeaderTest, NamesMadeFromTheArrayJoinWithOneUnderscore) {
+  const std::string header = HeaderOf({"int.bmp", "int_", 3, 2, 7, true, false, true});
+  EXPECT_TRUE(header.find("#ifndef INT_H\r\n#define INT_H\r\n") != std::string::npos) << header;
+  EXPECT_NE(header.find("\r\n#define INT_WIDTH 3\r\n#define INT_HEIGHT 2\r\n#define INT_WORDS 7\r\n"
+                        "#define INT_COMPRESSED 1\r\n#define INT_SWAPPED 0\r\n"),
+            std::string::npos)
+      << header;
+  EXPECT_NE(header.find("\r\nextern const uint16_t int_[INT_WORDS] PROGMEM;\r\n"
+                        "extern const uint8_t int_mask[(INT_WIDTH + 7) / 8 * INT_HEIGHT] "
+                        "PROGMEM;\r\n"),
+            std::string::npos)
+      << header;
+}
+
 TEST(TableHeaderTest, CommentKeepsToItsLine) {
   const std::string header = HeaderOf({"a\r\nb\x7F.bmp", "pic", 3, 2, 7, false, false, false});
   EXPECT_TRUE(
@@ -93,7 +109,13 @@ TEST(TableHeaderTest, FailedHeaderLeavesTheEarlierTable) {
   // The file outlives the failure, as the window's does.
   TextFile file;
 
-  EXPECT_THROW(ConvertPicture(surface, file, request), EInOutError);
+  try {
+    ConvertPicture(surface, file, request);
+    FAIL() << "converted with a folder in the header's place";
+  } catch (const EHeaderFailed& error) {
+    EXPECT_EQ(error.Path(), dir / "pic.h");
+    EXPECT_EQ(error.Message(), "File access denied");
+  }
   EXPECT_EQ(ReadFile(dir / "pic.c"), "an earlier table\r\n");
   EXPECT_TRUE(fs::is_directory(dir / "pic.h"));
   EXPECT_EQ(SortedNames(dir.path()), (std::vector<std::string>{"pic.c", "pic.h"}));

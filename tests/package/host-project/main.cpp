@@ -6,8 +6,8 @@
 
 #include "c_10x5_rgb24.h"
 #include "caf_.h"
+#include "class_.h"
 #include "dithered.h"
-#include "int_.h"
 #include "more.h"
 #include "splash.h"
 #include "stdint.h"
@@ -56,7 +56,7 @@ int main() {
       Check("dithered", Pixels(dithered, DITHERED_WORDS, DITHERED_COMPRESSED), 64 * 48);
   // The converter's names, for a picture named like a keyword and for one with a letter beyond
   // ASCII, name their files too.
-  const bool named_ok = Check("int_", Pixels(int_, sizeof int_ / 2, false), 10 * 5) &&
+  const bool named_ok = Check("class_", Pixels(class_, sizeof class_ / 2, false), 10 * 5) &&
                         Check("caf_", Pixels(caf_, sizeof caf_ / 2, false), 10 * 5);
   // The tables named like <stdio.h> and <stdint.h> hide neither from the program (printf and
   // uint16_t above) nor from their own sources.
