@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* quillark_adafruit_gfx.h - draws Quillark's tables with Adafruit GFX, on any Adafruit_GFX:
  * displays whose driver derives from Adafruit_SPITFT (ILI9341, ST7735, ST7789, HX8357 and
  * others), other displays, and canvases such as GFXcanvas16.

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* quillark_display.h - draws a table on a display that takes an address window and then runs
  * of one colour, cut to the part of the picture that lies on the display.
  *

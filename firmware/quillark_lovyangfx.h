@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* quillark_lovyangfx.h - draws Quillark's tables with LovyanGFX.
  *
  *     #include <LovyanGFX.hpp>

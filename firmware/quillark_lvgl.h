@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* quillark_lvgl.h - makes an LVGL image descriptor of a plain table, for LVGL 8 and 9.
  *
  *     #include "lvgl.h"

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* quillark_table.h - reads Quillark's picture tables back on a microcontroller.
  *
  * C99 and C++, one header, no allocation, nothing beyond <stdint.h> (and the toolchain's

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* quillark_tft_espi.h - draws Quillark's tables with TFT_eSPI, on the screen or into a sprite.
  *
  *     #include <TFT_eSPI.h>
