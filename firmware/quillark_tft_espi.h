@@ -70,7 +70,12 @@ class tft_esprite_window {
   void begin(int16_t x, int16_t y, uint16_t width, uint16_t height) {
     sprite_.setWindow(x, y, (int32_t)x + width - 1, (int32_t)y + height - 1);
   }
-  void fill(uint16_t colour, uint32_t count) { sprite_.pushColor(colour, count); }
+  /* Older releases take a 16-bit count. */
+  void fill(uint16_t colour, uint32_t count) {
+    for (; count > 0xFFFFu; count -= 0xFFFFu)
+      sprite_.pushColor(colour, 0xFFFFu);
+    sprite_.pushColor(colour, count);
+  }
   void end() {}
 
  private:
