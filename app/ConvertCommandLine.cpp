@@ -52,6 +52,7 @@ constexpr Option kOptions[] = {
     {"name", 'n', required_argument, [](ConvertOptions& o, const char* v) { o.arrayName = v; }},
     {"output", 'o', required_argument, [](ConvertOptions& o, const char* v) { o.outputPath = v; }},
     {"header", 0, no_argument, [](ConvertOptions& o, const char*) { o.header = true; }},
+    {"extended", 0, no_argument, [](ConvertOptions& o, const char*) { o.extended = true; }},
     {"swap-bytes", 0, no_argument, [](ConvertOptions& o, const char*) { o.swapBytes = true; }},
     {"dither", 0, required_argument,
      [](ConvertOptions& o, const char* v) { o.dither = DitherNamed(v); }},

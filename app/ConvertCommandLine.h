@@ -16,6 +16,7 @@ struct ConvertOptions {
   std::optional<std::string> arrayName;
   std::optional<std::string> outputPath;  // "-" for standard output
   bool header = false;
+  bool extended = false;
   bool swapBytes = false;
   Dither dither = Dither::None;
   bool preview = false;

@@ -30,7 +30,7 @@
  *     quillark_draw_masked(tft, x, y, logo, QUILLARK_LENGTH(logo),
  *                          logo_mask, QUILLARK_LENGTH(logo_mask));
  *
- * which is tft.drawRGBBitmap(x, y, logo + 1, logo_mask, width, height) with the size read
+ * which is tft.drawRGBBitmap(x, y, logo + LOGO_FIRST_PIXEL, logo_mask, width, height) with the size read
  * from the table. Adafruit_GFX's drawRGBBitmap overloads that take const pointers,
  * (const uint16_t bitmap[], ...) and (const uint16_t bitmap[], const uint8_t mask[], ...),
  * read flash with pgm_read_word and pgm_read_byte; those taking uint16_t* and uint8_t*, and

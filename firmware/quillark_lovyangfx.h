@@ -20,7 +20,7 @@
  * colour goes to writeColor as a uint16_t, which LovyanGFX takes for RGB565 (a uint32_t would
  * be RGB888).
  *
- * quillark_draw_plain hands the table to pushImage(x, y, width, height, logo + 1), which cuts
+ * quillark_draw_plain hands the table to pushImage(x, y, width, height, logo + LOGO_FIRST_PIXEL), which cuts
  * it to the screen and the clip rectangle, after setSwapBytes(true), and puts the setting back
  * afterwards: LovyanGFX reads uint16_t words as natural RGB565 after setSwapBytes(true) and as
  * byte-swapped ones (--swap-bytes) after setSwapBytes(false).

@@ -1,24 +1,22 @@
 #include "table/ConvertPicture.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "io/Path.h"
+#include "picture/RowTee.h"
 #include "table/ArrayName.h"
 #include "table/BodyWriter.h"
+#include "table/CompressedLength.h"
+#include "table/MaskRows.h"
 #include "table/MaskWriter.h"
-#include "table/SamplePreview.h"
 #include "table/TableHeader.h"
+#include "table/TableLayout.h"
+#include "table/TableWalk.h"
 #include "table/TableWriter.h"
 
 namespace quillark {
 namespace {
-
-void CheckSize(int width, int height) {
-  if (width >= 1 && width <= kMaxTableSide && height >= 1 && height <= kMaxTableSide) return;
-  throw EConversionRefused("Cannot convert a picture of " + std::to_string(width) + "x" +
-                           std::to_string(height) + " px: a table holds 1 to " +
-                           std::to_string(kMaxTableSide) + " pixels in each direction");
-}
 
 void CheckStandardOutputIsNotThePicture(const std::string& picturePath) {
   const std::optional<FileId> output = StandardOutputId();
@@ -58,10 +56,23 @@ class CopyingWriter {
   std::vector<PixelWord>& words_;
 };
 
+// What a conversion does with the rows of one pass besides writing the table.
+struct AlongsideTable {
+  std::optional<MaskRows> mask;
+  std::optional<CompressedLength> undithered;
+};
+
+// Writes the table's body from the picture's rows, each one also handed to what goes
+// alongside, and returns the body's length in words.
 template <WordSink Sink>
-uint32_t WriteBody(const ColourSource& surface, const ConversionRequest& request, Sink& out) {
+uint32_t WriteBody(TGraphic& picture, const ConversionRequest& request, int columns, Sink& out,
+                   AlongsideTable& alongside) {
   BodyWriter<Sink> body(out, request.compressed, request.swapBytes);
-  SamplePreview(surface, request.width, request.height, request.dither, body);
+  TableWalk walk(request.width, request.height, columns, request.dither, body);
+  RowTee rows{&walk, alongside.mask ? &*alongside.mask : nullptr,
+              alongside.undithered ? &*alongside.undithered : nullptr};
+  picture.ReadRows(rows);
+  walk.Finish();
   return body.Finish();
 }
 
@@ -75,10 +86,9 @@ void CheckNotOverwriting(const std::string& what, const std::string& path,
   }
 }
 
-uint32_t ConvertPicture(const ColourSource& surface, TextFile& file,
-                        const ConversionRequest& request, std::vector<PixelWord>* words,
-                        const AlphaPlane& alpha) {
-  CheckSize(request.width, request.height);
+uint32_t ConvertPicture(TGraphic& picture, TextFile& file, const ConversionRequest& request,
+                        std::vector<PixelWord>* words, uint32_t* undithered) {
+  CheckTableSize(request.width, request.height);
   CheckArrayName(request.arrayName);
   if (request.outputPath == "-") {
     CheckStandardOutputIsNotThePicture(request.picturePath);
@@ -93,19 +103,35 @@ uint32_t ConvertPicture(const ColourSource& surface, TextFile& file,
   } else {
     file.Assign(request.outputPath);
   }
-  TableWriter writer(file);
-  writer.OpenTable(FileName(headerPath), request.arrayName, request.compressed, request.width,
-                   request.height);
-  uint32_t sizeCounter = 1;
-  if (words != nullptr) {
-    words->assign(1, static_cast<PixelWord>(request.width << 8 | request.height));
-    CopyingWriter copy(writer, *words);
-    sizeCounter += WriteBody(surface, request, copy);
-  } else {
-    sizeCounter += WriteBody(surface, request, writer);
+  // The rows the reader hands over, as wide as its area lets them be.
+  const int columns = std::min(picture.Width(), request.width);
+  AlongsideTable alongside;
+  if (request.mask) alongside.mask.emplace(request.width, request.height, columns);
+  if (undithered != nullptr) alongside.undithered.emplace(request.width, request.height, columns);
+  const TableLayout layout(request.width, request.height, request.compressed, request.swapBytes,
+                           request.extended);
+  const uint32_t headerWords = static_cast<uint32_t>(layout.HeaderWords());
+  uint32_t sizeCounter = headerWords;
+  try {
+    TableWriter writer(file);
+    writer.OpenTable(FileName(headerPath), request.arrayName, layout);
+    if (words != nullptr) {
+      words->assign(layout.Header().begin(), layout.Header().end());
+      CopyingWriter copy(writer, *words);
+      sizeCounter += WriteBody(picture, request, columns, copy, alongside);
+    } else {
+      sizeCounter += WriteBody(picture, request, columns, writer, alongside);
+    }
+    writer.CloseTable();
+    if (alongside.mask) WriteMask(file, request.arrayName, alongside.mask->Bytes());
+  } catch (...) {
+    // A reader's failure halfway leaves no half-written table.
+    file.Abandon();
+    throw;
   }
-  writer.CloseTable();
-  if (request.mask) WriteMask(file, request.arrayName, request.width, request.height, alpha);
+  if (undithered != nullptr) {
+    *undithered = headerWords + alongside.undithered->BodyWords();
+  }
   file.Finish();
   if (request.header) {
     // The header needs the table's length, so it is written second; the table stays out of
@@ -115,7 +141,7 @@ uint32_t ConvertPicture(const ColourSource& surface, TextFile& file,
       headerFile.Assign(headerPath);
       WriteTableHeader(headerFile, {FileName(request.picturePath), request.arrayName, request.width,
                                     request.height, sizeCounter, request.compressed,
-                                    request.swapBytes, request.mask});
+                                    request.swapBytes, request.mask, layout.HeaderWords()});
       headerFile.Commit();
     } catch (const EInOutError& error) {
       file.Abandon();

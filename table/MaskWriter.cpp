@@ -11,8 +11,7 @@ constexpr int kBytesPerLine = 16;
 
 }  // namespace
 
-void WriteMask(TextFile& file, std::string_view arrayName, int width, int height,
-               const AlphaPlane& alpha) {
+void WriteMask(TextFile& file, std::string_view arrayName, const std::vector<uint8_t>& bytes) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
   file.WriteLine();
   file.Write("const uint8_t ");
@@ -21,18 +20,12 @@ void WriteMask(TextFile& file, std::string_view arrayName, int width, int height
   file.WriteLine("{");
   std::string line;
   int onLine = 0;
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; x += 8) {
-      unsigned byte = 0;
-      for (int bit = 0; bit < 8 && x + bit < width; ++bit) {
-        if (alpha.At(x + bit, y) >= kMaskAlpha) byte |= 0x80u >> bit;
-      }
-      line += {'0', 'x', kDigits[byte >> 4], kDigits[byte & 0xF], ','};
-      if (++onLine == kBytesPerLine) {
-        file.WriteLine(line);
-        line.clear();
-        onLine = 0;
-      }
+  for (const uint8_t byte : bytes) {
+    line += {'0', 'x', kDigits[byte >> 4], kDigits[byte & 0xF], ','};
+    if (++onLine == kBytesPerLine) {
+      file.WriteLine(line);
+      line.clear();
+      onLine = 0;
     }
   }
   file.Write(line);

@@ -6,6 +6,7 @@
 #include "table/ArrayName.h"
 #include "table/ConversionRefused.h"
 #include "table/PictureNames.h"
+#include "table/TableLayout.h"
 
 namespace quillark {
 namespace {
@@ -33,12 +34,23 @@ std::string Printable(std::string_view name) {
 // The include guard's suffix to the array's name (see DerivedName), in capitals.
 constexpr std::string_view kGuardSuffix = "H";
 // The suffixes of the macros of the table's facts, in the header's order.
-enum Fact { kWidth, kHeight, kWords, kCompressed, kSwapped, kFacts };
-constexpr std::array<std::string_view, kFacts> kFactSuffixes{"WIDTH", "HEIGHT", "WORDS",
-                                                             "COMPRESSED", "SWAPPED"};
+enum Fact { kWidth, kHeight, kWords, kCompressed, kSwapped, kFirstPixel, kFormat, kFacts };
+constexpr std::array<std::string_view, kFacts> kFactSuffixes{
+    "WIDTH", "HEIGHT", "WORDS", "COMPRESSED", "SWAPPED", "FIRST_PIXEL", "FORMAT"};
+
+// The pixel format's name in the firmware header, with the value of its format word there.
+constexpr std::string_view kRgb565FormatName = "QUILLARK_FORMAT_RGB565";
 
 std::string MacroName(std::string_view arrayName, std::string_view suffix) {
   return Capitals(DerivedName(arrayName, suffix));
+}
+
+std::string Hex(PixelWord word) {
+  constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string text = "0x";
+  for (int shift = 12; shift >= 0; shift -= 4)
+    text += kDigits[word >> shift & 0xF];
+  return text;
 }
 
 // The integer widths of <limits.h> since C23, which glibc also defines for C++ and GNU C.
@@ -109,13 +121,18 @@ void WriteTableHeader(TextFile& file, const TableFacts& facts) {
   file.WriteLine("#ifndef PROGMEM");
   file.WriteLine("#define PROGMEM");
   file.WriteLine("#endif");
+  // As quillark_table.h defines it, so that the table needs no other header.
+  file.WriteLine("#ifndef " + std::string(kRgb565FormatName));
+  file.WriteLine("#define " + std::string(kRgb565FormatName) + " " + Hex(kFormatRgb565));
+  file.WriteLine("#endif");
   file.WriteLine();
-  const std::array<uint32_t, kFacts> values{static_cast<uint32_t>(facts.width),
-                                            static_cast<uint32_t>(facts.height), facts.words,
-                                            facts.compressed, facts.swapBytes};
+  const std::array<std::string, kFacts> values{
+      std::to_string(facts.width),     std::to_string(facts.height),
+      std::to_string(facts.words),     std::to_string(facts.compressed),
+      std::to_string(facts.swapBytes), std::to_string(facts.firstPixel),
+      std::string(kRgb565FormatName)};
   for (int fact = 0; fact < kFacts; ++fact)
-    file.WriteLine("#define " + factMacro(static_cast<Fact>(fact)) + " " +
-                   std::to_string(values[fact]));
+    file.WriteLine("#define " + factMacro(static_cast<Fact>(fact)) + " " + values[fact]);
   file.WriteLine();
   // C linkage, so that C++ code can use a table compiled as C, and so that the definition,
   // compiled as C++, has external linkage although it is const.

@@ -29,11 +29,13 @@ TEST(ConvertCommandLineTest, LongOptionsMayBeShortened) {
 
 TEST(ConvertCommandLineTest, PanelOptions) {
   const ConvertOptions none = ParseConvertCommandLine({"a.bmp"});
+  EXPECT_FALSE(none.extended);
   EXPECT_FALSE(none.swapBytes);
   EXPECT_EQ(none.dither, Dither::None);
   EXPECT_FALSE(none.preview);
   const ConvertOptions all =
-      ParseConvertCommandLine({"--swap", "--dither", "diffusion", "--prev", "a.bmp"});
+      ParseConvertCommandLine({"--ext", "--swap", "--dither", "diffusion", "--prev", "a.bmp"});
+  EXPECT_TRUE(all.extended);
   EXPECT_TRUE(all.swapBytes);
   EXPECT_EQ(all.dither, Dither::Diffusion);
   EXPECT_TRUE(all.preview);

@@ -103,7 +103,7 @@ TEST(TableHeaderTest, FailedHeaderLeavesTheEarlierTable) {
   TempDir dir;
   testing::WriteFile(dir / "pic.c", "an earlier table\r\n");
   fs::create_directory(dir / "pic.h");
-  const testing::PixelGrid surface({1, 1, {RGB(1, 2, 3)}});
+  testing::FakePicture surface({1, 1, {RGB(1, 2, 3)}});
   ConversionRequest request{dir / "pic.bmp", dir / "pic.c", "pic", true, 1, 1};
   request.header = true;
   // The file outlives the failure, as the window's does.
