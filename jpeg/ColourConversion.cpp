@@ -9,6 +9,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "jpeg/Avx2.h"
 #include "jpeg/ColourConversionAvx2.h"
 #include "jpeg/JpegError.h"
 #include "jpeg/WidenBytes.h"
@@ -92,14 +93,6 @@ void FromYcc8(const uint8_t* y, const uint8_t* cb, const uint8_t* cr, uint32_t* 
   const __m128i blues = _mm_unpacklo_epi8(_mm_packus_epi16(b, zero), zero);
   _mm_storeu_si128(reinterpret_cast<__m128i*>(output), _mm_unpacklo_epi16(reds_greens, blues));
   _mm_storeu_si128(reinterpret_cast<__m128i*>(output + 4), _mm_unpackhi_epi16(reds_greens, blues));
-}
-// Whether the processor runs the sixteen-pixel form.
-bool HasAvx2() {
-  static const bool has = [] {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2") != 0;
-  }();
-  return has;
 }
 #endif
 
