@@ -434,6 +434,10 @@ INSTANTIATE_TEST_SUITE_P(
                     PngFileOf(IhdrChunk(2, 2, 1, 3), PngChunk("PLTE", std::string(9, 'p'), 1),
                               std::string("\0\0\0\0", 4)),
                     "invalid chunk checksum"},
+        RefusalCase{"ChunkLongerThanTheFile",
+                    PngSignature() + IhdrChunk(2, 2, 8, 0) + testing::BigEndian32(1u << 30) +
+                        "quIk" + std::string(100, 'q'),
+                    "the file is cut short"},
         // Data no picture needs costs time too.
         RefusalCase{"LongUnknownChunk",
                     PngFileOf(IhdrChunk(2, 2, 8, 0), PngChunk("quIk", std::string(33 << 20, 'q')),
