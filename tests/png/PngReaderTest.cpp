@@ -398,6 +398,12 @@ TEST_P(PngRefusalTest, SaysWhatIsWrong) {
 
 const std::string kGrey2x2 = GreyRows(2, 2);
 
+// A zlib stream whose Adler-32 checksum no longer matches its data.
+std::string WithLastByteFlipped(std::string bytes) {
+  bytes.back() = static_cast<char>(bytes.back() ^ 1);
+  return bytes;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Files, PngRefusalTest,
     ::testing::Values(
@@ -429,6 +435,10 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"DamagedImageData",
                     PngSignature() + IhdrChunk(2, 2, 8, 0) +
                         PngChunk("IDAT", std::string("\x78\x9C\xFF\x00\x00", 5)) + IendChunk(),
+                    "the compressed image data is damaged"},
+        RefusalCase{"WrongImageDataChecksum",
+                    PngSignature() + IhdrChunk(2, 2, 8, 0) +
+                        PngChunk("IDAT", WithLastByteFlipped(Compressed(kGrey2x2))) + IendChunk(),
                     "the compressed image data is damaged"},
         RefusalCase{"DamagedLongPalette",
                     PngFileOf(IhdrChunk(2, 2, 1, 3), PngChunk("PLTE", std::string(9, 'p'), 1),
