@@ -316,11 +316,12 @@ INSTANTIATE_TEST_SUITE_P(
     Headers, PngBudgetTest,
     ::testing::Values(
         BudgetCase{"Rgba16Of4096x4096Whole", IhdrChunk(4096, 4096, 16, 6), {4096, 4096}, ""},
-        BudgetCase{"Rgba16Of4097x4096Whole",
-                   IhdrChunk(4097, 4096, 16, 6),
-                   {4097, 4096},
-                   "a picture of 4097x4096 px is too large: its top 4096 rows hold 129 MiB of "
-                   "pixel data, more than the 128 MiB this reader decodes"},
+        BudgetCase{"Rgba16Of256x65535Whole", IhdrChunk(256, 65535, 16, 6), {256, 65535}, ""},
+        BudgetCase{"Rgba16Of4200x4096Whole",
+                   IhdrChunk(4200, 4096, 16, 6),
+                   {4200, 4096},
+                   "a picture of 4200x4096 px is too large: its top 4096 rows hold 132 MiB of "
+                   "pixel data, more than the 129 MiB this reader decodes"},
         BudgetCase{"Rgba16Of60000x4096InA4096Area",
                    IhdrChunk(60000, 4096, 16, 6),
                    {4096, 4096},
