@@ -335,6 +335,13 @@ INSTANTIATE_TEST_SUITE_P(
                    "an interlaced picture of 2600x2600 px is too large: its last pass comes after "
                    "all the others, so its 33 MiB of colours would be held at once, more than the "
                    "32 MiB this reader holds; save it without interlacing"},
+        BudgetCase{
+            "InterlacedRgba16Of2048x2048InAPixel", IhdrChunk(2048, 2048, 16, 6, true), {1, 1}, ""},
+        BudgetCase{"InterlacedRgba16Of4200x4200OnTheSurface", IhdrChunk(4200, 4200, 16, 6, true),
+                   TCanvas::kSize,
+                   "an interlaced picture of 4200x4200 px is too large: any part of it needs all "
+                   "seven passes, 135 MiB of pixel data, more than the 129 MiB this reader "
+                   "decodes; save it without interlacing"},
         BudgetCase{"InterlacedOf2600x2600OnTheSurface", IhdrChunk(2600, 2600, 1, 0, true),
                    TCanvas::kSize, ""}),
     [](const auto& info) { return std::string(info.param.name); });
