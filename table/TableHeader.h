@@ -30,7 +30,8 @@ std::string MaskArrayName(std::string_view arrayName);
 bool CanInclude(std::string_view fileName);
 
 // Refuses with EConversionRefused an array whose header's macros (NAME_WIDTH, ...) would
-// redefine a standard one: an array "size" would make SIZE_WIDTH, which <stdint.h> defines.
+// redefine a standard one or a firmware header's guard: an array "size" would make SIZE_WIDTH,
+// which <stdint.h> defines, and "quillark_table" the guard of quillark_table.h.
 void CheckHeaderMacros(std::string_view arrayName);
 
 // Creates the header and writes it with CR LF line ends: an include guard, the table's size,
