@@ -58,17 +58,35 @@ constexpr std::array<std::string_view, 12> kLimitsWidths{
     "BOOL_WIDTH", "CHAR_WIDTH", "SCHAR_WIDTH", "UCHAR_WIDTH", "SHRT_WIDTH",  "USHRT_WIDTH",
     "INT_WIDTH",  "UINT_WIDTH", "LONG_WIDTH",  "ULONG_WIDTH", "LLONG_WIDTH", "ULLONG_WIDTH"};
 
+// The firmware headers that a table's header is included beside, whose include guards are
+// their names in capitals with "_H" for ".h": an array of the same name would take the guard.
+constexpr std::array<std::string_view, 6> kFirmwareHeaders{
+    "quillark_table.h",    "quillark_display.h",   "quillark_adafruit_gfx.h",
+    "quillark_tft_espi.h", "quillark_lovyangfx.h", "quillark_lvgl.h"};
+
+// The header whose macro this already is, or nothing.
+std::string OwnerOf(const std::string& macro) {
+  if (std::find(kLimitsWidths.begin(), kLimitsWidths.end(), macro) != kLimitsWidths.end())
+    return "<limits.h>";
+  if (IsStdintName(macro)) return "<stdint.h>";
+  for (const std::string_view header : kFirmwareHeaders) {
+    std::string guard = Capitals(header);
+    guard.back() = 'H';
+    guard[guard.size() - 2] = '_';
+    if (guard == macro) return std::string(header);
+  }
+  return "";
+}
+
 }  // namespace
 
 void CheckHeaderMacros(std::string_view arrayName) {
   const auto check = [&](std::string_view suffix) {
     const std::string macro = MacroName(arrayName, suffix);
-    const bool limits =
-        std::find(kLimitsWidths.begin(), kLimitsWidths.end(), macro) != kLimitsWidths.end();
-    if (limits || IsStdintName(macro)) {
+    const std::string owner = OwnerOf(macro);
+    if (!owner.empty()) {
       throw EConversionRefused("Cannot give the array \"" + std::string(arrayName) +
-                               "\" a header: its macro " + macro + " is already " +
-                               (limits ? "<limits.h>" : "<stdint.h>") + "'s");
+                               "\" a header: its macro " + macro + " is already " + owner + "'s");
     }
   };
   check(kGuardSuffix);

@@ -45,14 +45,15 @@ std::string HeaderGuard(std::string_view arrayName);
 bool CanInclude(std::string_view fileName);
 
 // Refuses with EConversionRefused an array whose header's macros (NAME_WIDTH, ...) would
-// redefine a standard one: an array "size" would make SIZE_WIDTH, which <stdint.h> defines.
+// redefine a standard one or a firmware header's guard: an array "size" would make SIZE_WIDTH,
+// which <stdint.h> defines, and "quillark_table" the guard of quillark_table.h.
 void CheckHeaderMacros(std::string_view arrayName);
 
 // Creates the header and writes it with CR LF line ends: an include guard, the table's size,
 // length, kind, first pixel word and pixel format as macros (the format as the firmware
 // header's QUILLARK_FORMAT_... name, defined here too when that header is not included first),
-// and the declarations of its arrays. Leaves the file finished but
-// not committed, so that it can appear together with its table.
+// and the declarations of its arrays. Leaves the file finished but not committed, so that it
+// can appear together with its table.
 void WriteTableHeader(TextFile& file, const TableFacts& facts);
 
 }  // namespace quillark

@@ -290,7 +290,20 @@ INSTANTIATE_TEST_SUITE_P(
                     kBitmap,
                     {"-n", "uint"},
                     "Cannot give the array \"uint\" a header: its macro UINT_WIDTH is already "
-                    "<limits.h>'s."}),
+                    "<limits.h>'s."},
+        // The firmware would lose either the reader or the table, whichever came second.
+        RefusalCase{"NameTakesTheReadersGuard",
+                    "quillark_table.bmp",
+                    kBitmap,
+                    {},
+                    "Cannot give the array \"quillark_table\" a header: its macro "
+                    "QUILLARK_TABLE_H is already quillark_table.h's."},
+        RefusalCase{"NameInAnyCaseTakesAnAdaptersGuard",
+                    "pic.bmp",
+                    kBitmap,
+                    {"-n", "Quillark_LVGL"},
+                    "Cannot give the array \"Quillark_LVGL\" a header: its macro "
+                    "QUILLARK_LVGL_H is already quillark_lvgl.h's."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct SharedGuardCase {
