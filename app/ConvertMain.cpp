@@ -234,11 +234,14 @@ void Convert(const std::string& picture, const std::string& output, const Conver
   const std::unique_ptr<TGraphic> reader = OpenForConversion(picture, size, open);
   const bool ditheringCost = request.compressed && request.dither != Dither::None;
   TextFile file;
-  std::vector<PixelWord> table;
+  std::optional<PreviewFile> shown;
+  if (options.preview) {
+    shown.emplace(preview, request.width, request.height, request.compressed, request.swapBytes);
+  }
   uint32_t words = 0;
   uint32_t undithered = 0;
   try {
-    words = ConvertPicture(*reader, file, request, options.preview ? &table : nullptr,
+    words = ConvertPicture(*reader, file, request, shown ? &*shown : nullptr,
                            ditheringCost ? &undithered : nullptr);
   } catch (const EHeaderFailed& error) {
     throw EOutputFailed(WriteFailure(error, error.Path()), error.Path());
@@ -263,7 +266,7 @@ void Convert(const std::string& picture, const std::string& output, const Conver
   };
   if (options.preview) {
     try {
-      WritePreview(preview, table, request.compressed, request.swapBytes);
+      shown->Finish();
       run.written.Add(preview, "the preview of " + picture);
     } catch (const Exception&) {
       report();

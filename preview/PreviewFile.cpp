@@ -1,25 +1,48 @@
 #include "preview/PreviewFile.h"
 
-#include "io/TextFile.h"
-#include "preview/PngEncoder.h"
+#include <utility>
+
 #include "preview/PreviewError.h"
-#include "preview/TablePicture.h"
 
 namespace quillark {
 
-void WritePreview(const std::string& path, const std::vector<uint16_t>& words, bool compressed,
-                  bool swapped) {
-  const std::string png = EncodePng(TablePicture(words, compressed, swapped));
+PreviewFile::PreviewFile(std::string path, int width, int height, bool compressed, bool swapped)
+    : path_(std::move(path)) {
+  Try([&] {
+    file_.Assign(path_);
+    file_.Rewrite();
+    png_.emplace(width, height, file_);
+    table_.emplace(width, height, compressed, swapped, *png_);
+  });
+}
+
+void PreviewFile::TakeWord(PixelWord word) {
+  if (!failure_) Try([&] { table_->TakeWord(word); });
+}
+
+void PreviewFile::Finish() {
+  if (!failure_) {
+    Try([&] {
+      table_->Finish();
+      png_->Finish();
+      file_.Close();
+    });
+  }
+  if (failure_) std::rethrow_exception(failure_);
+}
+
+template <typename Step>
+void PreviewFile::Try(Step step) {
   try {
-    TextFile file;
-    file.Assign(path);
-    file.Rewrite();
-    file.Write(png);
-    file.Close();
+    step();
+  } catch (const EPreview&) {
+    failure_ = std::current_exception();
   } catch (const EInOutError& error) {
     // The table beside it was written; say which file failed.
-    throw EPreview("Cannot write the preview \"" + path + "\": " + error.Message());
+    failure_ = std::make_exception_ptr(
+        EPreview("Cannot write the preview \"" + path_ + "\": " + error.Message()));
   }
+  if (failure_) file_.Abandon();
 }
 
 }  // namespace quillark
