@@ -43,7 +43,14 @@ void TableReadBack::Read(bool last) {
     reader_.end = words_.data() + words_.size();
   } else {
     quillark_begin(&reader_, words_.data(), static_cast<unsigned int>(words_.size()));
-    if (reader_.width != width_ || reader_.height != height_) Refuse();
+    // An extended table says its kind, which must be the one it was written as.
+    const uint16_t format = QUILLARK_FORMAT_RGB565 |
+                            (compressed_ ? QUILLARK_FORMAT_COMPRESSED : 0) |
+                            (swapped_ ? QUILLARK_FORMAT_SWAPPED : 0);
+    if (reader_.width != width_ || reader_.height != height_ ||
+        (reader_.format != 0 && reader_.format != format)) {
+      Refuse();
+    }
     begun_ = true;
   }
   if (compressed_) {

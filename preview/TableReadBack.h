@@ -14,8 +14,8 @@ namespace quillark {
 // through the firmware header's reader for its kind, and hands what a panel set up for the
 // table's byte order shows to `rows`, a row at a time from the top: each pixel swapped back
 // when the table's bytes are exchanged, each channel widened to 8 bits by repeating its top
-// bits. Throws EPreview when the table's header is not that of the picture, or the reader
-// runs out of words before the last pixel or leaves words after it.
+// bits. Throws EPreview when the table's header is not that of the picture and its kind, or the
+// reader runs out of words before the last pixel or leaves words after it.
 class TableReadBack {
  public:
   TableReadBack(int width, int height, bool compressed, bool swapped, RowSink& rows);

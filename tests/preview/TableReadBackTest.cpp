@@ -136,6 +136,7 @@ TEST(TableReadBackTest, RefusesWordsThatAreNotOnePicture) {
       {"compressed, a run short", {0x0201, 0xF800}, true, 1},
       {"compressed, a word over", {0x0201, 0xF800, 0xF800, 0x0002, 0x001F}, true, 1},
       {"another size", {0x0202, 0xF800, 0xF800, 0x0004}, true, 1},
+      {"another kind", {0x0000, 0x5101, 2, 1, 0xF800, 0x001F}, false, 1},
       {"no words", {}, true, 1},
       {"words over, beyond the words held", longPlain, false, 3000},
   };
