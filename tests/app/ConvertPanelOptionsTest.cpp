@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <set>
 
-#include "table/Dither.h"
+#include "format/Dither.h"
 #include "table/PixelWord.h"
 #include "tests/app/ConvertRun.h"
 #include "tests/app/CorpusPicture.h"
