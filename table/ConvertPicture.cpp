@@ -46,9 +46,9 @@ class CopyingWriter {
  public:
   CopyingWriter(TableWriter& writer, std::vector<PixelWord>& words)
       : writer_(writer), words_(words) {}
-  void WriteWord(PixelWord word) {
-    writer_.WriteWord(word);
-    words_.push_back(word);
+  void WriteWords(const PixelWord* words, size_t count) {
+    writer_.WriteWords(words, count);
+    words_.insert(words_.end(), words, words + count);
   }
 
  private:

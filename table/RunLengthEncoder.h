@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 
 #include "table/PixelWord.h"
@@ -8,10 +10,10 @@
 
 namespace quillark {
 
-// Where a table's words go, one by one.
+// Where a table's words go, a stretch at a time.
 template <typename Sink>
-concept WordSink = requires(Sink& sink, PixelWord word) {
-  sink.WriteWord(word);
+concept WordSink = requires(Sink& sink, const PixelWord* words, size_t count) {
+  sink.WriteWords(words, count);
 };
 
 // Writes pixels as a run-length stream: a pixel that differs from the next is written once; a
@@ -30,49 +32,80 @@ class RunLengthEncoder {
         ++position;
       length_ += position;
       if (position == count) return;
-      EndRun();
+      EndRun(colour_, length_);
+      length_ = 0;
     }
+    // Locals, which the stores of the words need not make the loop read again.
+    PixelWord* const held = words_.data();
+    size_t used = held_;
     while (position < count) {
       const uint32_t start = position;
-      colour_ = pixels[position];
-      while (++position < count && pixels[position] == colour_) {
+      const PixelWord colour = pixels[position];
+      while (++position < count && pixels[position] == colour) {
       }
-      length_ = position - start;
-      // The last run may go on in the next piece.
-      if (position < count) EndRun();
+      if (position == count) {
+        // The last run may go on in the next piece.
+        colour_ = colour;
+        length_ = position - start;
+        break;
+      }
+      if (position - start == 1 && used < kHeldWords) {
+        held[used++] = colour;
+        continue;
+      }
+      held_ = used;
+      EndRun(colour, position - start);
+      used = held_;
     }
+    held_ = used;
   }
   // Writes the last run and returns the number of words written in all.
   uint32_t Finish() {
-    if (length_ > 0) EndRun();
-    return written_;
+    if (length_ > 0) EndRun(colour_, length_);
+    length_ = 0;
+    WriteOut();
+    return handed_;
   }
 
  private:
-  void EndRun() {
-    while (length_ > kMaxRunLength) {
-      WriteRun(kMaxRunLength);
-      length_ -= kMaxRunLength;
+  // The words go to the sink in stretches of this many at most.
+  static constexpr size_t kHeldWords = 4096;
+
+  void EndRun(PixelWord colour, uint32_t length) {
+    if (length == 1) {
+      if (held_ == kHeldWords) WriteOut();
+      words_[held_++] = colour;
+      return;
     }
-    if (length_ == 1) {
-      out_.WriteWord(colour_);
-      written_ += 1;
-    } else if (length_ > 1) {
-      WriteRun(length_);
+    while (length > kMaxRunLength) {
+      WriteRun(colour, kMaxRunLength);
+      length -= kMaxRunLength;
     }
-    length_ = 0;
+    if (length == 1) {
+      EndRun(colour, 1);
+    } else {
+      WriteRun(colour, length);
+    }
   }
-  void WriteRun(uint32_t length) {
-    out_.WriteWord(colour_);
-    out_.WriteWord(colour_);
-    out_.WriteWord(static_cast<PixelWord>(length));
-    written_ += 3;
+  void WriteRun(PixelWord colour, uint32_t length) {
+    if (held_ + 3 > kHeldWords) WriteOut();
+    words_[held_] = colour;
+    words_[held_ + 1] = colour;
+    words_[held_ + 2] = static_cast<PixelWord>(length);
+    held_ += 3;
+  }
+  void WriteOut() {
+    out_.WriteWords(words_.data(), held_);
+    handed_ += static_cast<uint32_t>(held_);
+    held_ = 0;
   }
 
   Sink& out_;
   PixelWord colour_ = 0;
   uint32_t length_ = 0;  // of the run not yet written; never more than a table's pixels
-  uint32_t written_ = 0;
+  size_t held_ = 0;      // words not yet handed to the sink
+  uint32_t handed_ = 0;  // words handed to the sink
+  std::array<PixelWord, kHeldWords> words_;
 };
 
 }  // namespace quillark

@@ -50,12 +50,31 @@ void TableWriter::WriteHeaderWord(PixelWord word, std::string_view comment) {
   file_.WriteLine(comment);
 }
 
+void TableWriter::WriteWords(const PixelWord* words, size_t count) {
+  const PixelWord* const end = words + count;
+  // Word by word to the end of the line begun, then whole lines while they last.
+  while (words != end && next_ != lineEnd_ - kWordsPerLine * kWordLength)
+    WriteWord(*words++);
+  while (end - words >= kWordsPerLine) {
+    FormatBodyLine(words, next_);
+    words += kWordsPerLine;
+    next_ += kLineLength;
+    NextLine();
+  }
+  while (words != end)
+    WriteWord(*words++);
+}
+
 void TableWriter::EndLine() {
   next_[0] = '\r';
   next_[1] = '\n';
   next_ += 2;
-  if (next_ == lines_ + sizeof lines_) {
-    file_.Write({lines_, sizeof lines_});
+  NextLine();
+}
+
+void TableWriter::NextLine() {
+  if (next_ == lines_ + kBlockLength) {
+    file_.Write({lines_, kBlockLength});
     next_ = lines_;
   }
   lineEnd_ = next_ + kWordsPerLine * kWordLength;

@@ -12,7 +12,9 @@ namespace {
 
 class RecordingSink {
  public:
-  void WriteWord(PixelWord word) { words.push_back(word); }
+  void WriteWords(const PixelWord* from, size_t count) {
+    words.insert(words.end(), from, from + count);
+  }
   std::vector<PixelWord> words;
 };
 
