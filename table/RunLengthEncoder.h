@@ -5,6 +5,10 @@
 #include <cstddef>
 #include <cstdint>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "table/PixelWord.h"
 #include "table/TableLayout.h"
 
@@ -39,6 +43,22 @@ class RunLengthEncoder {
     PixelWord* const held = words_.data();
     size_t used = held_;
     while (position < count) {
+#if defined(__SSE2__)
+      // Pixels that each differ from the next are written as they are, eight compared at once.
+      while (count - position > 8 && used + 8 <= kHeldWords) {
+        const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + position));
+        const __m128i next =
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + position + 1));
+        // Two bits for each pixel equal to the next.
+        const unsigned equal =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(here, next)));
+        const uint32_t single = equal == 0 ? 8 : static_cast<uint32_t>(__builtin_ctz(equal)) / 2;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(held + used), here);
+        used += single;
+        position += single;
+        if (single < 8) break;
+      }
+#endif
       const uint32_t start = position;
       const PixelWord colour = pixels[position];
       while (++position < count && pixels[position] == colour) {
