@@ -77,6 +77,12 @@ __attribute__((target("ssse3"))) void FormatBodyLineSsse3(const PixelWord* words
   }
 }
 
+__attribute__((target("ssse3"))) void FormatBodyLinesSsse3(const PixelWord* words, size_t lines,
+                                                           char* text) {
+  for (size_t line = 0; line < lines; ++line)
+    FormatBodyLineSsse3(words + line * kBodyLineWords, text + line * kBodyLineLength);
+}
+
 bool HasSsse3() {
   static const bool has = [] {
     __builtin_cpu_init();
@@ -104,14 +110,15 @@ void FormatBodyLineByWords(const PixelWord* words, char* text) {
   std::memcpy(text + kBodyLineLength - 2, "\r\n", 2);
 }
 
-void FormatBodyLine(const PixelWord* words, char* text) {
+void FormatBodyLines(const PixelWord* words, size_t lines, char* text) {
 #if defined(__x86_64__) || defined(__i386__)
   if (HasSsse3()) {
-    FormatBodyLineSsse3(words, text);
+    FormatBodyLinesSsse3(words, lines, text);
     return;
   }
 #endif
-  FormatBodyLineByWords(words, text);
+  for (size_t line = 0; line < lines; ++line)
+    FormatBodyLineByWords(words + line * kBodyLineWords, text + line * kBodyLineLength);
 }
 
 }  // namespace quillark

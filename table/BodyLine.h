@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "table/PixelWord.h"
 
 namespace quillark {
@@ -11,9 +13,9 @@ constexpr int kBodyLineLength = kBodyLineWords * 7 + 2;
 // line to replace.
 constexpr int kBodyLineOverrun = 6;
 
-// Writes one full line of a table's body, eight words and the line end, at `text`: sixteen
-// bytes at a time where the processor has SSSE3, else FormatBodyLineByWords.
-void FormatBodyLine(const PixelWord* words, char* text);
+// Writes `lines` full lines of a table's body, eight words and the line end each, at `text`:
+// sixteen bytes at a time where the processor has SSSE3, else as FormatBodyLineByWords.
+void FormatBodyLines(const PixelWord* words, size_t lines, char* text);
 // The same a word at a time, on any processor; it writes nothing past the line end.
 void FormatBodyLineByWords(const PixelWord* words, char* text);
 

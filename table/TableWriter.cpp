@@ -1,5 +1,6 @@
 #include "table/TableWriter.h"
 
+#include <algorithm>
 #include <span>
 #include <string>
 
@@ -55,10 +56,13 @@ void TableWriter::WriteWords(const PixelWord* words, size_t count) {
   // Word by word to the end of the line begun, then whole lines while they last.
   while (words != end && next_ != lineEnd_ - kWordsPerLine * kWordLength)
     WriteWord(*words++);
+  // Whole lines up to the end of the block at once.
   while (end - words >= kWordsPerLine) {
-    FormatBodyLine(words, next_);
-    words += kWordsPerLine;
-    next_ += kLineLength;
+    const size_t lines = std::min(static_cast<size_t>(end - words) / kWordsPerLine,
+                                  static_cast<size_t>(lines_ + kBlockLength - next_) / kLineLength);
+    FormatBodyLines(words, lines, next_);
+    words += lines * kWordsPerLine;
+    next_ += lines * kLineLength;
     NextLine();
   }
   while (words != end)

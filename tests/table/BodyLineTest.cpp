@@ -10,6 +10,11 @@
 namespace quillark {
 namespace {
 
+// One line by FormatBodyLines.
+void FormatOneLine(const PixelWord* words, char* text) {
+  FormatBodyLines(words, 1, text);
+}
+
 std::string ModelLine(const std::array<PixelWord, kBodyLineWords>& words) {
   std::string line;
   for (const PixelWord word : words) {
@@ -32,7 +37,7 @@ TEST(BodyLineTest, BothFormsWritePrintfsDigits) {
       word = static_cast<PixelWord>(random.Next());
     for (const auto& words : lines) {
       const std::string expected = ModelLine(words);
-      for (auto format : {FormatBodyLine, FormatBodyLineByWords}) {
+      for (auto format : {FormatOneLine, FormatBodyLineByWords}) {
         // The line end is followed by what FormatBodyLine may write past it.
         std::string text(kBodyLineLength + kBodyLineOverrun, '#');
         format(words.data(), text.data());
