@@ -32,8 +32,7 @@ class RunLengthEncoder {
   void Encode(const PixelWord* pixels, uint32_t count) {
     uint32_t position = 0;
     if (length_ > 0) {
-      while (position < count && pixels[position] == colour_)
-        ++position;
+      position = StretchEnd(pixels, 0, count, colour_);
       length_ += position;
       if (position == count) return;
       EndRun(colour_, length_);
@@ -61,8 +60,7 @@ class RunLengthEncoder {
 #endif
       const uint32_t start = position;
       const PixelWord colour = pixels[position];
-      while (++position < count && pixels[position] == colour) {
-      }
+      position = StretchEnd(pixels, position + 1, count, colour);
       if (position == count) {
         // The last run may go on in the next piece.
         colour_ = colour;
@@ -91,6 +89,22 @@ class RunLengthEncoder {
   // The words go to the sink in stretches of this many at most.
   static constexpr size_t kHeldWords = 4096;
 
+  // The first pixel from `position` on that is not `colour`, or `count`.
+  static uint32_t StretchEnd(const PixelWord* pixels, uint32_t position, uint32_t count,
+                             PixelWord colour) {
+#if defined(__SSE2__)
+    const __m128i same = _mm_set1_epi16(static_cast<short>(colour));
+    while (count - position >= 8) {
+      const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + position));
+      const unsigned equal = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(here, same)));
+      if (equal != 0xFFFF) return position + static_cast<uint32_t>(__builtin_ctz(~equal)) / 2;
+      position += 8;
+    }
+#endif
+    while (position < count && pixels[position] == colour)
+      ++position;
+    return position;
+  }
   void EndRun(PixelWord colour, uint32_t length) {
     if (length == 1) {
       if (held_ == kHeldWords) WriteOut();
