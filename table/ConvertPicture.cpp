@@ -52,9 +52,10 @@ void CheckHeader(const ConversionRequest& request, const std::string& headerPath
 class CopyingWriter {
  public:
   CopyingWriter(TableWriter& writer, TableWordSink& words) : writer_(writer), words_(words) {}
-  void WriteWord(PixelWord word) {
-    writer_.WriteWord(word);
-    words_.TakeWord(word);
+  void WriteWords(const PixelWord* words, size_t count) {
+    writer_.WriteWords(words, count);
+    for (size_t i = 0; i < count; ++i)
+      words_.TakeWord(words[i]);
   }
 
  private:
