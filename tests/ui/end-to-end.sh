@@ -34,14 +34,23 @@ window_named() { xdotool search --onlyvisible --name "^$1\$" | head -n 1 | grep 
 # A display of our own, on whatever number is free.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 server=$!
-await test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+# The number is whole once its line ends: a file that is merely not empty may hold "1" of "12".
+display_named() { [ -s "$work/display" ] && [ -z "$(tail -c 1 "$work/display")" ]; }
+await display_named || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$(head -n 1 "$work/display")" QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME=$work/config
 unset WAYLAND_DISPLAY
+await xprop -root || fail "Xvfb on $DISPLAY takes no connections: $(cat "$work/xvfb.log")"
 
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-manager=$!
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
-await wm_running || fail "openbox did not start: $(cat "$work/openbox.log")"
+# A second try for a window manager that gave up at once on a server still settling.
+for _ in 1 2; do
+  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  manager=$!
+  await wm_running && break
+  kill "$manager" 2>/dev/null || true
+  manager=
+done
+[ -n "$manager" ] || fail "openbox did not start: $(cat "$work/openbox.log")"
 
 # What the window manager lets the user do with a window: neither maximise nor resize it. Openbox
 # offers to minimise every window whatever the window asks, so that is read from the window's
