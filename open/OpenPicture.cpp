@@ -47,6 +47,13 @@ PictureKind KindOf(std::string_view path) {
   return PictureKind::Jpeg;
 }
 
+std::unique_ptr<TGraphic> LoadPicture(const std::string& path, Extent area,
+                                      const OpenOptions& options) {
+  std::unique_ptr<TGraphic> picture = NewReaderFor(path, area, options);
+  picture->LoadFromFile(path);
+  return picture;
+}
+
 DrawnPicture OpenPicture(const std::string& path, const OpenOptions& options) {
   auto surface = std::make_unique<TCanvas>();
   const std::unique_ptr<TGraphic> picture = NewReaderFor(path, TCanvas::kSize, options);

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "picture/Colour.h"
 #include "picture/DrawnPicture.h"
+#include "picture/Graphic.h"
 
 namespace quillark {
 
@@ -25,5 +27,11 @@ struct OpenOptions {
 // Reads the picture with the reader its name calls for and draws it on a fresh surface. All or
 // nothing: a failure raises the reader's error and leaves nothing behind.
 DrawnPicture OpenPicture(const std::string& path, const OpenOptions& options = {});
+
+// Loads the picture with the reader its name calls for, made for its top-left `area`, ready to
+// hand its rows over (TGraphic::ReadRows). The background kNoBackground keeps the colours of
+// transparent pixels as the file holds them. A failure raises the reader's error.
+std::unique_ptr<TGraphic> LoadPicture(const std::string& path, Extent area,
+                                      const OpenOptions& options = {});
 
 }  // namespace quillark
