@@ -1,0 +1,77 @@
+#include "lvgl/LvglConversion.h"
+
+#include <memory>
+#include <optional>
+
+#include "io/Path.h"
+#include "lvgl/LvglEncoder.h"
+#include "lvgl/LvglWriter.h"
+#include "open/OpenPicture.h"
+#include "table/ArrayName.h"
+#include "table/ConvertPicture.h"
+
+namespace quillark {
+namespace {
+
+// The header's bit fields: LVGL 8 holds 11 bits a side; LVGL 9 16 bits a side and 16 bits of
+// stride.
+constexpr int kLvgl8Side = 2047;
+constexpr int kLvgl9Side = 65535;
+constexpr size_t kLvgl9Stride = 65535;
+
+void CheckSize(const LvglFormat& format, int width, int height) {
+  const int side = format.version == 8 ? kLvgl8Side : kLvgl9Side;
+  const std::string size = std::to_string(width) + "x" + std::to_string(height) + " px";
+  if (width < 1 || height < 1 || width > side || height > side) {
+    throw EConversionRefused("Cannot convert a picture of " + size + " to an LVGL " +
+                             std::to_string(format.version) + " image: its header holds 1 to " +
+                             std::to_string(side) + " pixels in each direction");
+  }
+  if (format.version == 9 && format.Stride(width) > kLvgl9Stride) {
+    throw EConversionRefused("Cannot convert a picture of " + size + " to " +
+                             std::string(format.constant) + ": its rows of " +
+                             std::to_string(format.Stride(width)) +
+                             " bytes exceed the 65535 that LVGL 9's header holds");
+  }
+}
+
+void CheckStandardOutputIsNotThePicture(const std::string& picturePath) {
+  const std::optional<FileId> output = StandardOutputId();
+  if (output && output == FileIdOf(picturePath)) {
+    throw EConversionRefused("Cannot write the table to standard output: it is the picture itself");
+  }
+}
+
+}  // namespace
+
+LvglResult ConvertToLvgl(const LvglRequest& request, TextFile& file) {
+  const LvglFormat& format = *request.format;
+  CheckArrayName(request.arrayName);
+  if (request.outputPath == "-") {
+    CheckStandardOutputIsNotThePicture(request.picturePath);
+  } else {
+    CheckNotOverwriting("table", request.outputPath, "picture", request.picturePath);
+  }
+  OpenOptions open;
+  open.background = format.KeepsAlpha() ? kNoBackground : request.background;
+  const int side = format.version == 8 ? kLvgl8Side : kLvgl9Side;
+  const std::unique_ptr<TGraphic> picture =
+      LoadPicture(request.picturePath, Extent{side, side}, open);
+  const int width = picture->Width(), height = picture->Height();
+  CheckSize(format, width, height);
+  LvglEncoder encoder(format, width, height, request.swapBytes, request.dither);
+  picture->ReadRows(encoder);
+
+  if (request.outputPath == "-") {
+    file.AssignStandardOutput();
+  } else {
+    file.Assign(request.outputPath);
+  }
+  file.Rewrite();
+  WriteLvglImage(file,
+                 {request.arrayName, format, request.swapBytes, width, height, encoder.Data()});
+  file.Close();
+  return {width, height, encoder.Data().size(), picture->Warning()};
+}
+
+}  // namespace quillark
