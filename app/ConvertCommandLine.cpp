@@ -42,6 +42,27 @@ const LevelFormat* FormatNamed(const char* name) {
                FormatNames(Formats::All) + ")");
 }
 
+int LvglVersionNamed(const char* name) {
+  if (std::string_view(name) == "8") return 8;
+  if (std::string_view(name) == "9") return 9;
+  throw EUsage("invalid argument '" + std::string(name) + "' for '--lvgl' (8 or 9)");
+}
+
+// "rgb565, rgb565a8, ... or a8": LVGL's formats of that version, or those that take
+// --swap-bytes.
+std::string LvglFormatNames(int version, bool swappableOnly = false) {
+  std::vector<std::string_view> names;
+  for (const LvglFormat& format : LvglFormats(version)) {
+    if (!swappableOnly || format.Swappable()) names.push_back(format.name);
+  }
+  std::string list;
+  for (size_t i = 0; i < names.size(); ++i) {
+    if (i != 0) list += i + 1 == names.size() ? " or " : ", ";
+    list += names[i];
+  }
+  return list;
+}
+
 int ThresholdNamed(const char* text) {
   const std::string_view digits(text);
   int value = 0;
@@ -99,7 +120,13 @@ constexpr Option kOptions[] = {
     {"dither", 0, required_argument,
      [](ConvertOptions& o, const char* v) { o.dither = DitherNamed(v); }},
     {"format", 0, required_argument,
-     [](ConvertOptions& o, const char* v) { o.format = FormatNamed(v); }},
+     [](ConvertOptions& o, const char* v) {
+       o.formatName = v;
+       // LVGL's names are known once --lvgl is read, which may come later.
+       o.format = IsLvglFormatName(v) ? nullptr : FormatNamed(v);
+     }},
+    {"lvgl", 0, required_argument,
+     [](ConvertOptions& o, const char* v) { o.lvgl = LvglVersionNamed(v); }},
     {"threshold", 0, required_argument,
      [](ConvertOptions& o, const char* v) { o.threshold = ThresholdNamed(v); }},
     {"invert", 0, no_argument, [](ConvertOptions& o, const char*) { o.invert = true; }},
@@ -163,8 +190,34 @@ std::string UnknownLongOption(std::string_view argument) {
   return "unrecognized option " + Quoted(argument);
 }
 
+// With --lvgl: LVGL's format, and only the options that mean something for its images.
+void CheckLvgl(ConvertOptions& options) {
+  const int version = *options.lvgl;
+  const std::string lvgl = "--lvgl " + std::to_string(version);
+  const std::string name = options.formatName.value_or(version == 8 ? "true_color" : "rgb565");
+  options.lvglFormat = FindLvglFormat(version, name);
+  if (options.lvglFormat == nullptr) {
+    throw EUsage("invalid argument '" + name + "' for '--format' with " + lvgl + " (" +
+                 LvglFormatNames(version) + ")");
+  }
+  options.format = nullptr;
+  if (options.swapBytes && !options.lvglFormat->Swappable()) {
+    throw EUsage("--swap-bytes goes only with " + lvgl + " --format " +
+                 LvglFormatNames(version, true) + ", not " + name);
+  }
+  const auto refuse = [&lvgl](const std::string& option) {
+    throw EUsage(option + " does not go with " + lvgl);
+  };
+  if (options.mask) refuse("--mask");
+  if (options.threshold) refuse("--threshold");
+  if (options.invert) refuse("--invert");
+  if (options.dither == Dither::Atkinson) refuse("--dither atkinson");
+  if (options.header) refuse("--header");
+  if (options.preview) refuse("--preview");
+}
+
 // Checks what the options say together, once all are read.
-void Check(const ConvertOptions& options) {
+void Check(ConvertOptions& options) {
   if (options.help || options.version) return;
   if (options.pictures.empty()) throw EUsage("no PICTURE given");
   // Several tables into one file would leave only the last.
@@ -177,6 +230,12 @@ void Check(const ConvertOptions& options) {
   // The preview goes beside the table, and a table on standard output has no place.
   if (options.preview && options.outputPath == "-") {
     throw EUsage("--preview needs a file for the table, not standard output");
+  }
+  if (options.lvgl) return CheckLvgl(options);
+  if (options.formatName && IsLvglFormatName(*options.formatName) &&
+      *options.formatName != "rgb565") {
+    throw EUsage("--format " + *options.formatName + " goes only with --lvgl " +
+                 (FindLvglFormat(9, *options.formatName) != nullptr ? "9" : "8"));
   }
   const LevelFormat* const format = options.format;
   if (format == nullptr && options.invert) {

@@ -8,6 +8,7 @@
 
 #include "format/Dither.h"
 #include "format/LevelFormat.h"
+#include "lvgl/LvglFormat.h"
 
 namespace quillark {
 
@@ -19,9 +20,12 @@ struct ConvertOptions {
   bool header = false;
   bool swapBytes = false;
   Dither dither = Dither::None;
-  const LevelFormat* format = nullptr;  // null for RGB565 words
-  std::optional<int> threshold;         // for the 1-bit formats
-  bool invert = false;                  // for the level formats
+  const LevelFormat* format = nullptr;     // null for RGB565 words
+  std::optional<std::string> formatName;   // as --format gave it
+  std::optional<int> lvgl;                 // the LVGL version whose image to write
+  const LvglFormat* lvglFormat = nullptr;  // with lvgl
+  std::optional<int> threshold;            // for the 1-bit formats
+  bool invert = false;                     // for the level formats
   bool preview = false;
   std::optional<uint32_t> background;  // 0x00BBGGRR, as a surface stores colours
   bool mask = false;

@@ -18,6 +18,7 @@
 #include "io/Exception.h"
 #include "io/Path.h"
 #include "io/StandardStreams.h"
+#include "lvgl/LvglConversion.h"
 #include "open/OpenPicture.h"
 #include "preview/PreviewFile.h"
 #include "table/CompressedLength.h"
@@ -34,7 +35,8 @@ constexpr char kProgram[] = "quillark-convert";
 constexpr char kHelp[] =
     "Usage: quillark-convert [-u|--uncompressed] [-n|--name NAME] [-o|--output PATH] [--header]\n"
     "                        [--swap-bytes] [--dither KIND] [--format KIND] [--threshold T]\n"
-    "                        [--invert] [--preview] [--background COLOUR] [--mask] PICTURE...\n"
+    "                        [--invert] [--preview] [--background COLOUR] [--mask]\n"
+    "                        [--lvgl VERSION] PICTURE...\n"
     "Converts Windows bitmaps (.bmp), PNG (.png) and JPEG pictures into C source: one\n"
     "const uint16_t table of RGB565 pixel words per picture, run-length compressed unless\n"
     "-u is given, or with --format a const uint8_t array for a monochrome or greyscale panel.\n"
@@ -66,11 +68,20 @@ constexpr char kHelp[] =
     "                           RRGGBB in hexadecimal (default: #FFFFFF, white)\n"
     "      --mask               after the table, the array NAME_mask: one bit a pixel,\n"
     "                           1 where alpha >= 128, rows padded to whole bytes\n"
+    "      --lvgl VERSION       instead of the table, an LVGL 8 or 9 image: the data array\n"
+    "                           NAME_map and its descriptor NAME; --format then names\n"
+    "                           LVGL's colour format in lower case. LVGL 9: rgb565\n"
+    "                           (default; RGB565_SWAPPED with --swap-bytes), rgb565a8,\n"
+    "                           rgb888, argb8888, xrgb8888, l8, a1, a2, a4 or a8.\n"
+    "                           LVGL 8: true_color (default) or true_color_alpha, 16-bit\n"
+    "                           colour, LV_COLOR_16_SWAP as --swap-bytes says; alpha_1bit,\n"
+    "                           alpha_2bit, alpha_4bit or alpha_8bit\n"
     "  -h, --help               show this help and exit\n"
     "      --version            show the version and exit\n"
     "\n"
     "A long option may be shortened to any beginning that names only it (--unc).\n"
-    "Prints PICTURE -> OUTPUT: WxH px, N words (N bytes with --format) for each table\n"
+    "Prints PICTURE -> OUTPUT: WxH px, N words (N bytes with --format or --lvgl) for each\n"
+    "table "
     "written, with M mask bytes after --mask (on standard error when the table goes to\n"
     "standard output), and for a dithered compressed table how many words dithering added.\n"
     "Exit status: 0 when every picture was converted, 1 when any failed, 2 for a wrong\n"
@@ -166,10 +177,41 @@ void CheckOutputs(const ConversionRequest& request, const std::optional<std::str
 using Converted =
     std::function<void(const std::string& line, const std::vector<std::string>& warnings)>;
 
+// Converts one picture into an LVGL image at `output`.
+void ConvertLvgl(const std::string& picture, const std::string& output,
+                 const ConvertOptions& options, const KnownFiles& pictures,
+                 const Converted& converted) {
+  LvglRequest request;
+  request.picturePath = picture;
+  request.outputPath = output;
+  request.arrayName = options.arrayName.value_or(DefaultArrayName(picture));
+  request.format = options.lvglFormat;
+  request.swapBytes = options.swapBytes;
+  request.dither = options.dither;
+  if (options.background) request.background = *options.background;
+  ConversionRequest table;
+  table.picturePath = picture;
+  table.outputPath = output;
+  CheckOutputs(table, std::nullopt, pictures);
+  TextFile file;
+  LvglResult result;
+  try {
+    result = ConvertToLvgl(request, file);
+  } catch (const EInOutError& error) {
+    throw EOutputFailed(WriteFailure(error));
+  }
+  std::vector<std::string> warnings;
+  if (!result.warning.empty()) warnings.push_back(result.warning);
+  converted(picture + " -> " + output + ": " + std::to_string(result.width) + "x" +
+                std::to_string(result.height) + " px, " + std::to_string(result.bytes) + " bytes\n",
+            warnings);
+}
+
 // Opens, draws and converts one picture into `output` and writes its preview when asked;
 // when the preview fails, the table is reported before the error.
 void Convert(const std::string& picture, const std::string& output, const ConvertOptions& options,
              const KnownFiles& pictures, const Converted& converted) {
+  if (options.lvgl) return ConvertLvgl(picture, output, options, pictures, converted);
   OpenOptions open;
   if (options.background) open.background = *options.background;
   open.opacities = options.mask;
