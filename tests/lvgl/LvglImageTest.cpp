@@ -1,0 +1,264 @@
+// LVGL images written for a picture with every kind of alpha, read back the way LVGL's
+// decoders read them (header fields, stride, planes, byte order) and compared, pixel by
+// pixel, with the picture composited where the format has no alpha.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "io/TextFile.h"
+#include "lvgl/LvglConversion.h"
+#include "table/ConversionRefused.h"
+#include "tests/lvgl/LvglImageFile.h"
+#include "tests/png/PngFixture.h"
+#include "tests/support/TempDir.h"
+
+namespace quillark {
+namespace {
+
+using testing::LvglImageFile;
+using testing::ReadLvglImageFile;
+using testing::TempDir;
+
+// A pixel at the precision its format keeps: 5-6-5 channels, 8-bit ones, or alpha alone.
+struct Stored {
+  int red = 0, green = 0, blue = 0, alpha = 255;
+  bool operator==(const Stored&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Stored& pixel) {
+  return out << "(" << pixel.red << ", " << pixel.green << ", " << pixel.blue << ", " << pixel.alpha
+             << ")";
+}
+
+struct Rgba {
+  int red, green, blue, alpha;
+};
+
+constexpr int kWidth = 11, kHeight = 5;  // odd, so that rows of 1 to 4 bits end mid-byte
+constexpr int kAlphas[] = {0, 1, 64, 127, 128, 200, 254, 255, 255};
+
+Rgba SourcePixel(int x, int y) {
+  const int i = y * kWidth + x;
+  return {(37 * i + 3) & 0xFF, (53 * i + 129) & 0xFF, (11 * i * i + 200) & 0xFF,
+          kAlphas[i % std::size(kAlphas)]};
+}
+
+std::string FixturePng() {
+  std::string scanlines;
+  for (int y = 0; y < kHeight; ++y) {
+    scanlines += '\0';
+    for (int x = 0; x < kWidth; ++x) {
+      const Rgba p = SourcePixel(x, y);
+      scanlines += {static_cast<char>(p.red), static_cast<char>(p.green), static_cast<char>(p.blue),
+                    static_cast<char>(p.alpha)};
+    }
+  }
+  return testing::PngFileOf(testing::IhdrChunk(kWidth, kHeight, 8, 6), "", scanlines);
+}
+
+// The model: onto white, rounded to the nearest; luma with Rec. 601 weights, rounded.
+int OverWhite(int channel, int alpha) {
+  return (channel * alpha + 255 * (255 - alpha) + 127) / 255;
+}
+int LumaOf(int red, int green, int blue) {
+  return (299 * red + 587 * green + 114 * blue + 500) / 1000;
+}
+
+enum class Kind { Rgb565, Rgb565Alpha, Rgb888, Argb8888, Xrgb8888, L8, Alpha };
+
+// What a format keeps of a pixel, from the picture alone.
+Stored Expected(Kind kind, int alphaBits, const Rgba& p) {
+  const bool keepsAlpha = kind == Kind::Rgb565Alpha || kind == Kind::Argb8888;
+  const int red = keepsAlpha ? p.red : OverWhite(p.red, p.alpha);
+  const int green = keepsAlpha ? p.green : OverWhite(p.green, p.alpha);
+  const int blue = keepsAlpha ? p.blue : OverWhite(p.blue, p.alpha);
+  switch (kind) {
+    case Kind::Rgb565:
+      return {red >> 3, green >> 2, blue >> 3, 255};
+    case Kind::Rgb565Alpha:
+      return {red >> 3, green >> 2, blue >> 3, p.alpha};
+    case Kind::Rgb888:
+    case Kind::Xrgb8888:
+      return {red, green, blue, 255};
+    case Kind::Argb8888:
+      return {red, green, blue, p.alpha};
+    case Kind::L8: {
+      const int luma = LumaOf(red, green, blue);
+      return {luma, luma, luma, 255};
+    }
+    case Kind::Alpha:
+      return {0, 0, 0, p.alpha >> (8 - alphaBits)};
+  }
+  return {};
+}
+
+// An image's layout as LVGL's decoders take it from the header's colour format.
+struct Layout {
+  Kind kind;
+  int bits;         // a pixel, in the first plane
+  bool bigEndian;   // 16-bit colours high byte first
+  bool alphaPlane;  // RGB565A8's plane of alpha bytes after the colours, at half the stride
+};
+
+Layout LayoutOf(const LvglImageFile& file) {
+  const std::string cf = file.fields.at("cf");
+  const bool swap8 = file.colour16Swap == 1;
+  if (cf == "LV_COLOR_FORMAT_RGB565") return {Kind::Rgb565, 16, false, false};
+  if (cf == "LV_COLOR_FORMAT_RGB565_SWAPPED") return {Kind::Rgb565, 16, true, false};
+  if (cf == "LV_COLOR_FORMAT_RGB565A8") return {Kind::Rgb565Alpha, 16, false, true};
+  if (cf == "LV_COLOR_FORMAT_RGB888") return {Kind::Rgb888, 24, false, false};
+  if (cf == "LV_COLOR_FORMAT_ARGB8888") return {Kind::Argb8888, 32, false, false};
+  if (cf == "LV_COLOR_FORMAT_XRGB8888") return {Kind::Xrgb8888, 32, false, false};
+  if (cf == "LV_COLOR_FORMAT_L8") return {Kind::L8, 8, false, false};
+  for (const int bits : {1, 2, 4, 8}) {
+    if (cf == "LV_COLOR_FORMAT_A" + std::to_string(bits) ||
+        cf == "LV_IMG_CF_ALPHA_" + std::to_string(bits) + "BIT") {
+      return {Kind::Alpha, bits, false, false};
+    }
+  }
+  if (cf == "LV_IMG_CF_TRUE_COLOR") return {Kind::Rgb565, 16, swap8, false};
+  if (cf == "LV_IMG_CF_TRUE_COLOR_ALPHA") return {Kind::Rgb565Alpha, 24, swap8, false};
+  throw std::runtime_error("unknown colour format " + cf);
+}
+
+// Pixel (x, y) as LVGL reads it.
+Stored Decode(const LvglImageFile& file, const Layout& layout, size_t stride, int x, int y) {
+  const uint8_t* row = file.data.data() + stride * y;
+  if (layout.kind == Kind::Alpha) {
+    const int bit = x * layout.bits;
+    const int value = row[bit / 8] >> (8 - layout.bits - bit % 8) & ((1 << layout.bits) - 1);
+    return {0, 0, 0, value};
+  }
+  const uint8_t* pixel = row + static_cast<size_t>(x) * layout.bits / 8;
+  switch (layout.kind) {
+    case Kind::Rgb565:
+    case Kind::Rgb565Alpha: {
+      const int word = layout.bigEndian ? pixel[0] << 8 | pixel[1] : pixel[1] << 8 | pixel[0];
+      int alpha = 255;
+      if (layout.kind == Kind::Rgb565Alpha) {
+        alpha = layout.alphaPlane
+                    ? file.data[stride * kHeight + stride / 2 * y + static_cast<size_t>(x)]
+                    : pixel[2];
+      }
+      return {word >> 11, word >> 5 & 0x3F, word & 0x1F, alpha};
+    }
+    case Kind::Rgb888:
+      return {pixel[2], pixel[1], pixel[0], 255};
+    case Kind::Argb8888:
+      return {pixel[2], pixel[1], pixel[0], pixel[3]};
+    case Kind::Xrgb8888:
+      // LVGL ignores the fourth byte; it is written opaque.
+      return {pixel[2], pixel[1], pixel[0], pixel[3]};
+    case Kind::L8:
+      return {pixel[0], pixel[0], pixel[0], 255};
+    case Kind::Alpha:
+      break;
+  }
+  return {};
+}
+
+struct Case {
+  int version;
+  const char* format;
+  bool swap;
+  const char* constant;  // the header's colour format
+  size_t stride;         // for kWidth pixels
+  size_t dataSize;       // for kWidth x kHeight
+};
+
+void PrintTo(const Case& c, std::ostream* out) {
+  *out << c.version << " " << c.format << (c.swap ? " swapped" : "");
+}
+
+constexpr size_t kPixels = kWidth * kHeight;
+
+// The strides and sizes as LVGL's headers define them, worked out by hand.
+constexpr Case kCases[] = {
+    {9, "rgb565", false, "LV_COLOR_FORMAT_RGB565", 22, 22 * kHeight},
+    {9, "rgb565", true, "LV_COLOR_FORMAT_RGB565_SWAPPED", 22, 22 * kHeight},
+    {9, "rgb565a8", false, "LV_COLOR_FORMAT_RGB565A8", 22, 22 * kHeight + kPixels},
+    {9, "rgb888", false, "LV_COLOR_FORMAT_RGB888", 33, 33 * kHeight},
+    {9, "argb8888", false, "LV_COLOR_FORMAT_ARGB8888", 44, 44 * kHeight},
+    {9, "xrgb8888", false, "LV_COLOR_FORMAT_XRGB8888", 44, 44 * kHeight},
+    {9, "l8", false, "LV_COLOR_FORMAT_L8", 11, 11 * kHeight},
+    {9, "a1", false, "LV_COLOR_FORMAT_A1", 2, 2 * kHeight},
+    {9, "a2", false, "LV_COLOR_FORMAT_A2", 3, 3 * kHeight},
+    {9, "a4", false, "LV_COLOR_FORMAT_A4", 6, 6 * kHeight},
+    {9, "a8", false, "LV_COLOR_FORMAT_A8", 11, 11 * kHeight},
+    {8, "true_color", false, "LV_IMG_CF_TRUE_COLOR", 22, 22 * kHeight},
+    {8, "true_color", true, "LV_IMG_CF_TRUE_COLOR", 22, 22 * kHeight},
+    {8, "true_color_alpha", false, "LV_IMG_CF_TRUE_COLOR_ALPHA", 33, 33 * kHeight},
+    {8, "true_color_alpha", true, "LV_IMG_CF_TRUE_COLOR_ALPHA", 33, 33 * kHeight},
+    {8, "alpha_1bit", false, "LV_IMG_CF_ALPHA_1BIT", 2, 2 * kHeight},
+    {8, "alpha_2bit", false, "LV_IMG_CF_ALPHA_2BIT", 3, 3 * kHeight},
+    {8, "alpha_4bit", false, "LV_IMG_CF_ALPHA_4BIT", 6, 6 * kHeight},
+    {8, "alpha_8bit", false, "LV_IMG_CF_ALPHA_8BIT", 11, 11 * kHeight},
+};
+
+// Converts the fixture and reads the file back.
+LvglImageFile Convert(const TempDir& folder, int version, const char* format, bool swap,
+                      Dither dither = Dither::None) {
+  testing::WriteFile(folder / "pic.png", FixturePng());
+  LvglRequest request;
+  request.picturePath = folder / "pic.png";
+  request.outputPath = folder / "pic.c";
+  request.arrayName = "pic";
+  request.format = FindLvglFormat(version, format);
+  request.swapBytes = swap;
+  request.dither = dither;
+  TextFile file;
+  const LvglResult result = ConvertToLvgl(request, file);
+  EXPECT_EQ(result.width, kWidth);
+  EXPECT_EQ(result.height, kHeight);
+  const LvglImageFile read = ReadLvglImageFile(testing::ReadFile(folder / "pic.c"));
+  EXPECT_EQ(result.bytes, read.data.size());
+  return read;
+}
+
+class LvglDecodeTest : public ::testing::TestWithParam<Case> {};
+
+TEST_P(LvglDecodeTest, ReadsBackAsThePictureCompositedAsTheFormatSays) {
+  const Case& c = GetParam();
+  TempDir folder;
+  const LvglImageFile file = Convert(folder, c.version, c.format, c.swap);
+
+  EXPECT_EQ(file.fields.at("cf"), c.constant);
+  EXPECT_EQ(file.Number("w"), uint32_t{kWidth});
+  EXPECT_EQ(file.Number("h"), uint32_t{kHeight});
+  EXPECT_EQ(file.Number("data_size"), c.dataSize);
+  EXPECT_EQ(file.data.size(), c.dataSize);
+  EXPECT_EQ(file.fields.at("data"), "pic_map");
+  if (c.version == 9) {
+    EXPECT_EQ(file.type, "lv_image_dsc_t");
+    EXPECT_EQ(file.fields.at("magic"), "LV_IMAGE_HEADER_MAGIC");
+    EXPECT_EQ(file.Number("flags"), 0u);
+    EXPECT_EQ(file.Number("stride"), c.stride);
+  } else {
+    EXPECT_EQ(file.type, "lv_img_dsc_t");
+    EXPECT_EQ(file.Number("always_zero"), 0u);
+    EXPECT_EQ(file.Number("reserved"), 0u);
+  }
+  const Layout layout = LayoutOf(file);
+  if (c.version == 8 && layout.kind != Kind::Alpha) {
+    EXPECT_EQ(file.colour16Swap, c.swap ? 1 : 0);
+  }
+  ASSERT_EQ(file.data.size(), c.dataSize);
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      EXPECT_EQ(Decode(file, layout, c.stride, x, y),
+                Expected(layout.kind, layout.bits, SourcePixel(x, y)))
+          << "at (" << x << ", " << y << ")";
+    }
+  }
+  // Row padding: the bits past a row's last pixel are zero.
+  if (layout.kind == Kind::Alpha && kWidth * layout.bits % 8 != 0) {
+    const int spare = 8 - kWidth * layout.bits % 8;
+    for (int y = 0; y < kHeight; ++y)
+      EXPECT_EQ(file.data[c.stride * y + c.stride - 1] & ((1 << spare) - 1), 0) << "row " << y;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, LvglDecodeTest, ::testing::ValuesIn(kCases));
+
+}  // namespace
+}  // namespace quillark
