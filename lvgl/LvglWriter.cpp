@@ -71,6 +71,14 @@ void WriteDescriptor(TextFile& file, const LvglImage& image) {
   const std::string name(image.arrayName);
   const bool nine = image.format.version == 9;
   const std::string type = nine ? "lv_image_dsc_t" : "lv_img_dsc_t";
+  // LVGL 9's minor versions add reserved pointers after the data, to be left zero; C++ would
+  // warn of every member not named.
+  if (nine) {
+    file.WriteLine("#if defined(__cplusplus) && defined(__GNUC__)");
+    file.WriteLine("#pragma GCC diagnostic push");
+    file.WriteLine("#pragma GCC diagnostic ignored \"-Wmissing-field-initializers\"");
+    file.WriteLine("#endif");
+  }
   // A C++ const object has internal linkage unless it was declared extern.
   file.WriteLine("extern const " + type + " " + name + ";");
   file.WriteLine("const " + type + " " + name + " = {");
@@ -82,6 +90,7 @@ void WriteDescriptor(TextFile& file, const LvglImage& image) {
     file.WriteLine(Field("w", std::to_string(image.width)));
     file.WriteLine(Field("h", std::to_string(image.height)));
     file.WriteLine(Field("stride", std::to_string(image.format.Stride(image.width))));
+    file.WriteLine(Field("reserved_2", "0"));
   } else {
     file.WriteLine(Field("cf", Constant(image)));
     file.WriteLine(Field("always_zero", "0"));
@@ -93,6 +102,11 @@ void WriteDescriptor(TextFile& file, const LvglImage& image) {
   file.WriteLine("  .data_size = " + std::to_string(image.data.size()) + ",");
   file.WriteLine("  .data = " + name + "_map,");
   file.WriteLine("};");
+  if (nine) {
+    file.WriteLine("#if defined(__cplusplus) && defined(__GNUC__)");
+    file.WriteLine("#pragma GCC diagnostic pop");
+    file.WriteLine("#endif");
+  }
 }
 
 }  // namespace
