@@ -116,6 +116,7 @@ constexpr Option kOptions[] = {
     {"name", 'n', required_argument, [](ConvertOptions& o, const char* v) { o.arrayName = v; }},
     {"output", 'o', required_argument, [](ConvertOptions& o, const char* v) { o.outputPath = v; }},
     {"header", 0, no_argument, [](ConvertOptions& o, const char*) { o.header = true; }},
+    {"extended", 0, no_argument, [](ConvertOptions& o, const char*) { o.extended = true; }},
     {"swap-bytes", 0, no_argument, [](ConvertOptions& o, const char*) { o.swapBytes = true; }},
     {"dither", 0, required_argument,
      [](ConvertOptions& o, const char* v) { o.dither = DitherNamed(v); }},
@@ -246,6 +247,9 @@ void Check(ConvertOptions& options) {
   }
   if (format != nullptr && options.swapBytes) {
     throw EUsage("--swap-bytes goes only with --format rgb565, not " + std::string(format->name));
+  }
+  if (format != nullptr && options.extended) {
+    throw EUsage("--extended goes only with --format rgb565, not " + std::string(format->name));
   }
   if (options.threshold && (format == nullptr || !format->OneBit())) {
     throw EUsage("--threshold goes only with --format " + FormatNames(Formats::OneBit));

@@ -18,6 +18,7 @@ struct ConvertOptions {
   std::optional<std::string> arrayName;
   std::optional<std::string> outputPath;  // "-" for standard output
   bool header = false;
+  bool extended = false;
   bool swapBytes = false;
   Dither dither = Dither::None;
   const LevelFormat* format = nullptr;     // null for RGB565 words

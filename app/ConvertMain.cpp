@@ -21,11 +21,11 @@
 #include "lvgl/LvglConversion.h"
 #include "open/OpenPicture.h"
 #include "preview/PreviewFile.h"
-#include "table/CompressedLength.h"
 #include "table/ConvertPicture.h"
-#include "table/MaskWriter.h"
+#include "table/MaskRows.h"
 #include "table/PictureNames.h"
 #include "table/TableHeader.h"
+#include "table/TableLayout.h"
 
 namespace quillark {
 namespace {
@@ -34,9 +34,9 @@ constexpr char kProgram[] = "quillark-convert";
 
 constexpr char kHelp[] =
     "Usage: quillark-convert [-u|--uncompressed] [-n|--name NAME] [-o|--output PATH] [--header]\n"
-    "                        [--swap-bytes] [--dither KIND] [--format KIND] [--threshold T]\n"
-    "                        [--invert] [--preview] [--background COLOUR] [--mask]\n"
-    "                        [--lvgl VERSION] PICTURE...\n"
+    "                        [--extended] [--swap-bytes] [--dither KIND] [--format KIND]\n"
+    "                        [--threshold T] [--invert] [--preview] [--background COLOUR]\n"
+    "                        [--mask] [--lvgl VERSION] PICTURE...\n"
     "Converts Windows bitmaps (.bmp), PNG (.png) and JPEG pictures into C source: one\n"
     "const uint16_t table of RGB565 pixel words per picture, run-length compressed unless\n"
     "-u is given, or with --format a const uint8_t array for a monochrome or greyscale panel.\n"
@@ -48,6 +48,8 @@ constexpr char kHelp[] =
     "                           only (default: the picture's folder and name with .c)\n"
     "      --header             also a header beside each table (its name with .h), which\n"
     "                           the table includes and other sources include to use it\n"
+    "      --extended           start the table with the extended header (format, width,\n"
+    "                           height), which a side above 255 pixels always gets\n"
     "      --swap-bytes         exchange each pixel word's bytes (0xF800 becomes 0x00F8), for\n"
     "                           firmware that sends a table's bytes as they lie in memory\n"
     "      --dither KIND        dither the colours to RGB565 or the format's levels: ordered\n"
@@ -87,9 +89,10 @@ constexpr char kHelp[] =
     "Exit status: 0 when every picture was converted, 1 when any failed, 2 for a wrong\n"
     "command line.\n";
 
-// The longest table that fits one object in an AVR's program memory: avr-gcc allows no
-// object over 32767 bytes.
-constexpr uint32_t kLongestAvrTable = 32'767 / 2;
+// avr-gcc allows no object over 32767 bytes in an AVR's program memory; the longest table of
+// words that fits one.
+constexpr uint32_t kLongestAvrObject = 32'767;
+constexpr uint32_t kLongestAvrTable = kLongestAvrObject / 2;
 
 // A conversion whose table could not be written; the report names the output.
 class EOutputFailed : public Exception {
@@ -103,24 +106,28 @@ std::string WriteFailure(const EInOutError& error) {
   return error.Message() + " (" + SystemReason(error.SystemError()) + ")";
 }
 
-// How many words dithering added to a compressed table of `words`, for the report line.
-std::string DitheringCost(const DrawnPicture& drawn, uint32_t words) {
-  const int64_t added =
-      int64_t{words} - CompressedLength(*drawn.surface, drawn.width, drawn.height, Dither::None);
+// How many words dithering added to a compressed table of `words` that would have had
+// `undithered` words, for the report line.
+std::string DitheringCost(uint32_t words, uint32_t undithered) {
+  const int64_t added = int64_t{words} - int64_t{undithered};
   return " (dithering: " + std::string(added >= 0 ? "+" : "") + std::to_string(added) + ")";
 }
 
 // What the user may not expect of a table that was written.
-std::vector<std::string> Warnings(const DrawnPicture& drawn, const ConversionRequest& request,
+std::vector<std::string> Warnings(const TGraphic& picture, const ConversionRequest& request,
                                   uint32_t words) {
   std::vector<std::string> warnings;
-  if (!drawn.warning.empty()) warnings.push_back(drawn.warning);
+  if (const std::string warning = picture.Warning(); !warning.empty()) warnings.push_back(warning);
   if (words > kLongestAvrTable) {
     warnings.push_back("the table's " + std::to_string(words) +
                        " words do not fit one object in an AVR's program memory (avr-gcc "
                        "allows at most 32767 bytes, 16383 words)");
   }
-  const uint32_t plainWords = static_cast<uint32_t>(request.width * request.height) + 1;
+  const TableLayout plain(request.width, request.height, /*compressed=*/false, request.swapBytes,
+                          request.extended);
+  const uint64_t plainWords =
+      uint64_t{static_cast<uint32_t>(request.width)} * static_cast<uint32_t>(request.height) +
+      static_cast<uint32_t>(plain.HeaderWords());
   if (request.compressed && words >= plainWords) {
     warnings.push_back("the compressed table (" + std::to_string(words) +
                        " words) is not shorter than the plain one would be (" +
@@ -207,34 +214,95 @@ void ConvertLvgl(const std::string& picture, const std::string& output,
             warnings);
 }
 
-// Opens, draws and converts one picture into `output` and writes its preview when asked;
+// What the user may not expect of a level table that was written.
+std::vector<std::string> LevelWarnings(const TGraphic& picture, size_t bytes) {
+  std::vector<std::string> warnings;
+  if (const std::string warning = picture.Warning(); !warning.empty()) warnings.push_back(warning);
+  if (bytes > kLongestAvrObject) {
+    warnings.push_back("the table's " + std::to_string(bytes) +
+                       " bytes do not fit one object in an AVR's program memory (avr-gcc "
+                       "allows at most 32767 bytes)");
+  }
+  return warnings;
+}
+
+// Converts the opened picture into a level table and writes its preview when asked; when the
+// preview fails, the table is reported before the error.
+void ConvertLevels(TGraphic& reader, const ConversionRequest& request,
+                   const std::optional<std::string>& preview, const Converted& converted) {
+  TextFile file;
+  std::vector<uint8_t> table;
+  size_t bytes = 0;
+  try {
+    bytes = ConvertLevelPicture(reader, file, request, preview ? &table : nullptr);
+  } catch (const EInOutError& error) {
+    throw EOutputFailed(WriteFailure(error));
+  }
+  const std::string& output = request.outputPath;
+  std::string written = request.header ? output + ", " + HeaderPath(output) : output;
+  const auto report = [&] {
+    std::string line = request.picturePath + " -> " + written + ": " +
+                       std::to_string(request.width) + "x" + std::to_string(request.height) +
+                       " px, " + std::to_string(bytes) + " bytes";
+    if (request.mask) {
+      line += ", " + std::to_string(MaskBytes(request.width, request.height)) + " mask bytes";
+    }
+    converted(line + "\n", LevelWarnings(reader, bytes));
+  };
+  if (preview) {
+    try {
+      WriteLevelPreview(*preview, table, *request.format, request.width, request.height,
+                        request.invert);
+    } catch (const Exception&) {
+      report();
+      throw;
+    }
+    written += ", " + *preview;
+  }
+  report();
+}
+
+// Opens and converts one picture into `output` and writes its preview when asked;
 // when the preview fails, the table is reported before the error.
 void Convert(const std::string& picture, const std::string& output, const ConvertOptions& options,
              const KnownFiles& pictures, const Converted& converted) {
   if (options.lvgl) return ConvertLvgl(picture, output, options, pictures, converted);
   OpenOptions open;
   if (options.background) open.background = *options.background;
-  open.opacities = options.mask;
-  const DrawnPicture drawn = OpenPicture(picture, open);
+  const Extent size = PictureSize(picture, open);
   ConversionRequest request;
   request.picturePath = picture;
   request.outputPath = output;
   request.arrayName = options.arrayName.value_or(DefaultArrayName(picture));
   request.compressed = options.compressed;
-  request.width = drawn.width;
-  request.height = drawn.height;
+  request.width = size.width;
+  request.height = size.height;
   request.header = options.header;
+  request.extended = options.extended;
   request.swapBytes = options.swapBytes;
   request.dither = options.dither;
   request.mask = options.mask;
+  request.format = options.format;
+  request.threshold = options.threshold.value_or(request.threshold);
+  request.invert = options.invert;
   const std::string preview = PreviewPath(output);
   CheckOutputs(request, options.preview ? std::optional(preview) : std::nullopt, pictures);
+  // Before the reader takes what the whole picture needs; ConvertPicture checks it too.
+  CheckTableSize(size.width, size.height);
+  const std::unique_ptr<TGraphic> reader = OpenForConversion(picture, size, open);
+  if (request.format != nullptr) {
+    ConvertLevels(*reader, request, options.preview ? std::optional(preview) : std::nullopt,
+                  converted);
+    return;
+  }
+  const bool ditheringCost = request.compressed && request.dither != Dither::None;
   TextFile file;
   std::vector<PixelWord> table;
   uint32_t words = 0;
+  uint32_t undithered = 0;
   try {
-    words = ConvertPicture(*drawn.surface, file, request, options.preview ? &table : nullptr,
-                           drawn.alpha);
+    words = ConvertPicture(*reader, file, request, options.preview ? &table : nullptr,
+                           ditheringCost ? &undithered : nullptr);
   } catch (const EInOutError& error) {
     throw EOutputFailed(WriteFailure(error));
   }
@@ -245,8 +313,8 @@ void Convert(const std::string& picture, const std::string& output, const Conver
     if (request.mask) {
       line += ", " + std::to_string(MaskBytes(request.width, request.height)) + " mask bytes";
     }
-    if (request.compressed && request.dither != Dither::None) line += DitheringCost(drawn, words);
-    converted(line + "\n", Warnings(drawn, request, words));
+    if (ditheringCost) line += DitheringCost(words, undithered);
+    converted(line + "\n", Warnings(*reader, request, words));
   };
   if (options.preview) {
     try {

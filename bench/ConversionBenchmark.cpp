@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "picture/Canvas.h"
 #include "table/ConvertPicture.h"
 #include "tests/support/FakePicture.h"
 
@@ -29,14 +28,12 @@ Raster PatternRaster(Pattern pattern) {
 }
 
 void Convert(benchmark::State& state, Pattern pattern, bool compressed) {
-  TCanvas canvas;
   testing::FakePicture picture(PatternRaster(pattern));
-  canvas.Draw(0, 0, picture);
   const std::string output = "/tmp/quillark-bench-" + std::to_string(getpid()) + ".c";
   TextFile file;
   uint32_t words = 0;
   for (auto _ : state) {
-    words = ConvertPicture(canvas, file, {"bench.bmp", output, "bench", compressed, kSide, kSide});
+    words = ConvertPicture(picture, file, {"bench.bmp", output, "bench", compressed, kSide, kSide});
   }
   unlink(output.c_str());
   state.SetItemsProcessed(state.iterations() * kSide * kSide);

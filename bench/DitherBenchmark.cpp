@@ -7,9 +7,8 @@
 #include <string>
 
 #include "open/OpenPicture.h"
-#include "picture/Canvas.h"
 #include "table/ConvertPicture.h"
-#include "table/SamplePreview.h"
+#include "table/TableWalk.h"
 #include "tests/support/FakePicture.h"
 
 namespace quillark::bench {
@@ -17,36 +16,37 @@ namespace {
 
 constexpr int kSide = 255;
 
-// A photograph, where dithering breaks up runs, and noise, which has none to break.
-std::unique_ptr<TCanvas> Surface(bool photo) {
-  if (photo) return OpenPicture(QUILLARK_TEST_DATA "/jpeg/c420_photo_255x255_q75.jpg").surface;
-  auto canvas = std::make_unique<TCanvas>();
-  testing::FakePicture noise(testing::NoiseRaster(kSide, kSide));
-  canvas->Draw(0, 0, noise);
-  return canvas;
+// A photograph, where dithering breaks up runs, and noise, which has none to break; decoded
+// once, so that only the conversion is timed.
+testing::FakePicture Picture(bool photo) {
+  if (!photo) return testing::FakePicture(testing::NoiseRaster(kSide, kSide));
+  const std::string path = QUILLARK_TEST_DATA "/jpeg/c420_photo_255x255_q75.jpg";
+  return testing::FakePicture(OpenForConversion(path, PictureSize(path))->Visible());
 }
 
 void Convert(benchmark::State& state, bool photo, Dither dither) {
-  const std::unique_ptr<TCanvas> canvas = Surface(photo);
+  testing::FakePicture picture = Picture(photo);
   const std::string output = "/tmp/quillark-dither-bench-" + std::to_string(getpid()) + ".c";
   ConversionRequest request{"bench.bmp", output, "bench", true, kSide, kSide};
   request.dither = dither;
   TextFile file;
   uint32_t words = 0;
   for (auto _ : state)
-    words = ConvertPicture(*canvas, file, request);
+    words = ConvertPicture(picture, file, request);
   unlink(output.c_str());
   state.SetItemsProcessed(state.iterations() * kSide * kSide);
   state.counters["table_words"] = words;
 }
 
 void Walk(benchmark::State& state, Dither dither) {
-  const std::unique_ptr<TCanvas> canvas = Surface(true);
+  testing::FakePicture picture = Picture(true);
   struct Discarded final : PixelRows {
     void TakeRow(PixelWord* words, int) override { benchmark::DoNotOptimize(words); }
   } discarded;
-  for (auto _ : state)
-    SamplePreview(*canvas, kSide, kSide, dither, discarded);
+  for (auto _ : state) {
+    TableWalk walk(kSide, kSide, kSide, dither, discarded);
+    picture.ReadRows(walk);
+  }
   state.SetItemsProcessed(state.iterations() * kSide * kSide);
 }
 

@@ -1,42 +1,86 @@
 #include "bmp/Bitmap.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <vector>
 
-#include "bmp/BitmapHeader.h"
 #include "bmp/BitmapRle.h"
 #include "bmp/BitmapRows.h"
-#include "bmp/ColourTable.h"
-#include "io/FileStream.h"
+#include "bmp/InvalidGraphic.h"
 
 namespace quillark {
+namespace {
+
+// Copies the rows handed over into a raster of their size.
+class RasterRows final : public RowSink {
+ public:
+  explicit RasterRows(Raster& raster) : raster_(raster) {}
+  void TakeRow(int y, const uint32_t* colours, const uint8_t*) override {
+    std::copy_n(colours, raster_.width, raster_.colours.begin() + Start(y));
+  }
+
+ private:
+  ptrdiff_t Start(int y) const { return static_cast<ptrdiff_t>(y) * raster_.width; }
+
+  Raster& raster_;
+};
+
+}  // namespace
 
 void TBitmap::LoadFromFile(const std::string& path) {
-  TFileStream stream(path);
-  Raster visible;
-  if (stream.Size() == 0) {
-    width_ = 0;
-    height_ = 0;
-    visible_ = std::move(visible);
+  auto stream = std::make_unique<TFileStream>(path);
+  if (stream->Size() == 0) {
+    stream_.reset();
+    header_ = {};
+    palette_ = {};
+    visibleSize_ = {};
+    visible_.reset();
     return;
   }
-  const BitmapHeader header = ReadBitmapHeader(stream);
+  const BitmapHeader header = ReadBitmapHeader(*stream);
   ColourTable palette;
   if (header.HasPalette()) {
-    palette = ColourTable(stream, header.tableStart, header.PaletteEntries(), header.entrySize);
+    palette = ColourTable(*stream, header.tableStart, header.PaletteEntries(), header.entrySize);
   }
-  visible.width = std::min(header.width, Area().width);
-  visible.height = std::min(header.height, Area().height);
-  // Pixels the data skips or lacks have the colour of palette entry 0, black for direct colour.
-  visible.colours.assign(static_cast<size_t>(visible.width) * visible.height, palette.At(0));
-  if (header.compression == BitmapCompression::Rle8 ||
-      header.compression == BitmapCompression::Rle4) {
-    DecodeRle(stream, header, palette, visible);
+  const Extent visible{std::clamp(Area().width, 0, header.width),
+                       std::clamp(Area().height, 0, header.height)};
+  if (header.IsRunLength() &&
+      uint64_t{static_cast<uint32_t>(visible.width)} * static_cast<uint32_t>(visible.height) >
+          kMaxRlePixels) {
+    throw EInvalidGraphic();
+  }
+  stream_ = std::move(stream);
+  header_ = header;
+  palette_ = palette;
+  visibleSize_ = visible;
+  visible_.reset();
+}
+
+const Raster& TBitmap::Visible() {
+  if (!visible_) {
+    Raster raster{visibleSize_.width, visibleSize_.height, {}};
+    raster.colours.resize(static_cast<size_t>(raster.width) * raster.height);
+    RasterRows rows(raster);
+    ReadRows(rows);
+    visible_ = std::move(raster);
+  }
+  return *visible_;
+}
+
+void TBitmap::ReadRows(RowSink& sink) {
+  if (!stream_ || visibleSize_.height == 0) return;
+  if (visibleSize_.width == 0) {
+    // Rows without pixels: nothing to read or decode, yet a pointer a sink may copy from.
+    const uint32_t none = kBlack;
+    for (int y = 0; y < visibleSize_.height; ++y)
+      sink.TakeRow(y, &none, nullptr);
+    return;
+  }
+  if (header_.IsRunLength()) {
+    ReadRleRows(*stream_, header_, palette_, visibleSize_, sink);
   } else {
-    DecodeRows(stream, header, palette, visible);
+    ReadStoredRows(*stream_, header_, palette_, visibleSize_, sink);
   }
-  width_ = header.width;
-  height_ = header.height;
-  visible_ = std::move(visible);
 }
 
 }  // namespace quillark

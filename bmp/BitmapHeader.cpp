@@ -101,9 +101,7 @@ void CheckFields(const BitmapHeader& header) {
   const int bits = header.bitCount;
   Require(bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32);
   Require(!header.HasPalette() || header.tableEntries <= kMaxPaletteEntries);
-  const bool rle = header.compression == BitmapCompression::Rle8 ||
-                   header.compression == BitmapCompression::Rle4;
-  Require(!(rle && header.topDown));
+  Require(!(header.IsRunLength() && header.topDown));
 }
 
 }  // namespace

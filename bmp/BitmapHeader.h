@@ -26,6 +26,9 @@ struct BitmapHeader {
   uint64_t pixelOffset = 0;  // the file header's field, not always to be trusted
 
   bool HasPalette() const { return bitCount <= 8; }
+  bool IsRunLength() const {
+    return compression == BitmapCompression::Rle8 || compression == BitmapCompression::Rle4;
+  }
   // The entries that lie before the pixel data.
   uint32_t PaletteEntries() const;
   // Where the pixel data starts.

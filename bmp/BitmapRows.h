@@ -3,14 +3,16 @@
 #include "bmp/BitmapHeader.h"
 #include "bmp/ColourTable.h"
 #include "io/FileStream.h"
-#include "picture/Raster.h"
+#include "picture/Graphic.h"
+#include "picture/RowSink.h"
 
 namespace quillark {
 
-// Decodes the stored rows of an uncompressed bitmap that land on `visible`, reading only
-// those rows' visible bytes. Bytes the file lacks count as zero; `visible` must come filled
-// with the colour that zero bytes give.
-void DecodeRows(TFileStream& stream, const BitmapHeader& header, const ColourTable& palette,
-                Raster& visible);
+// Hands the top `visible.height` rows of an uncompressed bitmap, each its first
+// `visible.width` pixels, to the sink from the top, reading only the stored rows they come
+// from: several at a time when they are short, else only each row's visible bytes. Bytes the
+// file lacks count as zero. The area must hold at least one pixel.
+void ReadStoredRows(TFileStream& stream, const BitmapHeader& header, const ColourTable& palette,
+                    Extent visible, RowSink& sink);
 
 }  // namespace quillark

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace quillark {
@@ -9,12 +10,17 @@ namespace quillark {
 class ColourMask {
  public:
   explicit ColourMask(uint32_t mask);
-  uint8_t Channel(uint32_t pixel) const;
+  uint8_t Channel(uint32_t pixel) const {
+    const uint32_t value = (pixel & mask_) >> shift_;
+    return bits_ > 8 ? static_cast<uint8_t>(value >> (bits_ - 8)) : widened_[value];
+  }
 
  private:
   uint32_t mask_;
   int shift_;
   int bits_;
+  // The channel of each value a field of up to 8 bits holds, worked out once for every pixel.
+  std::array<uint8_t, 256> widened_{};
 };
 
 }  // namespace quillark

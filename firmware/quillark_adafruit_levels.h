@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* quillark_adafruit_levels.h - draws Quillark's monochrome and greyscale tables with Adafruit
  * GFX, on any display derived from Adafruit_GFX (Adafruit_SSD1306, Adafruit_SH110X, GxEPD2's
  * displays and others).

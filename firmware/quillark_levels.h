@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* quillark_levels.h - reads Quillark's monochrome and greyscale tables on a microcontroller.
  *
  * C99 and C++, one header, no allocation. quillark-convert --format KIND --header writes

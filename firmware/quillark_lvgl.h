@@ -24,7 +24,8 @@
  * The compile fails, naming the descriptor, for a compressed table, which LVGL cannot read,
  * and for a table whose byte order LVGL would misread:
  *   LVGL 8  the table's byte order must be the one LV_COLOR_16_SWAP sets (--swap-bytes when it
- *           is 1), and LV_COLOR_DEPTH must be 16;
+ *           is 1), LV_COLOR_DEPTH must be 16, and neither side may pass 2047 pixels, the most
+ *           its image header holds;
  *   LVGL 9  a natural table gets LV_COLOR_FORMAT_RGB565, a swapped one
  *           LV_COLOR_FORMAT_RGB565_SWAPPED, a format LVGL has from 9.3 on.
  */
@@ -95,6 +96,8 @@
 #define QUILLARK_LV_IMAGE(descriptor, table, TABLE)                                \
   QUILLARK_LV_REQUIRE(descriptor##_needs_a_plain_table, !(TABLE##_COMPRESSED));    \
   QUILLARK_LV_REQUIRE(descriptor##_needs_LV_COLOR_DEPTH_16, LV_COLOR_DEPTH == 16); \
+  QUILLARK_LV_REQUIRE(descriptor##_has_a_side_above_LVGL_8s_2047_pixels,           \
+                      TABLE##_WIDTH <= 2047 && TABLE##_HEIGHT <= 2047);            \
   QUILLARK_LV_REQUIRE(descriptor##_byte_order_differs_from_LV_COLOR_16_SWAP,       \
                       !(TABLE##_SWAPPED) == !(LV_COLOR_16_SWAP));                  \
   extern const lv_img_dsc_t descriptor;                                            \

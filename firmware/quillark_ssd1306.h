@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* quillark_ssd1306.h - copies a Quillark pages table (quillark-convert --format pages) into the
  * memory of an SSD1306 or SH1106 OLED, or a buffer laid out like it: one byte a column of a
  * page of 8 rows, bit 0 the page's top row, buffer_width bytes a page. That is the buffer of

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* quillark_u8g2.h - draws Quillark's 1-bit tables with u8g2, in its current draw colour and
  * bitmap mode.
  *

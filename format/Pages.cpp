@@ -18,7 +18,7 @@ void PackPage(const uint8_t* levels, int width, int rows, uint8_t* bytes) {
 const LevelFormat kPagesFormat{.name = "pages",
                                .summary = "1 bit a pixel, pages of 8 rows, bit 0 the top row",
                                .macro = "QUILLARK_FORMAT_PAGES",
-                               .id = 4,
+                               .id = 0x5400,
                                .levels = 2,
                                .bitsPerPixel = 1,
                                .rowsPerGroup = 8,

@@ -2,15 +2,25 @@
 
 #include <jerror.h>
 
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
 #include <type_traits>
 
 #include "jpeg/JpegError.h"
 
+// The decoder's internal interfaces, after jpeglib.h: its inverse DCT's entry points.
+#include <jpegint.h>
+
 namespace quillark::jpeg {
 namespace {
 
-// libjpeg-turbo keeps every coefficient of the decoded rows; this bounds that store.
+// A file that needs all its scans has every coefficient of the decoded rows kept; this bounds
+// that store (a 2048 x 2048 picture takes at most 25 MB).
 constexpr uint64_t kCoefficientBudget = 40ull << 20;
+// A streamed file keeps two MCU rows; this bounds them. 65,535 columns of the usual samplings
+// take 6 to 9 MB; only the densest MCUs (ten blocks for eight columns) pass it that wide.
+constexpr uint64_t kStreamedRowBudget = 16ull << 20;
 // Coefficient visits of the entropy decoder over all scans: twice what a usual progressive
 // picture needs at the coefficient budget, low enough to decode well within a second.
 constexpr uint64_t kWorkBudget = 100'000'000;
@@ -98,11 +108,9 @@ CoefficientDecoder::CoefficientDecoder(const DecoderInput& input) : input_(input
   source_.block.resize(kBlockSize);
   source_.position = 0;
   source_.startOfFile = true;
-  source_.ended = false;
   info_.src = &source_.manager;
 
   progress_.manager.progress_monitor = Monitor;
-  progress_.source = &source_;
   info_.progress = &progress_.manager;
 }
 
@@ -136,6 +144,10 @@ const Frame& CoefficientDecoder::ReadHeader() {
 }
 
 const Frame& CoefficientDecoder::ReadCoefficients() {
+  if (!info_.progressive_mode && info_.comps_in_scan == info_.num_components) {
+    StartStreaming();
+    return frame_;
+  }
   uint64_t coefficientBytes = 0;
   for (int c = 0; c < info_.num_components; ++c) {
     const jpeg_component_info& header = info_.comp_info[c];
@@ -146,8 +158,6 @@ const Frame& CoefficientDecoder::ReadCoefficients() {
 
   MarkUndefinedHuffmanTables();
   progress_.scan = info_.input_scan_number;
-  progress_.stopAfterFirstScan =
-      !info_.progressive_mode && info_.comps_in_scan == info_.num_components;
   jvirt_barray_ptr* arrays = nullptr;
   Guarded([this, &arrays] { arrays = jpeg_read_coefficients(&info_); });
 
@@ -167,6 +177,78 @@ const Frame& CoefficientDecoder::ReadCoefficients() {
     });
   }
   return frame_;
+}
+
+// The decoder's one-pass road without its inverse DCT, upsampling and colour conversion:
+// raw rows whose blocks KeepBlock takes over.
+void CoefficientDecoder::StartStreaming() {
+  const int count = info_.num_components;
+  const int keptRows = std::min<int>(2, static_cast<int>(info_.total_iMCU_rows));
+  uint64_t rowBytes = 0;
+  for (int c = 0; c < count; ++c) {
+    const jpeg_component_info& header = info_.comp_info[c];
+    rowBytes += uint64_t{header.width_in_blocks} * header.v_samp_factor * sizeof(JBLOCK);
+  }
+  if (rowBytes * keptRows > kStreamedRowBudget) throw EJPEG(JERR_OUT_OF_MEMORY);
+
+  MarkUndefinedHuffmanTables();
+  progress_.scan = info_.input_scan_number;
+  info_.raw_data_out = TRUE;
+  info_.client_data = this;
+  Guarded([this] { jpeg_start_decompress(&info_); });
+  streamed_ = true;
+  mcuRows_.clear();
+  sampleRows_.assign(count, {});
+  samplePlanes_.assign(count, nullptr);
+  for (int c = 0; c < count; ++c) {
+    const jpeg_component_info& header = info_.comp_info[c];
+    mcuRows_.push_back(std::make_unique<JBLOCK[]>(size_t{header.width_in_blocks} *
+                                                  header.v_samp_factor * keptRows));
+    sampleRows_[c].resize(size_t{DCTSIZE} * header.v_samp_factor);
+    samplePlanes_[c] = sampleRows_[c].data();
+    info_.idct->inverse_DCT[c] = KeepBlock;
+    frame_.components[c].quantisers = header.quant_table ? header.quant_table->quantval : nullptr;
+  }
+}
+
+JBLOCKROW CoefficientDecoder::StreamedRow(int component, int row) {
+  const int rowsPerMcuRow = info_.comp_info[component].v_samp_factor;
+  const int mcuRow = row / rowsPerMcuRow;
+  if (mcuRow < mcuRowsDecoded_ - 2 || mcuRow >= static_cast<int>(info_.total_iMCU_rows)) {
+    throw std::logic_error("block row asked for out of the streamed order");
+  }
+  while (mcuRowsDecoded_ <= mcuRow)
+    DecodeMcuRow();
+  const size_t first = size_t{info_.comp_info[component].width_in_blocks} *
+                       ((mcuRow % 2) * rowsPerMcuRow + row % rowsPerMcuRow);
+  return &mcuRows_[component][first];
+}
+
+void CoefficientDecoder::DecodeMcuRow() {
+  Guarded([this] {
+    jpeg_read_raw_data(&info_, samplePlanes_.data(), info_.max_v_samp_factor * DCTSIZE);
+  });
+  ++mcuRowsDecoded_;
+}
+
+void CoefficientDecoder::ReadRemainingRows() {
+  if (!streamed_) return;
+  while (mcuRowsDecoded_ < static_cast<int>(info_.total_iMCU_rows))
+    DecodeMcuRow();
+}
+
+// In place of the inverse DCT: the block goes to its place in the MCU row being decoded, its
+// block row told by the sample row it would have been written to.
+void CoefficientDecoder::KeepBlock(j_decompress_ptr info, jpeg_component_info* component,
+                                   JCOEFPTR block, JSAMPARRAY output, JDIMENSION column) {
+  auto& self = *static_cast<CoefficientDecoder*>(info->client_data);
+  const int c = component->component_index;
+  const int rowInMcuRow = static_cast<int>(output - self.sampleRows_[c].data()) / DCTSIZE;
+  const size_t row =
+      size_t{static_cast<unsigned>(self.mcuRowsDecoded_ % 2)} * component->v_samp_factor +
+      rowInMcuRow;
+  std::memcpy(self.mcuRows_[c][row * component->width_in_blocks + column / DCTSIZE], block,
+              sizeof(JBLOCK));
 }
 
 // libjpeg-turbo puts its standard tables into the slots a file leaves empty; the slots get
@@ -219,23 +301,20 @@ bool CoefficientDecoder::UsesUndefinedHuffmanTable() const {
 
 void CoefficientDecoder::InitSource(j_decompress_ptr) {}
 
-// The file block by block, with the patch in place; past its end, or once the data needed
-// has been read, an end-of-image marker as often as the decoder asks, with a warning when
-// the file ended early.
+// The file block by block, with the patch in place; past its end an end-of-image marker as
+// often as the decoder asks, with a warning.
 boolean CoefficientDecoder::FillInputBuffer(j_decompress_ptr info) {
   Source& source = *reinterpret_cast<Source*>(info->src);
   const DecoderInput& input = *source.input;
   size_t count = 0;
-  if (!source.ended) {
-    try {
-      input.file->Seek(source.position);
-      count = input.file->Read(source.block.data(), source.block.size());
-    } catch (...) {
-      source.failure = std::current_exception();
-    }
-    // Unwinds only once the handler above has finished with the exception.
-    if (source.failure) ERREXIT(info, JERR_FILE_READ);
+  try {
+    input.file->Seek(source.position);
+    count = input.file->Read(source.block.data(), source.block.size());
+  } catch (...) {
+    source.failure = std::current_exception();
   }
+  // Unwinds only once the handler above has finished with the exception.
+  if (source.failure) ERREXIT(info, JERR_FILE_READ);
   if (count > 0) {
     if (input.patched) {
       for (uint64_t i = 0; i < 2; ++i) {
@@ -252,7 +331,7 @@ boolean CoefficientDecoder::FillInputBuffer(j_decompress_ptr info) {
     return TRUE;
   }
   if (source.startOfFile) ERREXIT(info, JERR_INPUT_EMPTY);
-  if (!source.ended) WARNMS(info, JWRN_JPEG_EOF);
+  WARNMS(info, JWRN_JPEG_EOF);
   source.manager.next_input_byte = kFakeEndOfImage;
   source.manager.bytes_in_buffer = sizeof kFakeEndOfImage;
   return TRUE;
@@ -300,8 +379,7 @@ void CoefficientDecoder::EmitMessage(j_common_ptr info, int level) {
 
 void CoefficientDecoder::OutputMessage(j_common_ptr) {}
 
-// Called before each step of the input: counts the entropy decoder's work, and ends the
-// input after the first scan of a file that needs no other.
+// Called before each step of the input: counts the entropy decoder's work.
 void CoefficientDecoder::Monitor(j_common_ptr common) {
   auto* info = reinterpret_cast<j_decompress_ptr>(common);
   Progress& progress = *reinterpret_cast<Progress*>(info->progress);
@@ -319,12 +397,6 @@ void CoefficientDecoder::Monitor(j_common_ptr common) {
     progress.work += (info->input_iMCU_row - progress.iMcuRowsSeen) * blocksPerRow * coefficients;
     progress.iMcuRowsSeen = info->input_iMCU_row;
     if (progress.work > kWorkBudget) ERREXIT1(info, JERR_OUT_OF_MEMORY, 0);
-  }
-  if (progress.stopAfterFirstScan && info->input_scan_number == 1 &&
-      info->input_iMCU_row >= info->total_iMCU_rows) {
-    progress.source->ended = true;
-    progress.source->manager.bytes_in_buffer = 0;
-    info->unread_marker = JPEG_EOI;
   }
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -65,15 +66,23 @@ class CoefficientDecoder {
 
   // Reads the markers up to the first scan.
   const Frame& ReadHeader();
-  // Reads the scans: all of them, or only the first when it holds every component of a
-  // sequential file, where a decoder that streams rows stops. A scan that uses a Huffman
-  // table the file never defined fails with 50; a picture whose coefficients or entropy
-  // decoding would exceed the decoder's budget is refused with 54.
+  // Prepares the blocks for BlockRow. A sequential file whose first scan holds every
+  // component is decoded an MCU row at a time as its rows are asked for, and nothing after
+  // that scan is read; any other file's scans are all read now, every coefficient kept. A scan
+  // that uses a Huffman table the file never defined fails with 50; coefficients that would
+  // exceed the decoder's budget (the rows kept, or all of them), or entropy decoding beyond
+  // its budget, are refused with 54.
   const Frame& ReadCoefficients();
-  // The 64 coefficients (natural order) of a block, after ReadCoefficients.
-  const JCOEF* Block(int component, int row, int column) const {
-    return blockRows_[component][row][column];
+  // The blocks (64 coefficients each, natural order) of one block row of a component. A
+  // streamed file's rows must be asked for MCU row by MCU row from the top: a row stays valid
+  // until a row two MCU rows below it is asked for. Raises what decoding its MCU row raises.
+  JBLOCKROW BlockRow(int component, int row) {
+    if (!streamed_) return blockRows_[component][row];
+    return StreamedRow(component, row);
   }
+  // Decodes the MCU rows of a streamed file that were not asked for, so that Warning() covers
+  // the whole of the scan.
+  void ReadRemainingRows();
   // The decoder's first warning about damaged data or a file that ends early, in its words;
   // empty when it had none.
   const std::string& Warning() const { return warning_; }
@@ -85,8 +94,6 @@ class CoefficientDecoder {
     std::vector<JOCTET> block;
     uint64_t position;  // in the file, of the next block
     bool startOfFile;
-    // The data needed has been read: nothing but an end-of-image marker follows.
-    bool ended;
     // What reading the file raised, carried past libjpeg's frames.
     std::exception_ptr failure;
   };
@@ -101,8 +108,6 @@ class CoefficientDecoder {
     int scan;
     JDIMENSION iMcuRowsSeen;
     uint64_t work;
-    bool stopAfterFirstScan;
-    Source* source;
   };
 
   // Runs libjpeg calls; an error they raise unwinds to here and is thrown as EJPEG. The
@@ -111,6 +116,9 @@ class CoefficientDecoder {
   void Guarded(Calls calls);
   void MarkUndefinedHuffmanTables();
   int ErrorCode() const;
+  void StartStreaming();
+  JBLOCKROW StreamedRow(int component, int row);
+  void DecodeMcuRow();
   bool UsesUndefinedHuffmanTable() const;
 
   static void InitSource(j_decompress_ptr info);
@@ -121,6 +129,8 @@ class CoefficientDecoder {
   static void EmitMessage(j_common_ptr info, int level);
   static void OutputMessage(j_common_ptr info);
   static void Monitor(j_common_ptr info);
+  static void KeepBlock(j_decompress_ptr info, jpeg_component_info* component, JCOEFPTR block,
+                        JSAMPARRAY output, JDIMENSION column);
 
   jpeg_decompress_struct info_{};
   Errors errors_{};
@@ -131,6 +141,16 @@ class CoefficientDecoder {
   bool tablesMarked_ = false;
   Frame frame_;
   std::vector<std::vector<JBLOCKROW>> blockRows_;
+
+  // A streamed file: the last two MCU rows decoded, the even ones first, of each component;
+  // the decoder hands its blocks over in place of its inverse DCT.
+  bool streamed_ = false;
+  int mcuRowsDecoded_ = 0;
+  std::vector<std::unique_ptr<JBLOCK[]>> mcuRows_;
+  // Where the decoder would put the samples; only the position in them is used, to tell
+  // which block row of the MCU row a block belongs to.
+  std::vector<std::vector<JSAMPROW>> sampleRows_;
+  std::vector<JSAMPARRAY> samplePlanes_;
 };
 
 }  // namespace quillark::jpeg

@@ -7,8 +7,8 @@
 
 namespace quillark::jpeg {
 
-ComponentSamples::ComponentSamples(const CoefficientDecoder& decoder, const Frame& frame,
-                                   int component, bool smoothing, int columns)
+ComponentSamples::ComponentSamples(CoefficientDecoder& decoder, const Frame& frame, int component,
+                                   bool smoothing, int columns)
     : decoder_(decoder),
       component_(frame.components[component]),
       index_(component),
@@ -29,29 +29,30 @@ const uint8_t* ComponentSamples::Row(int y) {
   return slotSamples + (y % 8) * stride;
 }
 
-void ComponentSamples::DecodeBlockRow(int row, uint8_t* samples) const {
+void ComponentSamples::DecodeBlockRow(int row, uint8_t* samples) {
   const ptrdiff_t stride = ptrdiff_t{blockColumns_} * 8;
+  if (!smoothing_) {
+    const JBLOCKROW blocks = decoder_.BlockRow(index_, row);
+    for (int column = 0; column < blockColumns_; ++column)
+      InverseDct(blocks[column], multipliers_, samples + column * 8, stride);
+    return;
+  }
+  // Smoothing applies to files whose coefficients are all kept, where any row may be asked.
   const int lastRow = component_.heightInBlocks - 1;
   const int lastColumn = component_.widthInBlocks - 1;
+  const JBLOCKROW rows[3] = {decoder_.BlockRow(index_, std::max(row - 1, 0)),
+                             decoder_.BlockRow(index_, row),
+                             decoder_.BlockRow(index_, std::min(row + 1, lastRow))};
   for (int column = 0; column < blockColumns_; ++column) {
-    uint8_t* output = samples + column * 8;
-    const JCOEF* block = decoder_.Block(index_, row, column);
-    if (!smoothing_) {
-      InverseDct(block, multipliers_, output, stride);
-      continue;
-    }
     int dc[9];
-    for (int dy = -1; dy <= 1; ++dy) {
-      for (int dx = -1; dx <= 1; ++dx) {
-        const int y = std::clamp(row + dy, 0, lastRow);
-        const int x = std::clamp(column + dx, 0, lastColumn);
-        dc[(dy + 1) * 3 + dx + 1] = decoder_.Block(index_, y, x)[0];
-      }
+    for (int dy = 0; dy < 3; ++dy) {
+      for (int dx = -1; dx <= 1; ++dx)
+        dc[dy * 3 + dx + 1] = rows[dy][std::clamp(column + dx, 0, lastColumn)][0];
     }
     JCOEF workspace[DCTSIZE2];
-    std::memcpy(workspace, block, sizeof workspace);
+    std::memcpy(workspace, rows[1][column], sizeof workspace);
     SmoothBlock(dc, component_, workspace);
-    InverseDct(workspace, multipliers_, output, stride);
+    InverseDct(workspace, multipliers_, samples + column * 8, stride);
   }
 }
 

@@ -22,11 +22,25 @@ const Raster& TJPEGImage::Visible() {
   if (!file_) throw EJPEG(JERR_INPUT_EMPTY);
   jpeg::VisiblePart part = jpeg::DecodeVisiblePart(*file_, Area().width, Area().height);
   visible_ = std::move(part.pixels);
-  if (!part.warning.empty()) {
-    warning_ = "the JPEG data is damaged or ends early (" + part.warning +
+  KeepWarning(part.warning);
+  return *visible_;
+}
+
+void TJPEGImage::ReadRows(RowSink& sink) {
+  if (visible_) {
+    TGraphic::ReadRows(sink);
+    return;
+  }
+  if (!file_) throw EJPEG(JERR_INPUT_EMPTY);
+  KeepWarning(jpeg::DecodeRows(*file_, Area().width, Area().height, sink));
+}
+
+void TJPEGImage::KeepWarning(const std::string& decoderWarning) {
+  warning_.clear();
+  if (!decoderWarning.empty()) {
+    warning_ = "the JPEG data is damaged or ends early (" + decoderWarning +
                "); the picture was drawn as far as it could be";
   }
-  return *visible_;
 }
 
 }  // namespace quillark

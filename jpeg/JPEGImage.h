@@ -9,9 +9,9 @@
 
 namespace quillark {
 
-// A JPEG picture. Loading opens the file and reads its header; the pixels are decoded the
-// first time they are asked for, as release 6b of the IJG library decodes them, from the
-// file kept open since the load. Errors of the decoder raise EJPEG with its message number.
+// A JPEG picture. Loading opens the file and reads its header; the pixels are decoded when
+// they are asked for, as release 6b of the IJG library decodes them, from the file kept open
+// since the load. Errors of the decoder raise EJPEG with its message number.
 class TJPEGImage final : public TGraphic {
  public:
   explicit TJPEGImage(Extent area) : TGraphic(area) {}
@@ -23,9 +23,13 @@ class TJPEGImage final : public TGraphic {
   int Height() const override { return height_; }
   // A failed decode leaves the picture loaded and undecoded: it fails again next time.
   const Raster& Visible() override;
+  // Decodes the rows anew each time, as they are handed over, unless Visible() holds them.
+  void ReadRows(RowSink& sink) override;
   std::string Warning() const override { return warning_; }
 
  private:
+  void KeepWarning(const std::string& decoderWarning);
+
   std::unique_ptr<TFileStream> file_;
   int width_ = 0;
   int height_ = 0;

@@ -19,42 +19,64 @@
 namespace quillark::jpeg {
 namespace {
 
-// Grey pictures are dithered across whole rows: this bounds the samples dithered (some
-// 7,800 columns for a full canvas).
-constexpr int64_t kGreySampleBudget = 2'000'000;
+// The samples decoded, the columns shown (every column for a grey picture, dithered across
+// whole rows) times the rows: twice the largest table's pixels, decoded well within a second.
+constexpr int64_t kSampleBudget = int64_t{2} << 24;
 
 // Grey pictures are dithered across whole rows, so every column of a row is decoded.
-void DecodeGrey(const CoefficientDecoder& decoder, const Frame& frame, bool smoothing,
-                Raster& raster) {
+void DecodeGrey(CoefficientDecoder& decoder, const Frame& frame, bool smoothing, int width,
+                int height, RowSink& sink) {
   ComponentSamples samples(decoder, frame, 0, smoothing, frame.width);
   GreyQuantiser quantiser(frame.width);
   std::vector<uint8_t> levels(frame.width);
-  for (int y = 0; y < raster.height; ++y) {
+  std::vector<uint32_t> colours(width);
+  for (int y = 0; y < height; ++y) {
     quantiser.Quantise(samples.Row(y), levels.data());
-    uint32_t* out = &raster.colours[static_cast<size_t>(y) * raster.width];
-    for (int x = 0; x < raster.width; ++x)
-      out[x] = RGB(levels[x], levels[x], levels[x]);
+    for (int x = 0; x < width; ++x)
+      colours[x] = RGB(levels[x], levels[x], levels[x]);
+    sink.TakeRow(y, colours.data(), nullptr);
   }
 }
 
-void DecodeColour(const CoefficientDecoder& decoder, const Frame& frame, bool smoothing,
-                  std::vector<Upsampler>& upsamplers, const ColourConversion& conversion,
-                  Raster& raster) {
+void DecodeColour(CoefficientDecoder& decoder, const Frame& frame, bool smoothing,
+                  std::vector<Upsampler>& upsamplers, const ColourConversion& conversion, int width,
+                  int height, RowSink& sink) {
   const size_t count = frame.components.size();
   std::vector<ComponentSamples> samples;
   samples.reserve(count);
   for (size_t c = 0; c < count; ++c) {
     samples.emplace_back(decoder, frame, static_cast<int>(c), smoothing,
-                         upsamplers[c].SamplesAcross(raster.width));
+                         upsamplers[c].SamplesAcross(width));
   }
   std::vector<const uint8_t*> row(count);
-  for (int y = 0; y < raster.height; ++y) {
+  std::vector<uint32_t> colours(width);
+  for (int y = 0; y < height; ++y) {
     for (size_t c = 0; c < count; ++c)
-      row[c] = upsamplers[c].Row(samples[c], y, raster.width);
-    conversion.Row(row.data(), raster.width,
-                   &raster.colours[static_cast<size_t>(y) * raster.width]);
+      row[c] = upsamplers[c].Row(samples[c], y, width);
+    conversion.Row(row.data(), width, colours.data());
+    sink.TakeRow(y, colours.data(), nullptr);
   }
 }
+
+// Sized at the first row, once the decoder has accepted the picture.
+class RasterRows final : public RowSink {
+ public:
+  RasterRows(Raster& raster, int width, int height)
+      : raster_(raster), width_(width), height_(height) {}
+  void TakeRow(int y, const uint32_t* colours, const uint8_t*) override {
+    if (y == 0) {
+      raster_.width = width_;
+      raster_.height = height_;
+      raster_.colours.assign(static_cast<size_t>(width_) * height_, 0);
+    }
+    std::copy_n(colours, width_, &raster_.colours[static_cast<size_t>(y) * width_]);
+  }
+
+ private:
+  Raster& raster_;
+  int width_;
+  int height_;
+};
 
 }  // namespace
 
@@ -65,9 +87,11 @@ PictureSize ReadPictureSize(TFileStream& file) {
   return {frame.width, frame.height};
 }
 
-VisiblePart DecodeVisiblePart(TFileStream& file, int maxWidth, int maxHeight) {
+std::string DecodeRows(TFileStream& file, int maxWidth, int maxHeight, RowSink& sink) {
   CoefficientDecoder decoder(InputForRows(file, maxHeight));
   const Frame& header = decoder.ReadHeader();
+  const int width = std::min(header.width, maxWidth);
+  const int height = std::min(header.height, maxHeight);
 
   // What the decoder refuses before it reads any data, in its order.
   const bool grey = header.colourSpace == JCS_GRAYSCALE;
@@ -77,22 +101,27 @@ VisiblePart DecodeVisiblePart(TFileStream& file, int maxWidth, int maxHeight) {
   for (const Component& component : header.components)
     upsamplers.emplace_back(header, component);
   if (header.arithmetic) throw EJPEG(JERR_ARITH_NOTIMPL);
-  if (grey && int64_t{header.width} * std::min(header.height, maxHeight) > kGreySampleBudget) {
+  if (int64_t{grey ? header.width : width} * height > kSampleBudget) {
     throw EJPEG(JERR_OUT_OF_MEMORY);
   }
 
   const Frame& frame = decoder.ReadCoefficients();
   const bool smoothing = SmoothingApplies(frame);
-  Raster raster;
-  raster.width = std::min(frame.width, maxWidth);
-  raster.height = std::min(frame.height, maxHeight);
-  raster.colours.resize(static_cast<size_t>(raster.width) * raster.height);
   if (grey) {
-    DecodeGrey(decoder, frame, smoothing, raster);
+    DecodeGrey(decoder, frame, smoothing, width, height, sink);
   } else {
-    DecodeColour(decoder, frame, smoothing, upsamplers, *conversion, raster);
+    DecodeColour(decoder, frame, smoothing, upsamplers, *conversion, width, height, sink);
   }
-  return {std::move(raster), decoder.Warning()};
+  decoder.ReadRemainingRows();
+  return decoder.Warning();
+}
+
+VisiblePart DecodeVisiblePart(TFileStream& file, int maxWidth, int maxHeight) {
+  const PictureSize size = ReadPictureSize(file);
+  Raster raster;
+  RasterRows rows(raster, std::min(size.width, maxWidth), std::min(size.height, maxHeight));
+  std::string warning = DecodeRows(file, maxWidth, maxHeight, rows);
+  return {std::move(raster), std::move(warning)};
 }
 
 }  // namespace quillark::jpeg

@@ -4,6 +4,7 @@
 
 #include "io/FileStream.h"
 #include "picture/Raster.h"
+#include "picture/RowSink.h"
 
 namespace quillark::jpeg {
 
@@ -16,16 +17,23 @@ struct PictureSize {
 // file's error when reading it fails.
 PictureSize ReadPictureSize(TFileStream& file);
 
+// Decodes the top-left part of at most maxWidth x maxHeight pixels as release 6b of the IJG
+// library decodes at full size (floating-point inverse DCT, smooth upsampling, block
+// smoothing, grey pictures dithered to 236 levels) and hands its rows to the sink from the
+// top, without alpha. A sequential file is decoded as its rows are needed, keeping a few
+// block rows; any other has all the coefficients of those rows read first. Reads the file
+// from its start, no further than the decoder needs. Returns the decoder's warning when the
+// data is damaged or ends early, empty when it is sound. Raises EJPEG, or the file's error
+// when reading it fails, possibly after some rows were handed over.
+std::string DecodeRows(TFileStream& file, int maxWidth, int maxHeight, RowSink& sink);
+
 struct VisiblePart {
   Raster pixels;
   // The decoder's warning when the data is damaged or ends early; empty when it is sound.
   std::string warning;
 };
 
-// The top-left part of at most maxWidth x maxHeight pixels, decoded as release 6b of the
-// IJG library decodes at full size: floating-point inverse DCT, smooth upsampling, block
-// smoothing, and grey pictures dithered to 236 levels. Reads the file from its start, no
-// further than the decoder needs. Raises EJPEG, or the file's error when reading it fails.
+// DecodeRows into a raster.
 VisiblePart DecodeVisiblePart(TFileStream& file, int maxWidth, int maxHeight);
 
 }  // namespace quillark::jpeg

@@ -54,11 +54,11 @@ LvglResult ConvertToLvgl(const LvglRequest& request, TextFile& file) {
   }
   OpenOptions open;
   open.background = format.KeepsAlpha() ? kNoBackground : request.background;
-  const int side = format.version == 8 ? kLvgl8Side : kLvgl9Side;
-  const std::unique_ptr<TGraphic> picture =
-      LoadPicture(request.picturePath, Extent{side, side}, open);
-  const int width = picture->Width(), height = picture->Height();
+  // The size is refused before the reader takes the memory and time of the picture.
+  const Extent size = PictureSize(request.picturePath, open);
+  const int width = size.width, height = size.height;
   CheckSize(format, width, height);
+  const std::unique_ptr<TGraphic> picture = OpenForConversion(request.picturePath, size, open);
   LvglEncoder encoder(format, width, height, request.swapBytes, request.dither);
   picture->ReadRows(encoder);
 

@@ -1,13 +1,10 @@
 #include "lvgl/LvglEncoder.h"
 
 #include <algorithm>
-#include <string>
 
 #include "format/Luma.h"
 #include "picture/Colour.h"
-#include "table/ConversionRefused.h"
 #include "table/OrderedDither.h"
-#include "table/SamplePreview.h"
 
 namespace quillark {
 
@@ -21,14 +18,7 @@ LvglEncoder::LvglEncoder(const LvglFormat& format, int width, int height, bool s
       words_(static_cast<size_t>(width)),
       data_(format.DataSize(width, height)) {
   // Only RGB565 drops bits of colour; the 8-bit channels and luma have nothing to dither.
-  if (dither_ == Dither::Diffusion) {
-    if (width > kMaxTableSide) {
-      throw EConversionRefused("Cannot diffuse the colours of a picture " + std::to_string(width) +
-                               " px wide: diffusion takes at most " +
-                               std::to_string(kMaxTableSide) + " pixels a row");
-    }
-    diffusion_.emplace(width);
-  }
+  if (dither_ == Dither::Diffusion) diffusion_.emplace(width);
 }
 
 void LvglEncoder::PutWord(uint8_t* at, PixelWord word) const {

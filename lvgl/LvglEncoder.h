@@ -19,7 +19,6 @@ namespace quillark {
 // level formats' (format/Luma.h). Rows that never come stay zero.
 class LvglEncoder final : public RowSink {
  public:
-  // Refuses with EConversionRefused a dither the format's colours cannot take at that width.
   LvglEncoder(const LvglFormat& format, int width, int height, bool swapBytes, Dither dither);
 
   void TakeRow(int y, const uint32_t* colours, const uint8_t* alpha) override;

@@ -47,21 +47,25 @@ PictureKind KindOf(std::string_view path) {
   return PictureKind::Jpeg;
 }
 
-std::unique_ptr<TGraphic> LoadPicture(const std::string& path, Extent area,
-                                      const OpenOptions& options) {
-  std::unique_ptr<TGraphic> picture = NewReaderFor(path, area, options);
-  picture->LoadFromFile(path);
-  return picture;
-}
-
 DrawnPicture OpenPicture(const std::string& path, const OpenOptions& options) {
   auto surface = std::make_unique<TCanvas>();
   const std::unique_ptr<TGraphic> picture = NewReaderFor(path, TCanvas::kSize, options);
   picture->LoadFromFile(path);
-  AlphaPlane alpha;
-  surface->Draw(0, 0, *picture, options.opacities ? &alpha : nullptr);
-  return {picture->Width(), picture->Height(), std::move(surface), std::move(alpha),
-          picture->Warning()};
+  surface->Draw(0, 0, *picture);
+  return {picture->Width(), picture->Height(), std::move(surface), picture->Warning()};
+}
+
+Extent PictureSize(const std::string& path, const OpenOptions& options) {
+  const std::unique_ptr<TGraphic> picture = NewReaderFor(path, {1, 1}, options);
+  picture->LoadFromFile(path);
+  return {picture->Width(), picture->Height()};
+}
+
+std::unique_ptr<TGraphic> OpenForConversion(const std::string& path, Extent size,
+                                            const OpenOptions& options) {
+  std::unique_ptr<TGraphic> picture = NewReaderFor(path, size, options);
+  picture->LoadFromFile(path);
+  return picture;
 }
 
 }  // namespace quillark

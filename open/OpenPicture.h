@@ -17,21 +17,25 @@ enum class PictureKind { Bitmap, Jpeg, Png };
 PictureKind KindOf(std::string_view path);
 
 struct OpenOptions {
-  // What the transparent pixels of a picture are composited onto.
+  // What the transparent pixels of a picture are composited onto; kNoBackground keeps their
+  // colours as the file holds them.
   uint32_t background = kWhite;
-  // Whether to keep the opacities of what is drawn (for a mask); without them the alpha plane
-  // stays empty, as for a picture without transparency.
-  bool opacities = false;
 };
 
-// Reads the picture with the reader its name calls for and draws it on a fresh surface. All or
-// nothing: a failure raises the reader's error and leaves nothing behind.
+// Reads the picture with the reader its name calls for and draws its top-left part on a fresh
+// preview surface. All or nothing: a failure raises the reader's error and leaves nothing
+// behind.
 DrawnPicture OpenPicture(const std::string& path, const OpenOptions& options = {});
 
-// Loads the picture with the reader its name calls for, made for its top-left `area`, ready to
-// hand its rows over (TGraphic::ReadRows). The background kNoBackground keeps the colours of
-// transparent pixels as the file holds them. A failure raises the reader's error.
-std::unique_ptr<TGraphic> LoadPicture(const std::string& path, Extent area,
-                                      const OpenOptions& options = {});
+// The size the picture's header gives, read by the reader its name calls for, which decodes
+// no more than a pixel: a conversion can refuse the size before the reader takes the memory
+// or time the picture needs.
+Extent PictureSize(const std::string& path, const OpenOptions& options = {});
+
+// The picture read by the reader its name calls for, its header read, with `size` (the
+// picture's whole extent, from PictureSize) as the reader's area, so that ReadRows hands over
+// every row whole.
+std::unique_ptr<TGraphic> OpenForConversion(const std::string& path, Extent size,
+                                            const OpenOptions& options = {});
 
 }  // namespace quillark

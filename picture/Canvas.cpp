@@ -37,10 +37,4 @@ uint32_t TCanvas::ColourAt(int x, int y) const {
   return colours_[static_cast<size_t>(y) * kWidth + x];
 }
 
-void TCanvas::ReadRow(int y, int count, uint32_t* colours) const {
-  const int inside = y >= 0 && y < kHeight ? std::clamp(count, 0, kWidth) : 0;
-  if (inside > 0) std::copy_n(Row(y), inside, colours);
-  std::fill(colours + inside, colours + std::max(count, inside), kInvalidColour);
-}
-
 }  // namespace quillark

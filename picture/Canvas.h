@@ -5,20 +5,17 @@
 #include <vector>
 
 #include "picture/AlphaPlane.h"
-#include "picture/ColourSource.h"
 #include "picture/Graphic.h"
 #include "picture/Raster.h"
 
 namespace quillark {
 
-// The preview's drawing surface: true colour, 8 bits per channel, created all white.
-// It is tall enough for every picture a table can describe; the preview shows its
-// top-left 320 x 240.
-class TCanvas final : public ColourSource {
+// The preview's drawing surface: true colour, 8 bits per channel, created all white; a
+// picture is drawn on it from its top-left corner. The preview shows its top-left 320 x 240.
+class TCanvas final {
  public:
-  // The preview's width.
   static constexpr int kWidth = 320;
-  // Every row a table can hold.
+  // As tall as a classic table, deeper than the preview shows.
   static constexpr int kHeight = 255;
   static constexpr Extent kSize{kWidth, kHeight};
 
@@ -31,7 +28,6 @@ class TCanvas final : public ColourSource {
   void Draw(int x, int y, TGraphic& graphic, AlphaPlane* alpha = nullptr);
   // The colour at (x, y); kInvalidColour outside the surface.
   uint32_t ColourAt(int x, int y) const;
-  void ReadRow(int y, int count, uint32_t* colours) const override;
   // Row y of the surface, kWidth colours.
   const uint32_t* Row(int y) const { return &colours_[static_cast<size_t>(y) * kWidth]; }
 

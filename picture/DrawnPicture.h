@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "picture/AlphaPlane.h"
 #include "picture/Canvas.h"
 
 namespace quillark {
@@ -14,8 +13,6 @@ struct DrawnPicture {
   int width = 0;
   int height = 0;
   std::unique_ptr<TCanvas> surface;
-  // The opacity of the part drawn on the surface.
-  AlphaPlane alpha;
   // The reader's warning about the drawing; empty when it had none.
   std::string warning;
 };

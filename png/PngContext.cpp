@@ -2,76 +2,49 @@
 
 #include <spng.h>
 
-#include <algorithm>
-#include <cstring>
 #include <exception>
 #include <new>
 #include <string>
 #include <string_view>
 
+#include "png/ChunkSource.h"
 #include "png/DecodeBudget.h"
 #include "png/PngError.h"
 
 namespace quillark::png {
 
-// Feeds libspng's small reads from the file through a buffer, up to kMaxFileBytes.
+// libspng is C: an error of the file's reading must not leave through its frames, so it is
+// kept here and raised again once libspng has returned.
 class PngContext::Source {
  public:
-  explicit Source(TFileStream& stream) : stream_(stream), buffer_(new uint8_t[kBufferSize]) {
-    stream_.Seek(0);
-  }
+  explicit Source(TFileStream& stream) : chunks_(stream) {}
 
-  // libspng is C: an error of the file's reading must not leave through its frames, so it is
-  // kept here and raised again once libspng has returned.
   static int Read(spng_ctx*, void* user, void* destination, size_t length) {
     Source& source = *static_cast<Source*>(user);
     try {
-      return source.Fill(static_cast<uint8_t*>(destination), length);
+      switch (source.chunks_.Read(static_cast<uint8_t*>(destination), length)) {
+        case ChunkSource::Outcome::Done:
+          return 0;
+        case ChunkSource::Outcome::End:
+          return SPNG_IO_EOF;
+        case ChunkSource::Outcome::TooLong:
+          source.tooLong_ = true;
+          break;
+      }
     } catch (...) {
       source.readFailure_ = std::current_exception();
-      return SPNG_IO_ERROR;
     }
+    return SPNG_IO_ERROR;
   }
+  ChunkSource& Chunks() { return chunks_; }
   bool TooLong() const { return tooLong_; }
   // Raises the reading's error, if there was one.
   void RaiseReadFailure() const {
     if (readFailure_) std::rethrow_exception(readFailure_);
   }
-  // The first bytes of the file, up to `count`, before anything has been read.
-  std::string_view Start(size_t count) {
-    if (consumed_ == 0 && end_ == 0) end_ = stream_.Read(buffer_.get(), kBufferSize);
-    return {reinterpret_cast<const char*>(buffer_.get()), std::min(count, end_)};
-  }
 
  private:
-  static constexpr size_t kBufferSize = 64 * 1024;
-
-  int Fill(uint8_t* destination, size_t length) {
-    if (length > kMaxFileBytes - consumed_) {
-      tooLong_ = true;
-      return SPNG_IO_ERROR;
-    }
-    consumed_ += length;
-    while (length > 0) {
-      if (next_ == end_) {
-        next_ = 0;
-        end_ = stream_.Read(buffer_.get(), kBufferSize);
-        if (end_ == 0) return SPNG_IO_EOF;
-      }
-      const size_t part = std::min(length, end_ - next_);
-      std::memcpy(destination, buffer_.get() + next_, part);
-      destination += part;
-      next_ += part;
-      length -= part;
-    }
-    return 0;
-  }
-
-  TFileStream& stream_;
-  std::unique_ptr<uint8_t[]> buffer_;
-  size_t next_ = 0;
-  size_t end_ = 0;
-  uint64_t consumed_ = 0;
+  ChunkSource chunks_;
   bool tooLong_ = false;
   std::exception_ptr readFailure_;
 };
@@ -81,7 +54,7 @@ PngContext::PngContext(TFileStream& stream)
   if (!context_) throw std::bad_alloc();
   Check(spng_set_png_stream(context_.get(), Source::Read, source_.get()));
   Check(spng_set_image_limits(context_.get(), kMaxWidth, 0x7FFFFFFF));
-  Check(spng_set_chunk_limits(context_.get(), kMaxChunkBytes, kChunkCacheBytes));
+  source_->Chunks().SetLimit(kMaxFileBytes);
 }
 
 PngContext::~PngContext() = default;
@@ -95,7 +68,7 @@ void PngContext::Check(int error) const {
     case SPNG_IO_ERROR:
       source_->RaiseReadFailure();
       if (source_->TooLong()) {
-        throw EPNG("more than " + std::to_string(kMaxFileBytes >> 20) +
+        throw EPNG("more than " + std::to_string(source_->Chunks().Limit() >> 20) +
                    " MiB of the file read before the picture was complete");
       }
       break;
@@ -104,9 +77,9 @@ void PngContext::Check(int error) const {
       throw EPNG("invalid image width: 0, or more than " + std::to_string(kMaxWidth) + " pixels");
     case SPNG_EIDAT_TOO_SHORT:
       throw EPNG("the image data ends before the picture does");
-    case SPNG_ECHUNK_LIMITS:
-      throw EPNG("its text, colour profile and other ancillary chunks hold more than the " +
-                 std::to_string(kChunkCacheBytes >> 20) + " MiB this reader keeps");
+    case SPNG_EIDAT_STREAM:
+    case SPNG_EZLIB:
+      throw EPNG("the compressed image data is damaged");
     case SPNG_ECHUNK_POS:
       throw EPNG("invalid chunk position: a chunk out of place, or no image data");
     default:
@@ -119,7 +92,7 @@ PngHeader PngContext::ReadHeader() {
   // libspng reads the signature and the header at once and calls a short file cut short,
   // whatever it holds.
   constexpr std::string_view kSignature("\x89PNG\r\n\x1A\n", 8);
-  const std::string_view start = source_->Start(kSignature.size());
+  const std::string_view start = source_->Chunks().Start(kSignature.size());
   if (start.empty()) throw EPNG("the file is empty");
   if (!kSignature.starts_with(start)) throw EPNG("invalid signature: not a PNG file");
   spng_ihdr ihdr{};
@@ -163,6 +136,10 @@ bool PngContext::ReadScanline(std::vector<uint8_t>& samples, ScanlinePlace& plac
   if (error != SPNG_EOI) Check(error);
   place = {info.pass, info.row_num};
   return true;
+}
+
+void PngContext::LimitReading(uint64_t bytes) {
+  source_->Chunks().SetLimit(bytes);
 }
 
 void PngContext::ReadChunksAfterImage() {

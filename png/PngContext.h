@@ -17,9 +17,9 @@ struct ScanlinePlace {
   uint32_t row = 0;
 };
 
-// A libspng decoder reading a PNG file from its start, with bounds on the picture's width and
-// on the ancillary chunks it keeps. Every failure raises EPNG with the reason in words.
-// Calling order: ReadHeader, StartImage, ReadScanline..., ReadChunksAfterImage.
+// A libspng decoder reading a PNG file from its start through a ChunkSource, with bounds on the
+// picture's width and on the bytes read. Every failure raises EPNG with the reason in words.
+// Calling order: ReadHeader, LimitReading, StartImage, ReadScanline..., ReadChunksAfterImage.
 class PngContext {
  public:
   explicit PngContext(TFileStream& stream);
@@ -29,6 +29,8 @@ class PngContext {
 
   // Checks the signature and reads the header.
   PngHeader ReadHeader();
+  // Refuses the file once more than `bytes` of it would be read (kMaxFileBytes until then).
+  void LimitReading(uint64_t bytes);
   // Reads the chunks before the image data and readies the first scanline.
   PngColours StartImage();
   // Decodes the next scanline into `samples`, as the file stores them (16-bit samples with

@@ -1,9 +1,55 @@
 #include "png/PngImage.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #include "png/PngFormat.h"
 #include "png/VisiblePart.h"
 
 namespace quillark {
+namespace {
+
+// Keeps the rows it is handed as a raster of `width` columns.
+class RasterRows final : public RowSink {
+ public:
+  explicit RasterRows(Raster& raster) : raster_(raster) {}
+
+  void TakeRow(int y, const uint32_t* colours, const uint8_t* alpha) override {
+    const size_t start = static_cast<size_t>(y) * raster_.width;
+    std::copy_n(colours, raster_.width, &raster_.colours[start]);
+    if (alpha == nullptr) return;
+    raster_.alpha.resize(raster_.colours.size(), 255);
+    std::copy_n(alpha, raster_.width, &raster_.alpha[start]);
+  }
+
+ private:
+  Raster& raster_;
+};
+
+// Draws the rows it is handed into the target's top-left corner, clipped to it.
+class TargetRows final : public RowSink {
+ public:
+  TargetRows(const DrawingTarget& target, int columns, int rows)
+      : target_(target), columns_(columns), rows_(rows) {
+    if (target_.alpha != nullptr) *target_.alpha = {columns_, rows_, {}};
+  }
+
+  void TakeRow(int y, const uint32_t* colours, const uint8_t* alpha) override {
+    if (y >= rows_) return;
+    std::copy_n(colours, columns_, target_.colours + static_cast<ptrdiff_t>(y) * target_.stride);
+    if (alpha == nullptr || target_.alpha == nullptr) return;
+    std::vector<uint8_t>& values = target_.alpha->values;
+    values.resize(static_cast<size_t>(columns_) * rows_, 255);
+    std::copy_n(alpha, columns_, &values[static_cast<size_t>(y) * columns_]);
+  }
+
+ private:
+  const DrawingTarget& target_;
+  int columns_;
+  int rows_;
+};
+
+}  // namespace
 
 void TPngImage::LoadFromFile(const std::string& path) {
   auto stream = std::make_unique<TFileStream>(path);
@@ -14,19 +60,17 @@ void TPngImage::LoadFromFile(const std::string& path) {
   visible_.reset();
 }
 
+int TPngImage::VisibleSide(int side, int picture) {
+  return static_cast<int>(png::VisibleSide(side, static_cast<uint32_t>(picture)));
+}
+
 const Raster& TPngImage::Visible() {
   if (!visible_) {
     if (!stream_) return visible_.emplace();
-    const auto visible = [](int side, int picture) {
-      return static_cast<int>(png::VisibleSide(side, static_cast<uint32_t>(picture)));
-    };
-    Raster raster{visible(Area().width, width_), visible(Area().height, height_), {}};
+    Raster raster{VisibleSide(Area().width, width_), VisibleSide(Area().height, height_), {}};
     raster.colours.assign(static_cast<size_t>(raster.width) * raster.height, background_);
-    AlphaPlane alpha;
-    png::DecodeVisiblePart(
-        *stream_, Area(), background_,
-        {raster.colours.data(), raster.width, raster.width, raster.height, 0, 0, &alpha});
-    raster.alpha = std::move(alpha.values);
+    RasterRows rows(raster);
+    png::ReadVisibleRows(*stream_, Area(), background_, rows);
     visible_ = std::move(raster);
   }
   return *visible_;
@@ -39,7 +83,14 @@ void TPngImage::DrawInto(const DrawingTarget& target) {
     TGraphic::DrawInto(target);
     return;
   }
-  png::DecodeVisiblePart(*stream_, Area(), background_, target);
+  TargetRows rows(target, std::min(VisibleSide(Area().width, width_), target.width),
+                  std::min(VisibleSide(Area().height, height_), target.height));
+  png::ReadVisibleRows(*stream_, Area(), background_, rows);
+}
+
+void TPngImage::ReadRows(RowSink& sink) {
+  if (!stream_) return;
+  png::ReadVisibleRows(*stream_, Area(), background_, sink);
 }
 
 }  // namespace quillark

@@ -11,9 +11,10 @@
 
 namespace quillark {
 
-// A PNG picture. Loading reads its header and keeps the file open; the pixels are decoded the
-// first time they are asked for, only those within the reader's area kept, each composited
-// onto the background. Every failure of the file raises EPNG.
+// A PNG picture. Loading reads its header and keeps the file open; the pixels are decoded when
+// they are asked for, only those within the reader's area, each composited onto the
+// background: row by row for ReadRows and DrawInto, kept for Visible. Every failure of the
+// file raises EPNG.
 class TPngImage final : public TGraphic {
  public:
   explicit TPngImage(Extent area, uint32_t background = kWhite)
@@ -28,8 +29,13 @@ class TPngImage final : public TGraphic {
   // A failed decode leaves the picture loaded and undecoded: it fails again next time.
   const Raster& Visible() override;
   void DrawInto(const DrawingTarget& target) override;
+  // Decodes the file again from its start each time.
+  void ReadRows(RowSink& sink) override;
 
  private:
+  // How many of a picture's `picture` columns (or rows) an area's side of `side` shows.
+  static int VisibleSide(int side, int picture);
+
   uint32_t background_;
   std::unique_ptr<TFileStream> stream_;
   int width_ = 0;

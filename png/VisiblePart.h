@@ -4,7 +4,7 @@
 
 #include "io/FileStream.h"
 #include "picture/Graphic.h"
-#include "picture/Raster.h"
+#include "picture/RowSink.h"
 #include "png/PngFormat.h"
 
 namespace quillark::png {
@@ -14,11 +14,11 @@ namespace quillark::png {
 PngHeader ReadDecodableHeader(TFileStream& stream, Extent area);
 
 // Decodes the part of the PNG file within `area` at its top-left, composited onto
-// `background`, into the target's top-left (whose first column and row must be 0), clipped to
-// it, with its alpha when the picture has transparency. A picture whose every pass fits the
-// budget is read to its end, so that any damage is found; of a larger one only the rows down to
-// the area's bottom are read. Raises EPNG.
-void DecodeVisiblePart(TFileStream& stream, Extent area, uint32_t background,
-                       const DrawingTarget& target);
+// `background`, and hands its rows to the sink from the top, with their alpha when the picture
+// has transparency. Rows go as they are decoded, one held at a time; an interlaced picture's
+// visible part is held until its last pass. A picture whose every pass fits the budget is read
+// to its end, so that any damage is found; of a larger one only the rows down to the area's
+// bottom are read. Raises EPNG, possibly after some rows.
+void ReadVisibleRows(TFileStream& stream, Extent area, uint32_t background, RowSink& sink);
 
 }  // namespace quillark::png

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
+#include "table/PixelRows.h"
 #include "table/PixelWord.h"
 #include "table/RunLengthEncoder.h"
-#include "table/SamplePreview.h"
 
 namespace quillark {
 

@@ -2,14 +2,38 @@
 
 #include <cstdint>
 
-#include "format/Dither.h"
-#include "picture/ColourSource.h"
+#include "picture/RowSink.h"
+#include "table/BodyWriter.h"
+#include "table/TableWalk.h"
 
 namespace quillark {
 
-// The length in words, size word included, of the compressed table of the width x height
-// picture at the surface's top-left corner, dithered as asked; nothing is written. Sides from
-// 1 to kMaxTableSide.
-uint32_t CompressedLength(const ColourSource& surface, int width, int height, Dither dither);
+// Counts the words of the compressed, undithered body of a width x height picture's table
+// from its rows as they pass (TableWalk); nothing is written.
+class CompressedLength final : public RowSink {
+ public:
+  CompressedLength(int width, int height, int columns)
+      : body_(sink_, /*compressed=*/true, /*swapBytes=*/false),
+        walk_(width, height, columns, Dither::None, body_) {}
+
+  void TakeRow(int y, const uint32_t* colours, const uint8_t* alpha) override {
+    walk_.TakeRow(y, colours, alpha);
+  }
+  // The body's length in words, once the rows have passed.
+  uint32_t BodyWords() {
+    walk_.Finish();
+    return body_.Finish();
+  }
+
+ private:
+  // Takes the words and forgets them: the body writer counts them.
+  struct NoSink {
+    void WriteWord(PixelWord) {}
+  };
+
+  NoSink sink_;
+  BodyWriter<NoSink> body_;
+  TableWalk walk_;
+};
 
 }  // namespace quillark

@@ -1,24 +1,25 @@
 #include "table/ConvertPicture.h"
 
+#include <algorithm>
 #include <optional>
 
+#include "format/LevelPacker.h"
 #include "io/Path.h"
+#include "picture/Colour.h"
+#include "picture/RowTee.h"
 #include "table/ArrayName.h"
 #include "table/BodyWriter.h"
+#include "table/ByteArrayWriter.h"
+#include "table/CompressedLength.h"
+#include "table/MaskRows.h"
 #include "table/MaskWriter.h"
-#include "table/SamplePreview.h"
 #include "table/TableHeader.h"
+#include "table/TableLayout.h"
+#include "table/TableWalk.h"
 #include "table/TableWriter.h"
 
 namespace quillark {
 namespace {
-
-void CheckSize(int width, int height) {
-  if (width >= 1 && width <= kMaxTableSide && height >= 1 && height <= kMaxTableSide) return;
-  throw EConversionRefused("Cannot convert a picture of " + std::to_string(width) + "x" +
-                           std::to_string(height) + " px: a table holds 1 to " +
-                           std::to_string(kMaxTableSide) + " pixels in each direction");
-}
 
 void CheckStandardOutputIsNotThePicture(const std::string& picturePath) {
   const std::optional<FileId> output = StandardOutputId();
@@ -58,12 +59,114 @@ class CopyingWriter {
   std::vector<PixelWord>& words_;
 };
 
+// What a conversion does with the rows of one pass besides writing the table.
+struct AlongsideTable {
+  std::optional<MaskRows> mask;
+  std::optional<CompressedLength> undithered;
+};
+
+// Writes the table's body from the picture's rows, each one also handed to what goes
+// alongside, and returns the body's length in words.
 template <WordSink Sink>
-uint32_t WriteBody(const ColourSource& surface, const ConversionRequest& request, Sink& out) {
+uint32_t WriteBody(TGraphic& picture, const ConversionRequest& request, int columns, Sink& out,
+                   AlongsideTable& alongside) {
   BodyWriter<Sink> body(out, request.compressed, request.swapBytes);
-  SamplePreview(surface, request.width, request.height, request.dither, body);
+  TableWalk walk(request.width, request.height, columns, request.dither, body);
+  RowTee rows{&walk, alongside.mask ? &*alongside.mask : nullptr,
+              alongside.undithered ? &*alongside.undithered : nullptr};
+  picture.ReadRows(rows);
+  walk.Finish();
   return body.Finish();
 }
+
+// Refuses what no conversion of the request may write (see ConvertPicture) and returns the
+// header's path, empty when there is none.
+std::string CheckRequest(const ConversionRequest& request) {
+  CheckTableSize(request.width, request.height);
+  CheckArrayName(request.arrayName);
+  if (request.outputPath == "-") {
+    CheckStandardOutputIsNotThePicture(request.picturePath);
+  } else {
+    CheckNotOverwriting("table", request.outputPath, "picture", request.picturePath);
+  }
+  const std::string headerPath = request.header ? HeaderPath(request.outputPath) : "";
+  if (request.header) CheckHeader(request, headerPath);
+  return headerPath;
+}
+
+void AssignOutput(TextFile& file, const ConversionRequest& request) {
+  if (request.outputPath == "-") {
+    file.AssignStandardOutput();
+  } else {
+    file.Assign(request.outputPath);
+  }
+}
+
+// Finishes the table's file and, when asked, writes its header; then commits both.
+void FinishWithHeader(TextFile& file, const std::string& headerPath, const TableFacts& facts) {
+  file.Finish();
+  if (!headerPath.empty()) {
+    // The header needs the table's length, so it is written second; the table stays out of
+    // sight until the header is in place, and goes if the header fails.
+    try {
+      TextFile headerFile;
+      headerFile.Assign(headerPath);
+      WriteTableHeader(headerFile, facts);
+      headerFile.Commit();
+    } catch (...) {
+      file.Abandon();
+      throw;
+    }
+  }
+  file.Commit();
+}
+
+// Hands on the rows a reader hands over as rows `width` colours wide, `height` of them: what
+// the reader leaves out (columns past its rows' `columns`, rows it never hands over) reads as
+// kInvalidColour, which is white.
+class WhiteFilledRows final : public RowSink {
+ public:
+  WhiteFilledRows(int width, int height, int columns, RowSink& out)
+      : height_(height),
+        columns_(std::clamp(columns, 0, width)),
+        out_(out),
+        row_(static_cast<size_t>(width), kInvalidColour) {}
+
+  void TakeRow(int y, const uint32_t* colours, const uint8_t*) override {
+    FillUpTo(std::min(y, height_));
+    if (next_ >= height_) return;
+    std::copy_n(colours, columns_, row_.begin());
+    out_.TakeRow(next_++, row_.data(), nullptr);
+  }
+  void Finish() { FillUpTo(height_); }
+
+ private:
+  void FillUpTo(int rows) {
+    std::fill(row_.begin(), row_.end(), kInvalidColour);
+    while (next_ < rows)
+      out_.TakeRow(next_++, row_.data(), nullptr);
+  }
+
+  int height_;
+  int columns_;
+  RowSink& out_;
+  std::vector<uint32_t> row_;
+  int next_ = 0;  // the row to hand on next
+};
+
+// Hands the bytes to the writer and keeps a copy.
+class CopyingBytes final : public ByteSink {
+ public:
+  CopyingBytes(ByteSink& out, std::vector<uint8_t>* copy) : out_(out), copy_(copy) {}
+  void TakeBytes(const uint8_t* bytes, size_t count) override {
+    out_.TakeBytes(bytes, count);
+    if (copy_ != nullptr) copy_->insert(copy_->end(), bytes, bytes + count);
+  }
+
+ private:
+  ByteSink& out_;
+  std::vector<uint8_t>* copy_;
+};
 
 }  // namespace
 
@@ -75,55 +178,84 @@ void CheckNotOverwriting(const std::string& what, const std::string& path,
   }
 }
 
-uint32_t ConvertPicture(const ColourSource& surface, TextFile& file,
-                        const ConversionRequest& request, std::vector<PixelWord>* words,
-                        const AlphaPlane& alpha) {
-  CheckSize(request.width, request.height);
-  CheckArrayName(request.arrayName);
-  if (request.outputPath == "-") {
-    CheckStandardOutputIsNotThePicture(request.picturePath);
-  } else {
-    CheckNotOverwriting("table", request.outputPath, "picture", request.picturePath);
-  }
-  const std::string headerPath = request.header ? HeaderPath(request.outputPath) : "";
-  if (request.header) CheckHeader(request, headerPath);
-
-  if (request.outputPath == "-") {
-    file.AssignStandardOutput();
-  } else {
-    file.Assign(request.outputPath);
-  }
-  TableWriter writer(file);
-  writer.OpenTable(FileName(headerPath), request.arrayName, request.compressed, request.width,
-                   request.height);
-  uint32_t sizeCounter = 1;
-  if (words != nullptr) {
-    words->assign(1, static_cast<PixelWord>(request.width << 8 | request.height));
-    CopyingWriter copy(writer, *words);
-    sizeCounter += WriteBody(surface, request, copy);
-  } else {
-    sizeCounter += WriteBody(surface, request, writer);
-  }
-  writer.CloseTable();
-  if (request.mask) WriteMask(file, request.arrayName, request.width, request.height, alpha);
-  file.Finish();
-  if (request.header) {
-    // The header needs the table's length, so it is written second; the table stays out of
-    // sight until the header is in place, and goes if the header fails.
-    try {
-      TextFile headerFile;
-      headerFile.Assign(headerPath);
-      WriteTableHeader(headerFile, {FileName(request.picturePath), request.arrayName, request.width,
-                                    request.height, sizeCounter, request.compressed,
-                                    request.swapBytes, request.mask});
-      headerFile.Commit();
-    } catch (...) {
-      file.Abandon();
-      throw;
+uint32_t ConvertPicture(TGraphic& picture, TextFile& file, const ConversionRequest& request,
+                        std::vector<PixelWord>* words, uint32_t* undithered) {
+  const std::string headerPath = CheckRequest(request);
+  AssignOutput(file, request);
+  // The rows the reader hands over, as wide as its area lets them be.
+  const int columns = std::min(picture.Width(), request.width);
+  AlongsideTable alongside;
+  if (request.mask) alongside.mask.emplace(request.width, request.height, columns);
+  if (undithered != nullptr) alongside.undithered.emplace(request.width, request.height, columns);
+  const TableLayout layout(request.width, request.height, request.compressed, request.swapBytes,
+                           request.extended);
+  const uint32_t headerWords = static_cast<uint32_t>(layout.HeaderWords());
+  uint32_t sizeCounter = headerWords;
+  try {
+    TableWriter writer(file);
+    writer.OpenTable(FileName(headerPath), request.arrayName, layout);
+    if (words != nullptr) {
+      words->assign(layout.Header().begin(), layout.Header().end());
+      CopyingWriter copy(writer, *words);
+      sizeCounter += WriteBody(picture, request, columns, copy, alongside);
+    } else {
+      sizeCounter += WriteBody(picture, request, columns, writer, alongside);
     }
+    writer.CloseTable();
+    if (alongside.mask) WriteMask(file, request.arrayName, alongside.mask->Bytes());
+  } catch (...) {
+    // A reader's failure halfway leaves no half-written table.
+    file.Abandon();
+    throw;
   }
-  file.Commit();
+  if (undithered != nullptr) {
+    *undithered = headerWords + alongside.undithered->BodyWords();
+  }
+  FinishWithHeader(
+      file, headerPath,
+      {FileName(request.picturePath), request.arrayName, request.width, request.height, sizeCounter,
+       request.compressed, request.swapBytes, request.mask, layout.HeaderWords()});
   return sizeCounter;
+}
+
+size_t ConvertLevelPicture(TGraphic& picture, TextFile& file, const ConversionRequest& request,
+                           std::vector<uint8_t>* bytes) {
+  const LevelFormat& format = *request.format;
+  const std::string headerPath = CheckRequest(request);
+  AssignOutput(file, request);
+  const int columns = std::min(picture.Width(), request.width);
+  std::optional<MaskRows> mask;
+  if (request.mask) mask.emplace(request.width, request.height, columns);
+  if (bytes != nullptr) bytes->clear();
+  size_t length = 0;
+  try {
+    file.Rewrite();
+    if (!headerPath.empty())
+      file.WriteLine("#include \"" + std::string(FileName(headerPath)) + "\"");
+    ByteArrayWriter writer(file, request.arrayName,
+                           std::string(format.name) + ": " + std::string(format.summary) + ", " +
+                               std::to_string(request.width) + "x" +
+                               std::to_string(request.height) + " px");
+    CopyingBytes out(writer, bytes);
+    LevelPacker packer(format, {request.dither, request.threshold, request.invert}, request.width,
+                       out);
+    WhiteFilledRows levels(request.width, request.height, columns, packer);
+    RowTee rows{&levels, mask ? &*mask : nullptr};
+    picture.ReadRows(rows);
+    levels.Finish();
+    length = packer.Finish();
+    writer.Close();
+    if (mask) WriteMask(file, request.arrayName, mask->Bytes());
+  } catch (...) {
+    file.Abandon();
+    throw;
+  }
+  TableFacts facts{FileName(request.picturePath), request.arrayName, request.width, request.height};
+  facts.mask = request.mask;
+  facts.format = &format;
+  facts.bytes = length;
+  FinishWithHeader(file, headerPath, facts);
+  return length;
 }
 
 }  // namespace quillark

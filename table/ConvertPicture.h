@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "format/Dither.h"
+#include "format/LevelFormat.h"
 #include "io/TextFile.h"
-#include "picture/AlphaPlane.h"
-#include "picture/ColourSource.h"
+#include "picture/Graphic.h"
 #include "table/ConversionRefused.h"
 #include "table/PixelWord.h"
 
@@ -18,13 +18,23 @@ struct ConversionRequest {
   std::string outputPath;  // "-" for standard output
   std::string arrayName;
   bool compressed = true;
+  // The table's size, that of the picture as its header gave it (TableWalk says how rows the
+  // reader hands over otherwise are fitted to it).
   int width = 0;
   int height = 0;
   bool header = false;  // a header beside the table (HeaderPath), which the table includes
-  // Pixel words with their bytes exchanged; the size word and the run counts stay as they are.
+  // Pixel words with their bytes exchanged; the header words and the run counts stay as they are.
   bool swapBytes = false;
   bool mask = false;  // the mask array after the table, in the same file; the header declares it
   Dither dither = Dither::None;
+  // The extended header whatever the size; a side above 255 pixels always has it.
+  bool extended = false;
+  // Null for a table of RGB565 words. Else the level format of the byte array that
+  // ConvertLevelPicture writes, its levels chosen with `dither`, `threshold` and `invert`
+  // (LevelQuantiser.h); `compressed`, `swapBytes` and `extended` do not count for it.
+  const LevelFormat* format = nullptr;
+  int threshold = 128;
+  bool invert = false;
 };
 
 // Refuses with EConversionRefused to write the `what` (table, header, ...) at `path` over the
@@ -32,15 +42,23 @@ struct ConversionRequest {
 void CheckNotOverwriting(const std::string& what, const std::string& path,
                          const std::string& otherWhat, const std::string& otherPath);
 
-// Converts the picture drawn at the surface's top-left corner into a table file, and its
-// header when asked, and returns the table's length in words, size word included. Refuses
-// before writing anything when the picture does not fit a table, the array name does not
-// compile, an output is the picture itself (standard output included) or a header cannot be
-// written for it; a failure while writing leaves the earlier files of those names as they
-// were. When `words` is given it receives the table's words as written, size word first. The mask,
-// when asked for, comes from `alpha` (an empty plane: every pixel opaque).
-uint32_t ConvertPicture(const ColourSource& surface, TextFile& file,
-                        const ConversionRequest& request, std::vector<PixelWord>* words = nullptr,
-                        const AlphaPlane& alpha = {});
+// Converts the picture into a table file, and its header when asked, reading its rows once
+// through its reader (whose area must hold the table's size) as the table is written, and
+// returns the table's length in words, header included. Refuses before writing anything when
+// the picture does not fit a table (CheckTableSize), the array name does not compile, an
+// output is the picture itself (standard output included) or a header cannot be written for
+// it; a failure while reading or writing leaves the earlier files of those names as they
+// were. When `words` is given it receives the table's words as written, size word first.
+// When `undithered` is given it receives, counted in the same pass, the length the table
+// would have compressed without dithering.
+uint32_t ConvertPicture(TGraphic& picture, TextFile& file, const ConversionRequest& request,
+                        std::vector<PixelWord>* words = nullptr, uint32_t* undithered = nullptr);
+
+// The same for a level table (request.format): "const uint8_t NAME[] PROGMEM", the format and
+// size in its comment, the bytes in the table's style, and its header's facts; returns its
+// length in bytes. Pixels the reader does not hand over are white. When `bytes` is given it
+// receives the table's bytes.
+size_t ConvertLevelPicture(TGraphic& picture, TextFile& file, const ConversionRequest& request,
+                           std::vector<uint8_t>* bytes = nullptr);
 
 }  // namespace quillark

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 
 #include "format/DiffusionShare.h"
 #include "picture/Colour.h"
@@ -76,18 +75,21 @@ inline unsigned Diffuse(const Steps& steps, int carried, int& ahead, int* below,
 
 }  // namespace
 
-ErrorDiffusion::ErrorDiffusion(int width) : width_(width) {}
+ErrorDiffusion::ErrorDiffusion(int width)
+    : width_(width), errors_(static_cast<size_t>(6) * (width + 2)) {}
 
 void ErrorDiffusion::PackRow(const uint32_t* colours, PixelWord* words) {
   const bool leftToRight = row_ % 2 == 0;
   const int step = leftToRight ? 1 : -1;
   // Column x's entry is at x + 1.
-  Errors* const here = errors_[row_ & 1];
-  Errors* const below = errors_[(row_ + 1) & 1];
+  int* const here[3] = {Errors(row_, 0), Errors(row_, 1), Errors(row_, 2)};
+  int* const below[3] = {Errors(row_ + 1, 0), Errors(row_ + 1, 1), Errors(row_ + 1, 2)};
   // What each channel leaves the next pixel in the row; past the row's end it is dropped.
   int red = 0, green = 0, blue = 0;
-  int x = leftToRight ? 0 : width_ - 1;
-  for (int i = 0; i < width_; ++i, x += step) {
+  // In a local: the stores to the error rows could otherwise be taken to change it.
+  const int width = width_;
+  int x = leftToRight ? 0 : width - 1;
+  for (int i = 0; i < width; ++i, x += step) {
     const uint32_t colour = colours[x];
     const unsigned r =
         Diffuse(kRedBlueSteps, RedOf(colour) + here[0][x + 1], red, below[0] + x + 1, step);
@@ -98,7 +100,7 @@ void ErrorDiffusion::PackRow(const uint32_t* colours, PixelWord* words) {
     words[x] = static_cast<PixelWord>(r << 11 | g << 5 | b);
   }
   // This row's errors are spent; its entries take the errors of the row after the next.
-  std::memset(here, 0, sizeof errors_[0]);
+  std::fill_n(here[0], 3 * (width + 2), 0);
   ++row_;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "table/PixelWord.h"
-#include "table/SamplePreview.h"
 
 namespace quillark {
 
@@ -31,13 +32,16 @@ class ErrorDiffusion {
   void PackRow(const uint32_t* colours, PixelWord* words);
 
  private:
-  // One row's carried errors of one channel, with a spare entry at each end for the shares
-  // that fall beside the picture.
-  using Errors = int[kMaxTableSide + 2];
+  // The carried errors of row `row` (this row or the next, alternately) for a channel (red,
+  // green, blue): width + 2 entries, with a spare one at each end for the shares that fall
+  // beside the picture.
+  int* Errors(int row, int channel) {
+    return &errors_[static_cast<size_t>((row & 1) * 3 + channel) * (width_ + 2)];
+  }
 
   int width_;
   int row_ = 0;
-  Errors errors_[2][3] = {};  // [this row, next row alternately][red, green, blue]
+  std::vector<int> errors_;
 };
 
 }  // namespace quillark

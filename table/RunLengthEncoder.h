@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "table/PixelWord.h"
+#include "table/TableLayout.h"
 
 namespace quillark {
 
@@ -14,8 +15,9 @@ concept WordSink = requires(Sink& sink, PixelWord word) {
 };
 
 // Writes pixels as a run-length stream: a pixel that differs from the next is written once; a
-// stretch of n >= 2 equal pixels v is written v, v, n. The pixels come in pieces (a table's
-// rows); runs go on from one piece to the next.
+// stretch of n >= 2 equal pixels v is written v, v, n. A stretch longer than kMaxRunLength is
+// written as runs of kMaxRunLength and then the rest, a rest of one pixel as a single v. The
+// pixels come in pieces (a table's rows); runs go on from one piece to the next.
 template <WordSink Sink>
 class RunLengthEncoder {
  public:
@@ -48,15 +50,23 @@ class RunLengthEncoder {
 
  private:
   void EndRun() {
-    out_.WriteWord(colour_);
+    while (length_ > kMaxRunLength) {
+      WriteRun(kMaxRunLength);
+      length_ -= kMaxRunLength;
+    }
     if (length_ == 1) {
-      written_ += 1;
-    } else {
       out_.WriteWord(colour_);
-      out_.WriteWord(static_cast<PixelWord>(length_));
-      written_ += 3;
+      written_ += 1;
+    } else if (length_ > 1) {
+      WriteRun(length_);
     }
     length_ = 0;
+  }
+  void WriteRun(uint32_t length) {
+    out_.WriteWord(colour_);
+    out_.WriteWord(colour_);
+    out_.WriteWord(static_cast<PixelWord>(length));
+    written_ += 3;
   }
 
   Sink& out_;

@@ -8,6 +8,7 @@
 #include "table/ArrayName.h"
 #include "table/ConversionRefused.h"
 #include "table/PictureNames.h"
+#include "table/TableLayout.h"
 
 namespace quillark {
 namespace {
@@ -34,15 +35,25 @@ std::string Printable(std::string_view name) {
 
 // The include guard, after the array's name in capitals.
 constexpr std::string_view kGuardSuffix = "_H";
-// The macros of the tables' facts, after the array's name in capitals, in the header's order:
-// an RGB565 table's, then a level table's.
-constexpr std::array<std::string_view, 6> kWordFactSuffixes{"_WIDTH",      "_HEIGHT",  "_WORDS",
-                                                            "_COMPRESSED", "_SWAPPED", "_FORMAT"};
-constexpr std::array<std::string_view, 5> kLevelFactSuffixes{"_WIDTH", "_HEIGHT", "_BYTES",
-                                                             "_STRIDE", "_FORMAT"};
-// The firmware's name and value of the RGB565 words' format (firmware/quillark_table.h).
-constexpr std::string_view kRgb565Macro = "QUILLARK_FORMAT_RGB565";
-constexpr int kRgb565Id = 1;
+// The macros of the table's facts, after the array's name in capitals, in the header's order.
+enum Fact { kWidth, kHeight, kWords, kCompressed, kSwapped, kFirstPixel, kFormat, kFacts };
+constexpr std::array<std::string_view, kFacts> kFactSuffixes{
+    "_WIDTH", "_HEIGHT", "_WORDS", "_COMPRESSED", "_SWAPPED", "_FIRST_PIXEL", "_FORMAT"};
+// Those of a level table's, in its header's order.
+enum LevelFact { kLevelWidth, kLevelHeight, kBytes, kStride, kLevelFormat, kLevelFacts };
+constexpr std::array<std::string_view, kLevelFacts> kLevelFactSuffixes{
+    "_WIDTH", "_HEIGHT", "_BYTES", "_STRIDE", "_FORMAT"};
+
+// The pixel format's name in the firmware header, with the value of its format word there.
+constexpr std::string_view kRgb565FormatName = "QUILLARK_FORMAT_RGB565";
+
+std::string Hex(PixelWord word) {
+  constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string text = "0x";
+  for (int shift = 12; shift >= 0; shift -= 4)
+    text += kDigits[word >> shift & 0xF];
+  return text;
+}
 
 // The integer widths of <limits.h> since C23, which glibc also defines for C++ and GNU C.
 constexpr std::array<std::string_view, 12> kLimitsWidths{
@@ -64,7 +75,7 @@ void CheckHeaderMacros(std::string_view arrayName) {
     }
   };
   check(kGuardSuffix);
-  for (const std::string_view suffix : kWordFactSuffixes)
+  for (const std::string_view suffix : kFactSuffixes)
     check(suffix);
   for (const std::string_view suffix : kLevelFactSuffixes)
     check(suffix);
@@ -87,21 +98,24 @@ bool CanInclude(std::string_view fileName) {
 void WriteTableHeader(TextFile& file, const TableFacts& facts) {
   const std::string macro = Capitals(facts.arrayName);
   const LevelFormat* const format = facts.format;
-  const std::string_view formatMacro = format != nullptr ? format->macro : kRgb565Macro;
+  const std::string formatName(format != nullptr ? format->macro : kRgb565FormatName);
+  const std::string formatValue =
+      Hex(format != nullptr ? static_cast<PixelWord>(format->id) : kFormatRgb565);
   std::vector<std::pair<std::string_view, std::string>> values;
   if (format == nullptr) {
-    values = {{kWordFactSuffixes[0], std::to_string(facts.width)},
-              {kWordFactSuffixes[1], std::to_string(facts.height)},
-              {kWordFactSuffixes[2], std::to_string(facts.words)},
-              {kWordFactSuffixes[3], facts.compressed ? "1" : "0"},
-              {kWordFactSuffixes[4], facts.swapBytes ? "1" : "0"},
-              {kWordFactSuffixes[5], std::string(formatMacro)}};
+    values = {{kFactSuffixes[kWidth], std::to_string(facts.width)},
+              {kFactSuffixes[kHeight], std::to_string(facts.height)},
+              {kFactSuffixes[kWords], std::to_string(facts.words)},
+              {kFactSuffixes[kCompressed], std::to_string(facts.compressed)},
+              {kFactSuffixes[kSwapped], std::to_string(facts.swapBytes)},
+              {kFactSuffixes[kFirstPixel], std::to_string(facts.firstPixel)},
+              {kFactSuffixes[kFormat], formatName}};
   } else {
-    values = {{kLevelFactSuffixes[0], std::to_string(facts.width)},
-              {kLevelFactSuffixes[1], std::to_string(facts.height)},
-              {kLevelFactSuffixes[2], std::to_string(facts.bytes)},
-              {kLevelFactSuffixes[3], std::to_string(format->GroupBytes(facts.width))},
-              {kLevelFactSuffixes[4], std::string(formatMacro)}};
+    values = {{kLevelFactSuffixes[kLevelWidth], std::to_string(facts.width)},
+              {kLevelFactSuffixes[kLevelHeight], std::to_string(facts.height)},
+              {kLevelFactSuffixes[kBytes], std::to_string(facts.bytes)},
+              {kLevelFactSuffixes[kStride], std::to_string(format->GroupBytes(facts.width))},
+              {kLevelFactSuffixes[kLevelFormat], formatName}};
   }
 
   file.Rewrite();
@@ -119,9 +133,10 @@ void WriteTableHeader(TextFile& file, const TableFacts& facts) {
   file.WriteLine("#ifndef PROGMEM");
   file.WriteLine("#define PROGMEM");
   file.WriteLine("#endif");
-  // As the firmware header defines it; the same definition twice is no error.
-  file.WriteLine("#define " + std::string(formatMacro) + " " +
-                 std::to_string(format != nullptr ? format->id : kRgb565Id));
+  // As quillark_table.h defines it, so that the table needs no other header.
+  file.WriteLine("#ifndef " + formatName);
+  file.WriteLine("#define " + formatName + " " + formatValue);
+  file.WriteLine("#endif");
   file.WriteLine();
   for (const auto& [suffix, value] : values)
     file.WriteLine("#define " + macro + std::string(suffix) + " " + value);
@@ -133,7 +148,7 @@ void WriteTableHeader(TextFile& file, const TableFacts& facts) {
   file.WriteLine("#endif");
   file.Write(format != nullptr ? "extern const uint8_t " : "extern const uint16_t ");
   file.Write(facts.arrayName);
-  file.WriteLine("[" + macro + (format != nullptr ? "_BYTES" : "_WORDS") + "] PROGMEM;");
+  file.WriteLine("[" + macro + std::string(format != nullptr ? "_BYTES" : "_WORDS") + "] PROGMEM;");
   if (facts.mask) {
     file.Write("extern const uint8_t ");
     file.Write(MaskArrayName(facts.arrayName));

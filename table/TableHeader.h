@@ -15,12 +15,13 @@ struct TableFacts {
   std::string_view arrayName;
   int width = 0;
   int height = 0;
-  uint32_t words = 0;  // the table's length, size word included
+  uint32_t words = 0;  // the table's length, header words included
   bool compressed = true;
   bool swapBytes = false;
-  bool mask = false;  // the table's file also defines the mask array
+  bool mask = false;   // the table's file also defines the mask array
+  int firstPixel = 1;  // the index of the first pixel word: the length of the table's header
   // Null for a table of RGB565 words; else the level format of an array of `bytes` bytes, for
-  // which `words`, `compressed` and `swapBytes` do not count.
+  // which `words`, `compressed`, `swapBytes` and `firstPixel` do not count.
   const LevelFormat* format = nullptr;
   size_t bytes = 0;
 };
@@ -38,8 +39,9 @@ bool CanInclude(std::string_view fileName);
 void CheckHeaderMacros(std::string_view arrayName);
 
 // Creates the header and writes it with CR LF line ends: an include guard, the table's size,
-// length and kind as macros (NAME_FORMAT one of the firmware's QUILLARK_FORMAT_* values, which
-// the header defines too, so that it stands on its own), and the declarations of its arrays. Leaves
+// length, kind, first pixel word and pixel format as macros (a level table's size, bytes,
+// stride and format), the format as the firmware header's QUILLARK_FORMAT_... name, defined
+// here too when that header is not included first, and the declarations of its arrays. Leaves
 // the file finished but not committed, so that it can appear together with its table.
 void WriteTableHeader(TextFile& file, const TableFacts& facts);
 

@@ -1,9 +1,23 @@
 #include "table/TableWriter.h"
 
+#include <span>
+#include <string>
+
 namespace quillark {
 
-void TableWriter::OpenTable(std::string_view header, std::string_view arrayName, bool compressed,
-                            int width, int height) {
+namespace {
+
+std::string FormatComment(const TableLayout& layout) {
+  std::string comment = "  //Format: RGB565, ";
+  comment += layout.Compressed() ? "compressed" : "plain";
+  if (layout.Swapped()) comment += ", swapped";
+  return comment;
+}
+
+}  // namespace
+
+void TableWriter::OpenTable(std::string_view header, std::string_view arrayName,
+                            const TableLayout& layout) {
   file_.Rewrite();
   if (!header.empty()) {
     file_.Write("#include \"");
@@ -13,14 +27,27 @@ void TableWriter::OpenTable(std::string_view header, std::string_view arrayName,
   file_.Write("const uint16_t ");
   file_.Write(arrayName);
   file_.Write("[] PROGMEM =");
-  file_.WriteLine(compressed ? "  //Compressed picture" : "  //Uncompressed picture");
+  file_.WriteLine(layout.Compressed() ? "  //Compressed picture" : "  //Uncompressed picture");
   file_.WriteLine("{");
-  char sizeWord[kWordLength - 1];
-  FormatWord(static_cast<PixelWord>(width << 8 | height), sizeWord);
-  file_.Write({sizeWord, sizeof sizeWord});
-  file_.WriteLine(",  //Width (MSB)& Height (LSB)");
+  const std::span<const PixelWord> words = layout.Header();
+  if (layout.Extended()) {
+    WriteHeaderWord(words[0], "  //Extended header: format, width, height");
+    WriteHeaderWord(words[1], FormatComment(layout));
+    WriteHeaderWord(words[2], "  //Width");
+    WriteHeaderWord(words[3], "  //Height");
+  } else {
+    WriteHeaderWord(words[0], "  //Width (MSB)& Height (LSB)");
+  }
   next_ = lines_;
   lineEnd_ = lines_ + kWordsPerLine * kWordLength;
+}
+
+void TableWriter::WriteHeaderWord(PixelWord word, std::string_view comment) {
+  char text[kWordLength];
+  FormatWord(word, text);
+  text[kWordLength - 1] = ',';
+  file_.Write({text, sizeof text});
+  file_.WriteLine(comment);
 }
 
 void TableWriter::EndLine() {

@@ -7,22 +7,21 @@
 
 #include "io/TextFile.h"
 #include "table/PixelWord.h"
+#include "table/TableLayout.h"
 
 namespace quillark {
 
-// Writes one table as C source: the declaration, the size word, the body eight words a line
-// and the closing, with CR LF line ends, to a text file that has been assigned its name.
-// Calling order: OpenTable, WriteWord..., CloseTable, then what follows the table, then the
-// file's Finish() and Commit().
+// Writes one table as C source: the declaration, the header words (TableLayout) a line each,
+// the body eight words a line and the closing, with CR LF line ends, to a text file that has been
+// assigned its name. Calling order: OpenTable, WriteWord..., CloseTable, then what follows the
+// table, then the file's Finish() and Commit().
 class TableWriter {
  public:
   explicit TableWriter(TextFile& file) : file_(file) {}
 
   // Creates the file and writes the include of the table's header (none when it is empty),
-  // the declaration, the brace and the size word. Sides of 1 to 255 pixels, a byte each in the
-  // size word.
-  void OpenTable(std::string_view header, std::string_view arrayName, bool compressed, int width,
-                 int height);
+  // the declaration, the brace and the header words with their comments.
+  void OpenTable(std::string_view header, std::string_view arrayName, const TableLayout& layout);
   void WriteWord(PixelWord word) {
     char* text = next_;
     FormatWord(word, text);
@@ -56,6 +55,8 @@ class TableWriter {
   // Ends the body line just filled, handing the lines formed so far to the file when the
   // block is full.
   void EndLine();
+  // Writes one word alone on its line, followed by its comment.
+  void WriteHeaderWord(PixelWord word, std::string_view comment);
 
   TextFile& file_;
   // Body lines being formed; they go to the file a block at a time.

@@ -6,6 +6,7 @@
 #include "open/OpenPicture.h"
 #include "table/ConvertPicture.h"
 #include "table/PictureNames.h"
+#include "table/TableLayout.h"
 
 namespace quillark {
 
@@ -114,20 +115,29 @@ void TForm1::SelectClick() {
   const int height = picture.height;
   Wymiary->SetCaption("Dimensions: " + std::to_string(width) + "x" + std::to_string(height) +
                       " px");
-  current_ = {path, width, height};
+  current_ = {path};
   Nazwa->SetText(path);
   Convert->SetEnabled(true);
-  Rozmiar->SetCaption("Oryginal size: " + std::to_string(int64_t{width} * height + 1) + " words");
+  // The plain table's length: its pixels and its header.
+  const TableLayout layout(width, height, /*compressed=*/false, /*swapBytes=*/false,
+                           /*askExtended=*/false);
+  Rozmiar->SetCaption("Oryginal size: " +
+                      std::to_string(int64_t{width} * height + layout.HeaderWords()) + " words");
   Compressed->SetCaption("Compressed size:");
   NazwaTablicy->SetText(DefaultArrayName(path));
 }
 
 void TForm1::ConvertClick() {
   const bool compressed = CompressedCheck->Checked();
+  // The preview holds only the picture's top-left part, so the picture is read again, as it
+  // is now, row by row into the table.
+  const Extent size = PictureSize(current_.path);
+  CheckTableSize(size.width, size.height);
+  const std::unique_ptr<TGraphic> picture = OpenForConversion(current_.path, size);
   const uint32_t sizeCounter =
-      ConvertPicture(*Podglad->Canvas(), textFile_,
+      ConvertPicture(*picture, textFile_,
                      {current_.path, OutputPath(current_.path), NazwaTablicy->Text(), compressed,
-                      current_.width, current_.height});
+                      size.width, size.height});
   // An uncompressed table has no compressed size to show.
   Compressed->SetCaption(compressed ? "Compressed size: " + std::to_string(sizeCounter) + " words"
                                     : "Compressed size:");

@@ -47,11 +47,9 @@ class TForm1 final : public TForm {
   void ConvertClick();
   void CompressedCheckClick();
 
-  // The picture last opened successfully, which Convert converts.
+  // The picture last opened successfully, which Convert reads again and converts.
   struct CurrentPicture {
     std::string path;
-    int width = 0;
-    int height = 0;
   };
 
   CurrentPicture current_;

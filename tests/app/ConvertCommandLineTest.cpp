@@ -29,11 +29,13 @@ TEST(ConvertCommandLineTest, LongOptionsMayBeShortened) {
 
 TEST(ConvertCommandLineTest, PanelOptions) {
   const ConvertOptions none = ParseConvertCommandLine({"a.bmp"});
+  EXPECT_FALSE(none.extended);
   EXPECT_FALSE(none.swapBytes);
   EXPECT_EQ(none.dither, Dither::None);
   EXPECT_FALSE(none.preview);
   const ConvertOptions all =
-      ParseConvertCommandLine({"--swap", "--dither", "diffusion", "--prev", "a.bmp"});
+      ParseConvertCommandLine({"--ext", "--swap", "--dither", "diffusion", "--prev", "a.bmp"});
+  EXPECT_TRUE(all.extended);
   EXPECT_TRUE(all.swapBytes);
   EXPECT_EQ(all.dither, Dither::Diffusion);
   EXPECT_TRUE(all.preview);
@@ -86,6 +88,8 @@ TEST(ConvertCommandLineTest, RefusesLevelOptionsWhereTheyDoNotApply) {
        "--dither atkinson goes only with --format mono, xbm, pages, grey2, grey4 or grey8"},
       {{"--format=grey8", "--swap-bytes", "a.bmp"},
        "--swap-bytes goes only with --format rgb565, not grey8"},
+      {{"--format=pages", "--extended", "a.bmp"},
+       "--extended goes only with --format rgb565, not pages"},
       {{"--dither=floyd", "a.bmp"},
        "invalid argument 'floyd' for '--dither' (ordered, diffusion or atkinson)"},
   };

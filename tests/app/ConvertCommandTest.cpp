@@ -251,23 +251,25 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"NotABitmap", "bmp/c_badsig_bm.bmp", "Bitmap image is not valid."},
         FailureCase{"CutInItsHeader", "bmp/c_trunc_infohdr.bmp", "Stream read error."},
         FailureCase{"Empty", "bmp/c_empty.bmp",
-                    "Cannot convert a picture of 0x0 px: a table holds 1 to 255 pixels in each "
-                    "direction."},
-        FailureCase{"TooLarge", "bmp/c_256x256_pal8.bmp",
-                    "Cannot convert a picture of 256x256 px: a table holds 1 to 255 pixels in "
-                    "each direction."},
+                    "Cannot convert a picture of 0x0 px: a table holds 1 to 65535 pixels in each "
+                    "direction and 16777216 pixels in all."},
+        FailureCase{
+            "TooManyPixels", "bmp/c_30000x30000_rgb24.bmp",
+            "Cannot convert a picture of 30000x30000 px: a table holds 1 to 65535 pixels in each "
+            "direction and 16777216 pixels in all."},
         FailureCase{"BitmapNamedJpeg", "jpeg/bmp_renamed.jpg", "JPEG error #53."},
-        FailureCase{"EmptyJpeg", "jpeg/empty.jpg", "JPEG error #42."},
+        // Its header, read before anything else, gives no size.
+        FailureCase{"EmptyJpeg", "jpeg/empty.jpg",
+                    "Cannot convert a picture of 0x0 px: a table holds 1 to 65535 pixels in each "
+                    "direction and 16777216 pixels in all."},
         FailureCase{"JpegCutBeforeItsScan", "jpeg/trunc_after_sof.jpg", "JPEG error #59."},
-        FailureCase{"JpegTooWide", "jpeg/c420_plasma_320x240_q80.jpg",
-                    "Cannot convert a picture of 320x240 px: a table holds 1 to 255 pixels in "
-                    "each direction."},
         FailureCase{"EmptyPng", "png/q_empty.png", "PNG error: the file is empty."},
         FailureCase{"PngCutShort", "png/q_cut.png", "PNG error: the file is cut short."},
         FailureCase{"PngDamaged", "png/xcsn0g01.png", "PNG error: invalid chunk checksum."},
-        FailureCase{"PngTooWide", "png/q_256x10.png",
-                    "Cannot convert a picture of 256x10 px: a table holds 1 to 255 pixels in "
-                    "each direction."}),
+        FailureCase{
+            "PngTooTall", "png-cases/tall_grey8_1x2000000000.png",
+            "Cannot convert a picture of 1x2000000000 px: a table holds 1 to 65535 pixels in "
+            "each direction and 16777216 pixels in all."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct UsageCase {
@@ -377,10 +379,10 @@ TEST(ConvertCommandTest, HelpShowsTheCommandLine) {
     EXPECT_TRUE(result.out.starts_with(
         "Usage: quillark-convert [-u|--uncompressed] [-n|--name NAME] [-o|--output PATH] "
         "[--header]\n"
-        "                        [--swap-bytes] [--dither KIND] [--format KIND] [--threshold "
-        "T]\n"
-        "                        [--invert] [--preview] [--background COLOUR] [--mask] "
-        "PICTURE...\n"))
+        "                        [--extended] [--swap-bytes] [--dither KIND] [--format "
+        "KIND]\n"
+        "                        [--threshold T] [--invert] [--preview] [--background COLOUR]\n"
+        "                        [--mask] PICTURE...\n"))
         << help << ": " << result.out;
   }
 }

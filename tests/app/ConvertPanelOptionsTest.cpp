@@ -122,7 +122,9 @@ TEST(DitherTest, PlainTablesReportNoCost) {
 // What a table shows, decoded here from its words: runs expanded, bytes swapped back, each
 // channel's top bits repeated below it.
 Raster Shown(const std::vector<uint16_t>& words, bool compressed, bool swapped) {
-  Raster shown{words[0] >> 8, words[0] & 0xFF, {}};
+  // The extended header (0x0000, format, width, height) or the size word.
+  const bool extended = words[0] == 0;
+  Raster shown{extended ? words[2] : words[0] >> 8, extended ? words[3] : words[0] & 0xFF, {}};
   const auto add = [&](uint16_t word, size_t count) {
     if (swapped) word = static_cast<uint16_t>(word << 8 | word >> 8);
     const int r = word >> 11, g = word >> 5 & 63, b = word & 31;
@@ -131,7 +133,7 @@ Raster Shown(const std::vector<uint16_t>& words, bool compressed, bool swapped) 
         RGB(static_cast<uint8_t>(r * 8 + r / 4), static_cast<uint8_t>(g * 4 + g / 16),
             static_cast<uint8_t>(b * 8 + b / 4)));
   };
-  for (size_t i = 1; i < words.size(); ++i) {
+  for (size_t i = extended ? 4 : 1; i < words.size(); ++i) {
     if (compressed && i + 2 < words.size() && words[i + 1] == words[i]) {
       add(words[i], words[i + 2]);
       i += 2;
@@ -189,6 +191,13 @@ INSTANTIATE_TEST_SUITE_P(
         PreviewCase{"Plain", kGradient, {"-u"}, "pic.c", "pic-preview.png", false, false},
         PreviewCase{
             "CompressedSwapped", kPhoto, {"--swap-bytes"}, "pic.c", "pic-preview.png", true, true},
+        PreviewCase{"ExtendedPlain",
+                    kPhoto,
+                    {"--extended", "-u"},
+                    "pic.c",
+                    "pic-preview.png",
+                    false,
+                    false},
         PreviewCase{"PlainSwappedDithered",
                     kGradient,
                     {"-u", "--swap-bytes", "--dither=ordered"},

@@ -8,7 +8,7 @@
 
 namespace quillark::testing {
 
-// A table's C source read back: what its declaration says and its words, size word first.
+// A table's C source read back: what its declaration says and its words, header first.
 struct TableFile {
   std::string arrayName;
   bool compressed = false;
@@ -16,9 +16,9 @@ struct TableFile {
 };
 
 // Reads the source of one table: the declaration line with its comment, the brace, the size
-// word with its comment, then words of four upper-case hex digits, each followed by a comma
-// and perhaps a line end, up to the closing "};". Throws std::runtime_error at the first thing
-// that does not fit.
+// word or the four words of the extended header with their comments, then words of four upper-case
+// hex digits, each followed by a comma and perhaps a line end, up to the closing "};". Throws
+// std::runtime_error at the first thing that does not fit.
 inline TableFile ParseTable(std::string_view text) {
   const auto fail = [&](std::string_view what) {
     throw std::runtime_error("not a table: " + std::string(what) + " before \"" +
@@ -50,7 +50,21 @@ inline TableFile ParseTable(std::string_view text) {
   table.compressed = text.starts_with("Compressed");
   take(table.compressed ? "Compressed picture\r\n{\r\n" : "Uncompressed picture\r\n{\r\n");
   table.words.push_back(takeWord());
-  take(",  //Width (MSB)& Height (LSB)\r\n");
+  if (table.words[0] == 0) {
+    take(",  //Extended header: format, width, height\r\n");
+    table.words.push_back(takeWord());
+    const size_t formatEnd = text.find("\r\n");
+    if (!text.starts_with(",  //Format: RGB565, ") || formatEnd == std::string_view::npos) {
+      fail("no format comment");
+    }
+    text.remove_prefix(formatEnd + 2);
+    table.words.push_back(takeWord());
+    take(",  //Width\r\n");
+    table.words.push_back(takeWord());
+    take(",  //Height\r\n");
+  } else {
+    take(",  //Width (MSB)& Height (LSB)\r\n");
+  }
   while (!text.starts_with("};")) {
     table.words.push_back(takeWord());
     take(",");

@@ -1,5 +1,5 @@
 // Every file of the bitmap corpus against its manifest line: the error message, or the size
-// and every pixel that reaches the surface.
+// and every pixel, those that reach the surface and the rows of the whole picture.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,8 +8,10 @@
 #include "bmp/Bitmap.h"
 #include "io/Exception.h"
 #include "picture/Canvas.h"
+#include "tests/bmp/RecordedRows.h"
 #include "tests/support/CorpusManifest.h"
 #include "tests/support/PngFile.h"
+#include "tests/support/RasterDifference.h"
 
 namespace quillark {
 namespace {
@@ -87,6 +89,21 @@ TEST_P(BitmapCorpusTest, OpensAsTheManifestSays) {
   ExpectSurfaceShows(canvas, testing::ReadPng(ExpectedPicturePath(c.file)));
 }
 
+using BitmapRowsCorpusTest = BitmapCorpusTest;
+
+// Read through an area of its whole size, a picture hands over every row of it.
+TEST_P(BitmapRowsCorpusTest, HandsOverTheWholePicture) {
+  const CorpusCase& c = GetParam();
+  TBitmap bitmap{{c.width, c.height}};
+  bitmap.LoadFromFile(kCorpus + "/" + c.file);
+  testing::RecordedRows rows(c.width);
+  bitmap.ReadRows(rows);
+  const Raster expected = testing::ReadPng(ExpectedPicturePath(c.file));
+  ASSERT_EQ(rows.raster.width, expected.width);
+  ASSERT_EQ(rows.raster.height, expected.height);
+  EXPECT_EQ(testing::RasterDifference(rows.raster, expected), "");
+}
+
 using BitmapRefusalTest = BitmapCorpusTest;
 
 // A failing open keeps the picture that was loaded before, pixels and size.
@@ -112,7 +129,15 @@ std::vector<CorpusCase> Refused() {
   return cases;
 }
 
+std::vector<CorpusCase> WithPicture() {
+  std::vector<CorpusCase> cases = ReadManifest();
+  std::erase_if(cases, [](const CorpusCase& c) { return !c.opens || !HasExpectedPicture(c); });
+  return cases;
+}
+
 INSTANTIATE_TEST_SUITE_P(Corpus, BitmapCorpusTest, ::testing::ValuesIn(ReadManifest()), CaseName);
+INSTANTIATE_TEST_SUITE_P(Corpus, BitmapRowsCorpusTest, ::testing::ValuesIn(WithPicture()),
+                         CaseName);
 INSTANTIATE_TEST_SUITE_P(Corpus, BitmapRefusalTest, ::testing::ValuesIn(Refused()), CaseName);
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "picture/Colour.h"
+
 namespace quillark::testing {
 
 // Assembles a small bitmap file: file header, information header, what follows the header
@@ -64,6 +66,31 @@ inline std::string Words32(const std::vector<uint32_t>& words) {
   for (size_t i = 0; i < words.size(); ++i)
     BitmapFile::Put32(bytes, 4 * i, words[i]);
   return bytes;
+}
+
+// A picture whose colour at (x, y) tells where it came from, for x below 2048 and y below
+// 4096; never black.
+inline uint32_t Marker(int x, int y) {
+  return RGB(static_cast<uint8_t>(x), static_cast<uint8_t>(y),
+             static_cast<uint8_t>(0x80 | (y >> 8 & 0x0F) << 3 | (x >> 8 & 0x07)));
+}
+
+// 24-bit pixel data of width x height Marker colours, stored bottom-up or top-down.
+inline std::string MarkerRows(int width, int height, bool topDown) {
+  std::string pixels;
+  const size_t stride = (static_cast<size_t>(width) * 3 + 3) / 4 * 4;
+  for (int stored = 0; stored < height; ++stored) {
+    const int y = topDown ? stored : height - 1 - stored;
+    std::string row(stride, '\0');
+    for (int x = 0; x < width; ++x) {
+      const uint32_t colour = Marker(x, y);
+      row[3 * x] = static_cast<char>(BlueOf(colour));
+      row[3 * x + 1] = static_cast<char>(GreenOf(colour));
+      row[3 * x + 2] = static_cast<char>(RedOf(colour));
+    }
+    pixels += row;
+  }
+  return pixels;
 }
 
 }  // namespace quillark::testing

@@ -15,6 +15,8 @@ namespace quillark {
 namespace {
 
 using testing::BitmapFile;
+using testing::Marker;
+using testing::MarkerRows;
 using testing::Palette;
 using testing::TempDir;
 using testing::Words32;
@@ -179,29 +181,6 @@ INSTANTIATE_TEST_SUITE_P(
         // The file ends inside the header that it declares.
         RefusalCase{"HeaderLongerThanTheFile", WithHeaderSize(4000), "Stream read error"}),
     [](const auto& info) { return std::string(info.param.name); });
-
-// A picture whose colour at (x, y) tells where it came from.
-uint32_t Marker(int x, int y) {
-  return RGB(static_cast<uint8_t>(x), static_cast<uint8_t>(y), static_cast<uint8_t>(x >> 8 | 4));
-}
-
-// 24-bit pixel data of width x height Marker colours, stored bottom-up or top-down.
-std::string MarkerRows(int width, int height, bool topDown) {
-  std::string pixels;
-  const size_t stride = (static_cast<size_t>(width) * 3 + 3) / 4 * 4;
-  for (int stored = 0; stored < height; ++stored) {
-    const int y = topDown ? stored : height - 1 - stored;
-    std::string row(stride, '\0');
-    for (int x = 0; x < width; ++x) {
-      const uint32_t colour = Marker(x, y);
-      row[3 * x] = static_cast<char>(colour >> 16);
-      row[3 * x + 1] = static_cast<char>(colour >> 8);
-      row[3 * x + 2] = static_cast<char>(colour);
-    }
-    pixels += row;
-  }
-  return pixels;
-}
 
 // RLE8 data of a 1-pixel-wide picture whose row y (from the top) is palette entry y.
 std::string OneColumnRle(int height) {

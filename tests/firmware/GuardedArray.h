@@ -46,7 +46,7 @@ class Guarded {
     return reader;
   }
 
-  int Opaque(uint8_t width, int x, int y) const {
+  int Opaque(uint16_t width, int x, int y) const {
     return quillark_opaque(items_, length_, width, x, y);
   }
 

@@ -91,8 +91,8 @@ std::vector<PixelWord> SizedPicture(uint32_t words) {
   return pixels;
 }
 
-uint32_t WriteTable(const testing::PixelGrid& surface, const std::string& path,
-                    const std::string& name, bool compressed) {
+uint32_t WriteTable(testing::FakePicture& surface, const std::string& path, const std::string& name,
+                    bool compressed) {
   TextFile file;
   return ConvertPicture(surface, file, {"sized.bmp", path, name, compressed, kWidth, kHeight});
 }
@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
     Raster picture{kWidth, kHeight, {}};
     for (const PixelWord pixel : SizedPicture(words))
       picture.colours.push_back(ColourOf(pixel));
-    const testing::PixelGrid surface(std::move(picture));
+    testing::FakePicture surface(std::move(picture));
     WriteTable(surface, argv[2], "plain", false);
     const uint32_t written = WriteTable(surface, argv[3], "compressed", true);
     if (written != words) {

@@ -5,7 +5,7 @@
      QUILLARK_FIRMWARE_ARRAY   its array's name
      QUILLARK_FIRMWARE_READER  1 none: the body words as they stand, for comparing sizes and
                                  cycles; 2 quillark_next_plain; 3 quillark_next_compressed;
-                                 4 quillark_next_run */
+                                 4 quillark_next_run; 5 quillark_next_pixel */
 #include <avr/interrupt.h>
 #include <avr/io.h>
 #include <avr/pgmspace.h>
@@ -50,6 +50,9 @@ int main(void) {
     uint16_t count;
     while ((count = quillark_next_run(&reader, &colour)) != 0)
       fill_run(colour, count);
+#elif QUILLARK_FIRMWARE_READER == 5
+    while (quillark_next_pixel(&reader, &colour))
+      push_color(colour);
 #endif
 #endif
   }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -49,7 +50,7 @@ struct CompressedCase {
   const char* name;
   std::vector<uint16_t> table;
   std::vector<ColourRun> runs;
-  uint16_t pixelsMissing;
+  uint32_t pixelsMissing;
 };
 
 void PrintTo(const CompressedCase& c, std::ostream* out) {
@@ -108,7 +109,27 @@ INSTANTIATE_TEST_SUITE_P(
         CompressedCase{"ZeroCountYieldsNothing", {0x0301, A, A, 0, B, C, C, 0}, {{B, 1}}, 2},
         CompressedCase{"OnlyZeroCounts", {0x0201, A, A, 0, B, B, 0}, {}, 2},
         CompressedCase{"ZeroWidth", {0x0003, A, B}, {}, 0},
-        CompressedCase{"ZeroHeight", {0x0300, A, B}, {}, 0}),
+        CompressedCase{"ZeroHeight", {0x0300, A, B}, {}, 0},
+        // Extended tables: 0x0000, the format word, the width, the height.
+        CompressedCase{"Extended",
+                       {0x0000, 0x5101, 3, 1, kRed, kRed, 0x0002, kBlue},
+                       {{kRed, 2}, {kBlue, 1}},
+                       0},
+        CompressedCase{"ExtendedSwapped", {0x0000, 0x5103, 1, 2, A, B}, {{A, 1}, {B, 1}}, 0},
+        // More pixels than 16 bits count, in runs of at most 65,535.
+        CompressedCase{"ExtendedLargestRuns",
+                       {0x0000, 0x5101, 0xFFFF, 2, A, A, 0xFFFF, B, B, 0xFFFF},
+                       {{A, 65535}, {B, 65535}},
+                       0},
+        CompressedCase{"ExtendedEndsEarly",
+                       {0x0000, 0x5101, 0xFFFF, 0xFFFF, A, A, 0xFFFF},
+                       {{A, 65535}},
+                       65535u * 65535u - 65535u},
+        CompressedCase{"OnlyTheExtendedHeader", {0x0000, 0x5101, 2, 1}, {}, 2},
+        CompressedCase{"ExtendedHeaderCutShort", {0x0000, 0x5101, 1}, {}, 0},
+        CompressedCase{"UnknownFormat", {0x0000, 0x5201, 1, 1, A}, {}, 0},
+        CompressedCase{"UnknownStorageFlag", {0x0000, 0x5105, 1, 1, A}, {}, 0},
+        CompressedCase{"ClassicFormatWord", {0x0000, 0x0101, 1, 1, A}, {}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CompressedReaderTest, RunReaderFinishesTheRunThePixelReaderStarted) {
@@ -129,7 +150,7 @@ struct PlainCase {
   const char* name;
   std::vector<uint16_t> table;
   std::vector<uint16_t> pixels;
-  uint16_t pixelsMissing;
+  uint32_t pixelsMissing;
 };
 
 void PrintTo(const PlainCase& c, std::ostream* out) {
@@ -154,7 +175,10 @@ INSTANTIATE_TEST_SUITE_P(Tables, PlainReaderTest,
                              PlainCase{"OnlyTheSizeWord", {0x0102}, {}, 2},
                              PlainCase{"EndsEarly", {0x0202, A, B}, {A, B}, 2},
                              PlainCase{"WordsBeyondThePicture", {0x0101, A, B}, {A}, 0},
-                             PlainCase{"ZeroWidth", {0x0005, A}, {}, 0}),
+                             PlainCase{"ZeroWidth", {0x0005, A}, {}, 0},
+                             PlainCase{"Extended", {0x0000, 0x5100, 2, 1, A, A}, {A, A}, 0},
+                             PlainCase{"ExtendedEndsEarly", {0x0000, 0x5100, 300, 1, A}, {A}, 299},
+                             PlainCase{"UnknownFormat", {0x0000, 0x5300, 1, 1, A}, {}, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TableSizeTest, WidthIsTheHighByteAndHeightTheLow) {
@@ -172,9 +196,80 @@ TEST(TableSizeTest, EmptyTableHasNoSize) {
   EXPECT_EQ(reader.height, 0);
 }
 
+// Where the reader starts and what it knows of each form.
+struct BeginCase {
+  const char* name;
+  std::vector<uint16_t> table;
+  uint16_t width;
+  uint16_t height;
+  uint16_t format;
+  unsigned int firstPixel;  // where `next` points; the table's length when it reads as empty
+};
+
+void PrintTo(const BeginCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class BeginTest : public ::testing::TestWithParam<BeginCase> {};
+
+TEST_P(BeginTest, ReadsTheHeaderAndPointsAtTheFirstPixel) {
+  const BeginCase& c = GetParam();
+  const GuardedWords table(c.table);
+  const quillark_reader reader = table.Begin();
+  EXPECT_EQ(reader.width, c.width);
+  EXPECT_EQ(reader.height, c.height);
+  EXPECT_EQ(reader.format, c.format);
+  EXPECT_EQ(reader.next, table.items() + c.firstPixel);
+  EXPECT_EQ(quillark_pixels_left(&reader), uint32_t{c.width} * c.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, BeginTest,
+    ::testing::Values(
+        BeginCase{"Classic", {0xC850, A}, 200, 80, 0, 1}, BeginCase{"NoWordsAtAll", {}, 0, 0, 0, 0},
+        BeginCase{"ClassicOfNoSize", {0x0000}, 0, 0, 0, 1},
+        BeginCase{"ExtendedPlain", {0x0000, 0x5100, 320, 240, A}, 320, 240, 0x5100, 4},
+        BeginCase{
+            "ExtendedCompressedSwapped", {0x0000, 0x5103, 0xFFFF, 256}, 0xFFFF, 256, 0x5103, 4},
+        BeginCase{"ExtendedOfAFewPixels", {0x0000, 0x5101, 3, 1, A}, 3, 1, 0x5101, 4},
+        BeginCase{"ExtendedCutShort", {0x0000, 0x5100, 320}, 0, 0, 0, 3},
+        BeginCase{"UnknownFormat", {0x0000, 0x6100, 1, 1, A}, 0, 0, 0, 5}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct PixelCase {
+  const char* name;
+  std::vector<uint16_t> table;
+  std::vector<uint16_t> pixels;
+};
+
+void PrintTo(const PixelCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class NextPixelTest : public ::testing::TestWithParam<PixelCase> {};
+
+TEST_P(NextPixelTest, ReadsTheKindTheTableSays) {
+  const PixelCase& c = GetParam();
+  const GuardedWords table(c.table);
+  quillark_reader reader = table.Begin();
+  EXPECT_EQ(ReadPixels(reader, quillark_next_pixel), c.pixels);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, NextPixelTest,
+    ::testing::Values(
+        // A classic table does not say its kind.
+        PixelCase{"Classic", {0x0201, A, B}, {}},
+        PixelCase{"ExtendedPlain", {0x0000, 0x5100, 2, 2, A, A, 3, B}, {A, A, 3, B}},
+        PixelCase{"ExtendedCompressed", {0x0000, 0x5101, 2, 2, A, A, 3, B}, {A, A, A, B}},
+        PixelCase{"ExtendedPlainSwapped", {0x0000, 0x5102, 1, 1, 0x00F8}, {0x00F8}},
+        PixelCase{"ExtendedCompressedSwapped", {0x0000, 0x5103, 3, 1, B, B, 3}, {B, B, B}},
+        PixelCase{"UnknownFormat", {0x0000, 0x5104, 1, 1, A}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct MaskCase {
   const char* name;
-  uint8_t width;
+  uint16_t width;
   std::vector<uint8_t> bytes;
   std::vector<std::string> rows;  // '#' opaque, '.' transparent
 };
@@ -184,6 +279,20 @@ void PrintTo(const MaskCase& c, std::ostream* out) {
 }
 
 class MaskReaderTest : public ::testing::TestWithParam<MaskCase> {};
+
+std::string Row300WithOpaque(size_t x) {
+  std::string row(300, '.');
+  row[x] = '#';
+  return row;
+}
+
+// Rows of 38 bytes: the last pixel of the first row, the first of the second; padding bits set.
+std::vector<uint8_t> Width300Mask() {
+  std::vector<uint8_t> bytes(2 * 38, 0);
+  bytes[37] = 0b0001'1111;
+  bytes[38] = 0b1000'0000;
+  return bytes;
+}
 
 // Every pixel of the mask, the ring of pixels around it and coordinates far outside it.
 TEST_P(MaskReaderTest, AnswersEachPixelAndNothingOutside) {
@@ -197,9 +306,13 @@ TEST_P(MaskReaderTest, AnswersEachPixelAndNothingOutside) {
       EXPECT_EQ(mask.Opaque(c.width, x, y), expected) << "x " << x << ", y " << y;
     }
   }
-  for (const int far : {255, 256, 1000, 32767, -32768}) {
-    EXPECT_EQ(mask.Opaque(c.width, far, 0), 0) << "x " << far;
-    EXPECT_EQ(mask.Opaque(c.width, 0, far), 0) << "y " << far;
+  for (const int far : {255, 256, 1000, 32767, -32768, INT_MAX, INT_MIN}) {
+    if (far < -2 || far > c.width + 1) {
+      EXPECT_EQ(mask.Opaque(c.width, far, 0), 0) << "x " << far;
+    }
+    if (far < -2 || far > height + 1) {
+      EXPECT_EQ(mask.Opaque(c.width, 0, far), 0) << "y " << far;
+    }
   }
 }
 
@@ -223,7 +336,11 @@ INSTANTIATE_TEST_SUITE_P(
             "EndsEarly", 9, {0b1111'1111, 0b1000'0000, 0b1111'1111}, {"#########", "########."}},
         MaskCase{"NoBytesAtAll", 8, {}, {"........"}},
         // A picture without columns has no pixels, whatever its bytes.
-        MaskCase{"ZeroWidth", 0, {0b1111'1111}, {}}),
+        MaskCase{"ZeroWidth", 0, {0b1111'1111}, {}},
+        // Beyond a byte's width and 255 rows: the rows go on as far as the bytes do.
+        MaskCase{"Width300", 300, Width300Mask(), {Row300WithOpaque(299), Row300WithOpaque(0)}},
+        MaskCase{"Height300", 1, std::vector<uint8_t>(300, 0b1000'0000),
+                 std::vector<std::string>(300, "#")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

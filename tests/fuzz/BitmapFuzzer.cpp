@@ -1,5 +1,6 @@
-// Loads any bytes as a bitmap and draws what loads; a picture that opens must come with
-// exactly its visible part.
+// Loads any bytes as a bitmap through an area larger than the surface and reads what loads:
+// Visible() must be exactly the visible part, and a second pass of rows must hand it over
+// again from the top.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -8,13 +9,41 @@
 #include "bmp/InvalidGraphic.h"
 #include "io/Exception.h"
 #include "picture/Canvas.h"
+#include "picture/RowSink.h"
 #include "tests/fuzz/FuzzInputFile.h"
 
+namespace {
+
+using namespace quillark;
+
+// Past the surface both ways, small enough for every input to be read in well under a second.
+constexpr Extent kArea{512, 512};
+
+// Aborts unless the rows are the raster's, from the top, without alpha.
+class SameRows final : public RowSink {
+ public:
+  explicit SameRows(const Raster& raster) : raster_(raster) {}
+  void TakeRow(int y, const uint32_t* colours, const uint8_t* alpha) override {
+    const uint32_t* expected = raster_.colours.data() + static_cast<size_t>(y) * raster_.width;
+    if (y != rows_ || y >= raster_.height || alpha != nullptr ||
+        !std::equal(colours, colours + raster_.width, expected)) {
+      std::abort();
+    }
+    ++rows_;
+  }
+  bool AllThere() const { return rows_ == raster_.height; }
+
+ private:
+  const Raster& raster_;
+  int rows_ = 0;
+};
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  using namespace quillark;
   static fuzzing::FuzzInputFile input;
   const std::string& path = input.Hold(data, size);
-  TBitmap bitmap{TCanvas::kSize};
+  TBitmap bitmap{kArea};
   try {
     bitmap.LoadFromFile(path);
   } catch (const EReadError&) {
@@ -24,10 +53,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   const Raster& visible = bitmap.Visible();
   const bool sized = bitmap.Width() >= 0 && bitmap.Height() >= 0 &&
-                     visible.width == std::min(bitmap.Width(), TCanvas::kWidth) &&
-                     visible.height == std::min(bitmap.Height(), TCanvas::kHeight) &&
+                     visible.width == std::min(bitmap.Width(), kArea.width) &&
+                     visible.height == std::min(bitmap.Height(), kArea.height) &&
                      visible.colours.size() == static_cast<size_t>(visible.width) * visible.height;
   if (!sized) std::abort();
+  SameRows again(visible);
+  bitmap.ReadRows(again);
+  if (!again.AllThere()) std::abort();
   TCanvas canvas;
   canvas.Draw(0, 0, bitmap);
   return 0;

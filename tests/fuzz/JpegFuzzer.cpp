@@ -1,13 +1,36 @@
 // Loads any bytes as a JPEG and draws what loads; the decoder may refuse the input with its
-// message number, and a picture that decodes must come with exactly its visible part.
+// message number, and a picture that decodes must come with exactly its visible part, which
+// its rows, read apart from that, repeat from the top.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 
 #include "jpeg/JPEGImage.h"
 #include "jpeg/JpegError.h"
 #include "picture/Canvas.h"
 #include "tests/fuzz/FuzzInputFile.h"
+
+namespace {
+
+// Aborts unless the rows are exactly the raster's, from the top.
+class SameRows final : public quillark::RowSink {
+ public:
+  explicit SameRows(const quillark::Raster& raster) : raster_(raster) {}
+  void TakeRow(int y, const uint32_t* colours, const uint8_t* alpha) override {
+    if (y != rows_ || y >= raster_.height || alpha != nullptr) std::abort();
+    const uint32_t* expected = &raster_.colours[static_cast<size_t>(y) * raster_.width];
+    if (!std::equal(expected, expected + raster_.width, colours)) std::abort();
+    ++rows_;
+  }
+  int Rows() const { return rows_; }
+
+ private:
+  const quillark::Raster& raster_;
+  int rows_ = 0;
+};
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace quillark;
@@ -31,5 +54,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                      visible.height == std::min(picture.Height(), TCanvas::kHeight) &&
                      visible.colours.size() == static_cast<size_t>(visible.width) * visible.height;
   if (!sized) std::abort();
+  TJPEGImage rows{TCanvas::kSize};
+  rows.LoadFromFile(path);
+  SameRows same(visible);
+  rows.ReadRows(same);
+  if (same.Rows() != visible.height || rows.Warning() != picture.Warning()) std::abort();
   return 0;
 }

@@ -1,8 +1,9 @@
 // Loads any bytes as a PNG and draws what loads; the reader may refuse the input with a
 // PNG error, and a picture that decodes must come with exactly its visible part, and alpha for
-// every pixel of it or none. The checksums of the input's whole chunks are set right first:
-// a mutation of a chunk would otherwise end at its checksum, short of the decoding behind it
-// (damaged checksums have tests of their own).
+// every pixel of it or none; its rows, read again, must be that part's, from the top. The same
+// bytes are read as rows with a larger area too, within the same budget. The checksums of the
+// input's whole chunks are set right first: a mutation of a chunk would otherwise end at its
+// checksum, short of the decoding behind it (damaged checksums have tests of their own).
 #include <zlib.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "picture/Canvas.h"
+#include "picture/RowSink.h"
 #include "png/PngError.h"
 #include "png/PngImage.h"
 #include "tests/fuzz/FuzzInputFile.h"
@@ -33,6 +35,42 @@ void FixChecksums(std::vector<uint8_t>& bytes) {
     at += 12 + length;
   }
 }
+
+// Compares the rows handed over with a raster, aborting at the first difference.
+class RowsLike final : public quillark::RowSink {
+ public:
+  explicit RowsLike(const quillark::Raster& raster) : raster_(raster) {}
+
+  void TakeRow(int y, const uint32_t* colours, const uint8_t* alpha) override {
+    if (y != rows_++ || y >= raster_.height) std::abort();
+    const size_t start = static_cast<size_t>(y) * raster_.width;
+    if (!std::equal(colours, colours + raster_.width, raster_.colours.begin() + start)) {
+      std::abort();
+    }
+    if ((alpha == nullptr) != raster_.alpha.empty()) std::abort();
+    if (alpha != nullptr &&
+        !std::equal(alpha, alpha + raster_.width, raster_.alpha.begin() + start)) {
+      std::abort();
+    }
+  }
+  int Rows() const { return rows_; }
+
+ private:
+  const quillark::Raster& raster_;
+  int rows_ = 0;
+};
+
+// Counts the rows handed over, each checked for its place.
+class CountedRows final : public quillark::RowSink {
+ public:
+  void TakeRow(int y, const uint32_t* colours, const uint8_t*) override {
+    if (y != rows_++ || colours == nullptr) std::abort();
+  }
+  int Rows() const { return rows_; }
+
+ private:
+  int rows_ = 0;
+};
 
 }  // namespace
 
@@ -58,5 +96,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                      visible.colours.size() == pixels &&
                      (visible.alpha.empty() || visible.alpha.size() == pixels);
   if (!sized) std::abort();
+  RowsLike rows(visible);
+  picture.ReadRows(rows);
+  if (rows.Rows() != visible.height) std::abort();
+
+  // With a larger area: decoded as far as the budget lets it, or refused.
+  constexpr Extent kLarger{1024, 1024};
+  TPngImage larger{kLarger};
+  CountedRows counted;
+  try {
+    larger.LoadFromFile(path);
+    larger.ReadRows(counted);
+  } catch (const EPNG&) {
+    return 0;
+  }
+  if (counted.Rows() != std::min(larger.Height(), kLarger.height)) std::abort();
   return 0;
 }

@@ -1,6 +1,7 @@
 // Behaviours the reference corpus does not show, on pictures of tests/data/jpeg-cases.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -43,23 +44,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, TallPictureTest,
                                            "wide_grey_prog_partial_400x300.jpg"));
 
 // Headers that declare huge pictures over a few kilobytes of data: decoded within the
-// decoder's budget down to the canvas's rows, or refused when even those rows are too wide.
+// decoder's budgets down to the rows of the area, or refused when those rows would pass them.
 struct HugeCase {
   const char* file;
   int width;
   int height;
+  Extent area;
   int code;  // 0: decodes
 };
 
 void PrintTo(const HugeCase& c, std::ostream* out) {
-  *out << c.file;
+  *out << c.file << " in " << c.area.width << " x " << c.area.height;
 }
 
 class HugePictureTest : public ::testing::TestWithParam<HugeCase> {};
 
-TEST_P(HugePictureTest, DecodesTheCanvasRowsOrRefuses) {
+TEST_P(HugePictureTest, DecodesTheAreasRowsOrRefuses) {
   const HugeCase& c = GetParam();
-  TJPEGImage picture{TCanvas::kSize};
+  TJPEGImage picture{c.area};
   picture.LoadFromFile(kCases + c.file);
   EXPECT_EQ(picture.Width(), c.width);
   EXPECT_EQ(picture.Height(), c.height);
@@ -68,18 +70,29 @@ TEST_P(HugePictureTest, DecodesTheCanvasRowsOrRefuses) {
     return;
   }
   const Raster& visible = picture.Visible();
-  EXPECT_EQ(visible.width, TCanvas::kWidth);
-  EXPECT_EQ(visible.height, TCanvas::kHeight);
+  EXPECT_EQ(visible.width, std::min(c.width, c.area.width));
+  EXPECT_EQ(visible.height, std::min(c.height, c.area.height));
 }
+
+constexpr Extent kWhole{65535, 65535};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HugePictureTest,
-    ::testing::Values(HugeCase{"huge_grey_7000x65500.jpg", 7000, 65500, 0},
-                      HugeCase{"huge_prog_c420_8000x65500.jpg", 8000, 65500, 0},
-                      // Rows of 65500 samples dithered from edge to edge, 255 times.
-                      HugeCase{"huge_grey_65500x65500.jpg", 65500, 65500, 54},
-                      // Its coefficient rows alone would take some 56 MB.
-                      HugeCase{"huge_c420_65500x65500.jpg", 65500, 65500, 54}));
+    ::testing::Values(
+        HugeCase{"huge_grey_7000x65500.jpg", 7000, 65500, TCanvas::kSize, 0},
+        HugeCase{"huge_prog_c420_8000x65500.jpg", 8000, 65500, TCanvas::kSize, 0},
+        // Rows of 65500 samples dithered from edge to edge, as many as the canvas shows.
+        HugeCase{"huge_grey_65500x65500.jpg", 65500, 65500, TCanvas::kSize, 0},
+        // Streamed: two MCU rows of 65500 columns kept at a time.
+        HugeCase{"huge_c420_65500x65500.jpg", 65500, 65500, TCanvas::kSize, 0},
+        // Every row: far more samples than the decoder's budget.
+        HugeCase{"huge_grey_65500x65500.jpg", 65500, 65500, kWhole, 54},
+        HugeCase{"huge_c420_65500x65500.jpg", 65500, 65500, kWhole, 54},
+        // Within the sample budget, but its coefficients would take some 50 MB.
+        HugeCase{"huge_prog_c420_4096x4096.jpg", 4096, 4096, kWhole, 54},
+        HugeCase{"huge_prog_c420_4096x4096.jpg", 4096, 4096, Extent{4096, 1024}, 0},
+        // Ten blocks an MCU of eight columns: its two MCU rows would take some 21 MB.
+        HugeCase{"wide_sampling_65500x64.jpg", 65500, 64, TCanvas::kSize, 54}));
 
 // Files whose header reads but which the reference decoder refuses when it draws them.
 struct RefusalCase {

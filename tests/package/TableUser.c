@@ -1,11 +1,13 @@
-/* Uses three tables, one with a mask, through their headers alone, as a firmware's other
+/* Uses four tables, one with a mask and one with the extended header, through their headers
+   alone, as a firmware's other
    sources do; compiled as C and as C++, and linked with tables compiled as the other language.
    Exits with 0 when each table yields its picture's pixels through the reader that its header
    names, and the mask of an alpha ramp (alpha 0 on the left, 255 on the right) tells its
-   opaque pixels. */
+   opaque pixels; the extended table is read by the reader that the table itself names. */
 #include <quillark_table.h>
 
 #include "icon.h"
+#include "kind.h"
 #include "logo.h"
 #include "ramp.h"
 
@@ -21,6 +23,19 @@ static unsigned long Pixels(const uint16_t* table, unsigned int words, int compr
   return pixels;
 }
 
+/* The pixels of a table that says its kind, from its first pixel word on. */
+static unsigned long PixelsOfItsKind(const uint16_t* table, unsigned int words) {
+  quillark_reader reader;
+  uint16_t colour;
+  unsigned long pixels = 0;
+
+  quillark_begin(&reader, table, words);
+  if (reader.next != table + KIND_FIRST_PIXEL) return 0;
+  while (quillark_next_pixel(&reader, &colour))
+    ++pixels;
+  return pixels;
+}
+
 int main(void) {
   const int logo_ok = LOGO_COMPRESSED == 1 && Pixels(logo, LOGO_WORDS, LOGO_COMPRESSED) ==
                                                   (unsigned long)LOGO_WIDTH * LOGO_HEIGHT;
@@ -31,5 +46,8 @@ int main(void) {
       Pixels(ramp, RAMP_WORDS, RAMP_COMPRESSED) == (unsigned long)RAMP_WIDTH * RAMP_HEIGHT &&
       !quillark_opaque(ramp_mask, mask_bytes, RAMP_WIDTH, 0, 0) &&
       quillark_opaque(ramp_mask, mask_bytes, RAMP_WIDTH, RAMP_WIDTH - 1, RAMP_HEIGHT - 1);
-  return logo_ok && icon_ok && ramp_ok && LOGO_SWAPPED == 0 ? 0 : 1;
+  const int kind_ok = KIND_FIRST_PIXEL == 4 && KIND_FORMAT == QUILLARK_FORMAT_RGB565 &&
+                      PixelsOfItsKind(kind, KIND_WORDS) == (unsigned long)KIND_WIDTH * KIND_HEIGHT;
+  return logo_ok && icon_ok && ramp_ok && kind_ok && LOGO_SWAPPED == 0 && ICON_FIRST_PIXEL == 1 ? 0
+                                                                                                : 1;
 }

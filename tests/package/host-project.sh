@@ -12,7 +12,8 @@ project=$source/tests/package/host-project
 CXXFLAGS="-Wall -Wextra -Werror" cmake -S "$project" -B "$work/build" -G "$generator" \
   -DCMAKE_PREFIX_PATH="$work/prefix" -DPICTURES="$source/tests/data" >/dev/null
 cmake --build "$work/build" >/dev/null
-for table in quillark/splash plain/c_10x5_rgb24 swapped/swapped dithered/dithered keyword/int; do
+for table in quillark/splash plain/c_10x5_rgb24 swapped/swapped dithered/dithered keyword/int \
+  oled/oled; do
   [ -f "$work/build/$table.c" ] && [ -f "$work/build/$table.h" ] ||
     { echo "no $table.c and $table.h" >&2; exit 1; }
 done
@@ -21,6 +22,10 @@ done
 "$work/prefix/bin/quillark-convert" --header --dither diffusion --name dithered \
   --output "$work/dithered.c" "$source/tests/data/jpeg/c420_quads_64x48.jpg" >/dev/null
 cmp "$work/dithered.c" "$work/build/dithered/dithered.c"
+"$work/prefix/bin/quillark-convert" --header --format pages --threshold 100 --invert \
+  --dither atkinson --name oled --output "$work/oled.c" \
+  "$source/tests/data/jpeg/c420_quads_64x48.jpg" >/dev/null
+cmp "$work/oled.c" "$work/build/oled/oled.c"
 
 # Another converter in the same place of the build: the one the project names.
 cp "$work/prefix/bin/quillark-convert" "$work/other-convert"

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +16,8 @@
 #include "picture/Canvas.h"
 #include "png/PngImage.h"
 #include "table/ConvertPicture.h"
+#include "table/TableLayout.h"
+#include "tests/png/CollectedRows.h"
 #include "tests/support/CorpusManifest.h"
 #include "tests/support/PngFile.h"
 #include "tests/support/RasterDifference.h"
@@ -78,10 +81,14 @@ TEST_P(PngCorpusTest, DecodesAsTheManifestSays) {
   if (outcome == "refused") {
     testing::TempDir dir;
     try {
-      const DrawnPicture drawn = OpenPicture(c.Path());
+      // Refused by the reader already for the preview, or for the table.
+      OpenPicture(c.Path());
+      const Extent size = PictureSize(c.Path());
+      CheckTableSize(size.width, size.height);
+      const std::unique_ptr<TGraphic> picture = OpenForConversion(c.Path(), size);
       TextFile file;
-      ConvertPicture(*drawn.surface, file,
-                     {c.Path(), dir / "out.c", "out", true, drawn.width, drawn.height});
+      ConvertPicture(*picture, file,
+                     {c.Path(), dir / "out.c", "out", true, size.width, size.height});
       FAIL() << "converted";
     } catch (const Exception& error) {
       EXPECT_TRUE(error.Message().starts_with(c.row["message"])) << error.Message();
@@ -148,8 +155,33 @@ TEST_P(PngCorpusPartTest, DecodesAnyTopLeftPartAsTheWhole) {
   }
 }
 
+// The rows handed over, for the whole picture and for a top-left part, are the expected pixels,
+// from the top, with alpha exactly when Visible has it; a second reading gives the same.
+class PngCorpusRowsTest : public ::testing::TestWithParam<CorpusCase> {};
+
+TEST_P(PngCorpusRowsTest, HandsOverTheRowsOfAnyTopLeftPart) {
+  const CorpusCase& c = GetParam();
+  const Raster expected = c.Expected();
+  for (const Extent area : {Extent{expected.width, expected.height}, Extent{100000, 100000},
+                            Extent{3, 5}, Extent{expected.width, 1}}) {
+    SCOPED_TRACE(std::to_string(area.width) + "x" + std::to_string(area.height));
+    TPngImage picture(area);
+    picture.LoadFromFile(c.Path());
+    const testing::CollectedRows first = testing::RowsOf(picture, area);
+    EXPECT_EQ(first.faults, "");
+    EXPECT_EQ(first.raster.width, std::min(area.width, expected.width));
+    EXPECT_EQ(first.raster.height, std::min(area.height, expected.height));
+    EXPECT_EQ(testing::RasterDifference(first.raster, expected), "");
+    EXPECT_EQ(first.raster.alpha, picture.Visible().alpha);
+    const testing::CollectedRows second = testing::RowsOf(picture, area);
+    EXPECT_EQ(second.raster.colours, first.raster.colours);
+    EXPECT_EQ(second.raster.alpha, first.raster.alpha);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Corpus, PngCorpusTest, ::testing::ValuesIn(Cases()), CaseName);
 INSTANTIATE_TEST_SUITE_P(Corpus, PngCorpusPartTest, ::testing::ValuesIn(Cases("ok")), CaseName);
+INSTANTIATE_TEST_SUITE_P(Corpus, PngCorpusRowsTest, ::testing::ValuesIn(Cases("ok")), CaseName);
 
 }  // namespace
 }  // namespace quillark

@@ -35,17 +35,22 @@ inline std::string IhdrChunk(uint32_t width, uint32_t height, int depth, int col
                                           0, 0, static_cast<char>(interlaced)});
 }
 
-// The zlib stream of `scanlines` (each with its filter byte) in one IDAT chunk.
-inline std::string IdatChunk(std::string_view scanlines) {
+// The zlib stream of `scanlines` (each with its filter byte) at `level`.
+inline std::string Compressed(std::string_view scanlines, int level = Z_DEFAULT_COMPRESSION) {
   uLongf size = compressBound(static_cast<uLong>(scanlines.size()));
   std::string compressed(size, '\0');
-  if (compress(reinterpret_cast<Bytef*>(compressed.data()), &size,
-               reinterpret_cast<const Bytef*>(scanlines.data()),
-               static_cast<uLong>(scanlines.size())) != Z_OK) {
+  if (compress2(reinterpret_cast<Bytef*>(compressed.data()), &size,
+                reinterpret_cast<const Bytef*>(scanlines.data()),
+                static_cast<uLong>(scanlines.size()), level) != Z_OK) {
     throw std::runtime_error("compress failed");
   }
   compressed.resize(size);
-  return PngChunk("IDAT", compressed);
+  return compressed;
+}
+
+// The zlib stream of `scanlines` in one IDAT chunk.
+inline std::string IdatChunk(std::string_view scanlines, int level = Z_DEFAULT_COMPRESSION) {
+  return PngChunk("IDAT", Compressed(scanlines, level));
 }
 
 inline std::string IendChunk() {

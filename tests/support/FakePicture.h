@@ -4,15 +4,13 @@
 #include <string>
 #include <utility>
 
-#include "picture/ColourSource.h"
 #include "picture/Graphic.h"
 #include "picture/Raster.h"
 #include "tests/support/Xorshift.h"
 
 namespace quillark::testing {
 
-// Pictures made up for tests and benchmarks: as a reader hands one over, and as a surface
-// holds one once drawn.
+// Pictures made up for tests and benchmarks, as a reader hands one over.
 
 // A picture decoded already: exactly these pixels, all of them visible.
 class FakePicture final : public TGraphic {
@@ -24,23 +22,6 @@ class FakePicture final : public TGraphic {
   int Width() const override { return raster_.width; }
   int Height() const override { return raster_.height; }
   const Raster& Visible() override { return raster_; }
-
- private:
-  Raster raster_;
-};
-
-// A surface of exactly these pixels, kInvalidColour outside them.
-class PixelGrid final : public ColourSource {
- public:
-  explicit PixelGrid(Raster raster) : raster_(std::move(raster)) {}
-
-  void ReadRow(int y, int count, uint32_t* colours) const override {
-    for (int x = 0; x < count; ++x) {
-      colours[x] = y >= 0 && y < raster_.height && x < raster_.width
-                       ? raster_.colours[static_cast<size_t>(y) * raster_.width + x]
-                       : kInvalidColour;
-    }
-  }
 
  private:
   Raster raster_;

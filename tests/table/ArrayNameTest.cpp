@@ -31,7 +31,7 @@ class RefusedNameTest : public ::testing::TestWithParam<RefusedCase> {};
 TEST_P(RefusedNameTest, IsQuotedWithWhatIsWrongAndNothingIsWritten) {
   const RefusedCase& c = GetParam();
   TempDir dir;
-  const testing::PixelGrid surface({1, 1, {RGB(1, 2, 3)}});
+  testing::FakePicture surface({1, 1, {RGB(1, 2, 3)}});
   TextFile file;
   try {
     ConvertPicture(surface, file, {dir / "pic.bmp", dir / "pic.c", c.name, true, 1, 1});

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "tests/table/WalkedWords.h"
 
@@ -62,13 +64,17 @@ std::vector<PixelWord> DiffusionByDefinition(const Raster& picture) {
 
 TEST(ErrorDiffusionTest, FollowsTheDocumentedArithmetic) {
   // Odd sides, so that rows run both ways and end on both edges; full and empty channels
-  // push the carried value past 0..255.
-  Raster picture = NoiseRaster(37, 11);
-  for (int x = 0; x < 37; x += 3) {
-    picture.colours[x] = RGB(255, 255, 255);
-    picture.colours[37 + x] = RGB(0, 0, 0);
+  // push the carried value past 0..255. Rows wider than a classic table carry their errors
+  // as far as any other.
+  for (const auto& [width, height] : {std::pair{37, 11}, std::pair{301, 3}, std::pair{1, 4}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    Raster picture = NoiseRaster(width, height);
+    for (int x = 0; x < width; x += 3) {
+      picture.colours[x] = RGB(255, 255, 255);
+      if (height > 1) picture.colours[width + x] = RGB(0, 0, 0);
+    }
+    EXPECT_EQ(WalkedWords(picture, Dither::Diffusion), DiffusionByDefinition(picture));
   }
-  EXPECT_EQ(WalkedWords(picture, Dither::Diffusion), DiffusionByDefinition(picture));
 }
 
 TEST(ErrorDiffusionTest, LeavesAnExactPictureUnchanged) {

@@ -12,7 +12,7 @@
 namespace quillark {
 namespace {
 
-using testing::PixelGrid;
+using testing::FakePicture;
 using testing::ReadFile;
 using testing::TempDir;
 
@@ -44,16 +44,17 @@ class MaskFormatTest : public ::testing::TestWithParam<MaskCase> {};
 TEST_P(MaskFormatTest, WritesTheMaskAfterTheTable) {
   const MaskCase& c = GetParam();
   TempDir dir;
-  const PixelGrid surface({c.width, c.height, std::vector<uint32_t>(c.width * c.height, kWhite)});
+  FakePicture surface(
+      {c.width, c.height, std::vector<uint32_t>(c.width * c.height, kWhite), c.alpha.values});
   TextFile file;
   ConversionRequest request{dir / "pic.png", dir / "pic.c", "pic", false, c.width, c.height};
   request.mask = true;
-  ConvertPicture(surface, file, request, nullptr, c.alpha);
+  ConvertPicture(surface, file, request);
 
   TextFile tableOnly;
   request.outputPath = dir / "table.c";
   request.mask = false;
-  ConvertPicture(surface, tableOnly, request, nullptr, c.alpha);
+  ConvertPicture(surface, tableOnly, request);
   EXPECT_EQ(ReadFile(dir / "pic.c"), ReadFile(dir / "table.c") + kMaskHead + c.mask);
 }
 
@@ -74,6 +75,22 @@ std::vector<MaskCase> MaskCases() {
       MaskCase{"OpaquePicture", 10, 2, {}, "0xFF,0xC0,0xFF,0xC0,};\r\n"},
       MaskCase{"SixteenBytesALine", 136, 1, {}, Ones(17) + "};\r\n"},
       MaskCase{"FullLastLineClosesOnItsOwnLine", 128, 2, {}, Ones(32) + "};\r\n"},
+      // 38 bytes a row, the last one holding four pixels; the transparent pixel lies past a
+      // classic table's width.
+      MaskCase{"WiderThanAClassicTable", 300, 2,
+               [] {
+                 std::vector<uint8_t> alpha(600, 255);
+                 alpha[300 + 256] = 0;
+                 return Alpha(300, 2, alpha);
+               }(),
+               [] {
+                 std::string mask;
+                 for (int i = 1; i <= 76; ++i) {
+                   mask += i == 38 || i == 76 ? "0xF0," : i == 38 + 33 ? "0x7F," : "0xFF,";
+                   if (i % 16 == 0) mask += "\r\n";
+                 }
+                 return mask + "};\r\n";
+               }()},
       // 32 bytes a row, the last one holding seven pixels.
       MaskCase{"LargestTable", 255, 255, {}, [] {
                  std::string mask;
@@ -90,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Masks, MaskFormatTest, ::testing::ValuesIn(MaskCases())
 
 TEST(MaskFormatTest, NamesTheMaskAfterTheArray) {
   TempDir dir;
-  const PixelGrid surface({1, 1, {kWhite}});
+  FakePicture surface({1, 1, {kWhite}});
   TextFile file;
   ConversionRequest request{dir / "pic.png", dir / "pic.c", "logo_2", true, 1, 1};
   request.mask = true;

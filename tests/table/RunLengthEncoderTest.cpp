@@ -71,6 +71,28 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"NoEqualNeighbours", {A, B, A, B}, {A, B, A, B}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+std::vector<PixelWord> Then(std::vector<PixelWord> pixels, const std::vector<PixelWord>& more) {
+  pixels.insert(pixels.end(), more.begin(), more.end());
+  return pixels;
+}
+
+// A count is one word: longer stretches are runs of 65,535 and the rest.
+INSTANTIATE_TEST_SUITE_P(
+    LongRuns, EncodeRunsTest,
+    ::testing::Values(
+        RunCase{"LongestRun", std::vector<PixelWord>(65535, A), {A, A, 65535}},
+        RunCase{"RestOfOnePixelIsASingleWord", std::vector<PixelWord>(65536, A), {A, A, 65535, A}},
+        RunCase{"RestOfTwoPixelsIsARun",
+                Then(std::vector<PixelWord>(65537, A), {B}),
+                {A, A, 65535, A, A, 2, B}},
+        RunCase{"TwoLongestRuns",
+                Then({B}, std::vector<PixelWord>(131070, A)),
+                {B, A, A, 65535, A, A, 65535}},
+        RunCase{"RestBeforeAnotherColour",
+                Then(std::vector<PixelWord>(65536, A), {B, B}),
+                {A, A, 65535, A, B, B, 2}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(EncodeRunsTest, LongestRunFillsTheLargestPicture) {
   EXPECT_EQ(Encoded(std::vector<PixelWord>(255 * 255, kWhite), 255).first,
             (std::vector<PixelWord>{kWhite, kWhite, 65025}));

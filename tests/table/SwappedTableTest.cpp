@@ -11,7 +11,7 @@
 namespace quillark {
 namespace {
 
-using testing::PixelGrid;
+using testing::FakePicture;
 using testing::ReadFile;
 using testing::TempDir;
 
@@ -19,11 +19,11 @@ using testing::TempDir;
 constexpr uint32_t kGreen64 = RGB(0, 64, 0);
 constexpr uint32_t kRed = RGB(255, 0, 0), kBlue = RGB(0, 0, 255), kBlack = RGB(0, 0, 0);
 constexpr uint32_t kWhite = RGB(255, 255, 255);
-const PixelGrid kPicture({4,
-                          3,
-                          {kBlack, kBlack, kGreen64, kRed,  //
-                           kRed, kRed, kRed, kWhite,        //
-                           kBlue, kGreen64, kGreen64, kBlack}});
+FakePicture kPicture({4,
+                      3,
+                      {kBlack, kBlack, kGreen64, kRed,  //
+                       kRed, kRed, kRed, kWhite,        //
+                       kBlue, kGreen64, kGreen64, kBlack}});
 
 struct Table {
   std::string text;

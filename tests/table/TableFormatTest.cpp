@@ -7,7 +7,7 @@
 namespace quillark {
 namespace {
 
-using testing::PixelGrid;
+using testing::FakePicture;
 using testing::ReadFile;
 using testing::TempDir;
 
@@ -54,7 +54,7 @@ class TableFormatTest : public ::testing::TestWithParam<TableCase> {};
 TEST_P(TableFormatTest, WritesTheTableByteForByte) {
   const TableCase& c = GetParam();
   TempDir dir;
-  const PixelGrid surface({c.width, c.height, c.colours});
+  FakePicture surface({c.width, c.height, c.colours});
   TextFile file;
   const uint32_t words = ConvertPicture(
       surface, file,
@@ -146,9 +146,45 @@ INSTANTIATE_TEST_SUITE_P(
                   4}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(TableFormatTest, PixelsOutsideTheSurfaceAreWhite) {
+// The extended header, asked for a small picture: four words a line each, then the body.
+TEST(TableFormatTest, ExtendedHeaderWhenAskedFor) {
+  struct ExtendedCase {
+    bool compressed;
+    bool swapBytes;
+    std::string table;
+    uint32_t words;
+  };
+  for (const ExtendedCase& c :
+       {ExtendedCase{true, false,
+                     std::string(kPackedHead) +
+                         "0x0000,  //Extended header: format, width, height\r\n"
+                         "0x5101,  //Format: RGB565, compressed\r\n"
+                         "0x0003,  //Width\r\n"
+                         "0x0001,  //Height\r\n"
+                         "0xF800,0xF800,0x0002,0x001F,};\r\n",
+                     8},
+        ExtendedCase{false, true,
+                     std::string(kPlainHead) +
+                         "0x0000,  //Extended header: format, width, height\r\n"
+                         "0x5102,  //Format: RGB565, plain, swapped\r\n"
+                         "0x0003,  //Width\r\n"
+                         "0x0001,  //Height\r\n"
+                         "0x00F8,0x00F8,0x1F00,};\r\n",
+                     7}}) {
+    TempDir dir;
+    FakePicture surface({3, 1, {kRed, kRed, kBlue}});
+    TextFile file;
+    ConversionRequest request{dir / "pic.bmp", dir / "pic.c", "pic", c.compressed, 3, 1};
+    request.swapBytes = c.swapBytes;
+    request.extended = true;
+    EXPECT_EQ(ConvertPicture(surface, file, request), c.words);
+    EXPECT_EQ(ReadFile(dir / "pic.c"), c.table);
+  }
+}
+
+TEST(TableFormatTest, PixelsThePictureLacksAreWhite) {
   TempDir dir;
-  const PixelGrid surface({1, 1, {kRed}});
+  FakePicture surface({1, 1, {kRed}});
   TextFile file;
   ConvertPicture(surface, file, {dir / "pic.bmp", dir / "pic.c", "pic", false, 2, 2});
   EXPECT_EQ(ReadFile(dir / "pic.c"), std::string(kPlainHead) +
@@ -159,7 +195,7 @@ TEST(TableFormatTest, PixelsOutsideTheSurfaceAreWhite) {
 TEST(TableFormatTest, ReplacesAnEarlierTable) {
   TempDir dir;
   testing::WriteFile(dir / "pic.c", "an earlier table that is longer than the new one");
-  const PixelGrid surface({1, 1, {kRed}});
+  FakePicture surface({1, 1, {kRed}});
   TextFile file;
   ConvertPicture(surface, file, {dir / "pic.bmp", dir / "pic.c", "pic", true, 1, 1});
   EXPECT_EQ(ReadFile(dir / "pic.c"),

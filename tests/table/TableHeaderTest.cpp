@@ -77,7 +77,8 @@ TEST(TableHeaderTest, DescribesALevelTable) {
             "#ifndef PIC_H\r\n#define PIC_H\r\n\r\n"
             "#include <stdint.h>\r\n#ifdef __AVR__\r\n#include <avr/pgmspace.h>\r\n#endif\r\n"
             "#ifndef PROGMEM\r\n#define PROGMEM\r\n#endif\r\n"
-            "#define QUILLARK_FORMAT_PAGES 4\r\n\r\n"
+            "#ifndef QUILLARK_FORMAT_PAGES\r\n#define QUILLARK_FORMAT_PAGES 0x5400\r\n#endif\r\n"
+            "\r\n"
             "#define PIC_WIDTH 20\r\n#define PIC_HEIGHT 13\r\n#define PIC_BYTES 40\r\n"
             "#define PIC_STRIDE 20\r\n#define PIC_FORMAT QUILLARK_FORMAT_PAGES\r\n\r\n"
             "#ifdef __cplusplus\r\nextern \"C\" {\r\n#endif\r\n"
@@ -114,7 +115,7 @@ TEST(TableHeaderTest, FailedHeaderLeavesTheEarlierTable) {
   TempDir dir;
   testing::WriteFile(dir / "pic.c", "an earlier table\r\n");
   fs::create_directory(dir / "pic.h");
-  const testing::PixelGrid surface({1, 1, {RGB(1, 2, 3)}});
+  testing::FakePicture surface({1, 1, {RGB(1, 2, 3)}});
   ConversionRequest request{dir / "pic.bmp", dir / "pic.c", "pic", true, 1, 1};
   request.header = true;
   // The file outlives the failure, as the window's does.

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "picture/Raster.h"
-#include "table/SamplePreview.h"
+#include "table/TableWalk.h"
 #include "tests/support/FakePicture.h"
 
 namespace quillark::testing {
 
-// The pixel words the walk makes of a picture.
+// The pixel words the walk makes of a picture's rows.
 inline std::vector<PixelWord> WalkedWords(const Raster& picture, Dither dither) {
   struct Collected final : PixelRows {
     void TakeRow(PixelWord* row, int count) override {
@@ -17,8 +17,10 @@ inline std::vector<PixelWord> WalkedWords(const Raster& picture, Dither dither) 
     }
     std::vector<PixelWord> words;
   } collected;
-  const PixelGrid surface(picture);
-  SamplePreview(surface, picture.width, picture.height, dither, collected);
+  FakePicture reader(picture);
+  TableWalk walk(picture.width, picture.height, picture.width, dither, collected);
+  reader.ReadRows(walk);
+  walk.Finish();
   return collected.words;
 }
 

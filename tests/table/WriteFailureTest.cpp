@@ -4,6 +4,9 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "table/ConvertPicture.h"
 #include "tests/support/FakePicture.h"
@@ -22,8 +25,8 @@ using testing::WriteFile;
 const char kEarlier[] = "an earlier table\r\n";
 
 // A 255 x 255 picture of noise: an uncompressed table of about 460 KB.
-const testing::PixelGrid& Noise() {
-  static const testing::PixelGrid grid(testing::NoiseRaster(255, 255));
+testing::FakePicture& Noise() {
+  static testing::FakePicture grid(testing::NoiseRaster(255, 255));
   return grid;
 }
 
@@ -55,6 +58,38 @@ class SmallFileSystem {
   std::string folder_;
   bool mounted_ = false;
 };
+
+// A picture whose data turns out damaged after its first row, as a reader finds it while it
+// hands the rows over.
+class DamagedPicture final : public TGraphic {
+ public:
+  DamagedPicture() : TGraphic({300, 2}) {}
+  void LoadFromFile(const std::string&) override {}
+  int Width() const override { return 300; }
+  int Height() const override { return 2; }
+  const Raster& Visible() override { throw Exception("damaged"); }
+  void ReadRows(RowSink& sink) override {
+    const std::vector<uint32_t> row(300, kWhite);
+    sink.TakeRow(0, row.data(), nullptr);
+    throw Exception("damaged");
+  }
+};
+
+TEST(WriteFailureTest, ReadersFailureHalfwayKeepsTheEarlierTableAndHeader) {
+  TempDir dir;
+  WriteFile(dir / "pic.c", kEarlier);
+  WriteFile(dir / "pic.h", kEarlier);
+  DamagedPicture picture;
+  TextFile file;
+  ConversionRequest request{dir / "pic.bmp", dir / "pic.c", "pic", true, 300, 2};
+  request.header = true;
+  request.mask = true;
+  EXPECT_THROW(ConvertPicture(picture, file, request), Exception);
+  EXPECT_EQ(ReadFile(dir / "pic.c"), kEarlier);
+  EXPECT_EQ(ReadFile(dir / "pic.h"), kEarlier);
+  // No temporary file is left beside them.
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 2);
+}
 
 TEST(WriteFailureTest, FullDiskKeepsTheEarlierTable) {
   TempDir dir;

@@ -66,6 +66,13 @@ class ConvertTest : public QObject {
     QTest::newRow("taller than the preview") << "bmp/c_200x250_rgb24.bmp"
                                              << "tall.bmp" << true << "tall"
                                              << "tall.c";
+    // Larger than the preview in both directions: the picture is read again, not the preview.
+    QTest::newRow("full-screen JPEG") << "jpeg/c420_plasma_320x240_q80.jpg"
+                                      << "bg.jpg" << true << "bg"
+                                      << "bg.c";
+    QTest::newRow("full-screen bitmap, uncompressed") << "bmp/c_320x240_pal4.bmp"
+                                                      << "bg.bmp" << false << "bg"
+                                                      << "bg.c";
     QTest::newRow("dots in folder and name") << "bmp/c_10x5_rgb24.bmp"
                                              << "my.files/logo.v2.bmp" << true << "logo"
                                              << "my.files/logo.c";
@@ -110,6 +117,20 @@ class ConvertTest : public QObject {
     QCOMPARE(LabelText(window.form().Compressed), "Compressed size:");
   }
 
+  // Convert reads the picture file as it is then, whatever the preview shows.
+  void convertReadsThePictureAgain() {
+    MainWindow window;
+    const std::string picture = window.Place("bmp/c_10x5_rgb24.bmp", "logo.bmp");
+    window.Open(picture);
+    std::filesystem::copy_file(QUILLARK_TEST_DATA "/bmp/g_rgb24.bmp", picture,
+                               std::filesystem::copy_options::overwrite_existing);
+
+    window.PressConvert();
+
+    QCOMPARE(window.answers().BoxTexts(), QStringList());
+    QCOMPARE(ReadFile(window.folder() / "logo.c"), ConverterTable(picture, "logo", true).text);
+  }
+
   void convertingAgainReplacesTheTable() {
     MainWindow window;
     const std::string picture = window.Place("bmp/g_rgb24.bmp", "logo.bmp");
@@ -151,19 +172,19 @@ class ConvertTest : public QObject {
     QTest::addColumn<QString>("table");
     QTest::addColumn<QString>("message");
     QTest::newRow("too large for a table")
-        << "bmp/c_256x256_pal8.bmp"
+        << "bmp/c_30000x30000_rgb24.bmp"
         << "huge.bmp"
         << "-"
         << "huge.c"
-        << "Cannot convert a picture of 256x256 px: a table holds 1 to 255 pixels in each "
-           "direction.";
+        << "Cannot convert a picture of 30000x30000 px: a table holds 1 to 65535 pixels in each "
+           "direction and 16777216 pixels in all.";
     QTest::newRow("empty bitmap")
         << "bmp/c_empty.bmp"
         << "empty.bmp"
         << "-"
         << "empty.c"
-        << "Cannot convert a picture of 0x0 px: a table holds 1 to 255 pixels in each "
-           "direction.";
+        << "Cannot convert a picture of 0x0 px: a table holds 1 to 65535 pixels in each "
+           "direction and 16777216 pixels in all.";
     QTest::newRow("name with a space")
         << "bmp/c_10x5_rgb24.bmp"
         << "logo.bmp"

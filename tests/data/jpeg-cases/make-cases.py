@@ -118,6 +118,8 @@ cjpeg("tall_c422_multiscan_40x600.jpg", 40, 600, ["-quality", "85", "-sample", "
       scans="0: 0-63, 0, 0;\n1: 0-63, 0, 0;\n2: 0-63, 0, 0;\n", seed=2)
 cjpeg("tall_prog_partial_c420_48x600.jpg", 48, 600, ["-quality", "75"], scans=PARTIAL_SCANS,
       seed=3)
+# The size the benchmarks time conversions at (bench/compare-djpeg.sh).
+cjpeg("c420_texture_800x480_q75.jpg", 800, 480, ["-quality", "75"], seed=6)
 cjpeg("wide_grey_400x300.jpg", 400, 300, ["-quality", "85"], grey=True, seed=4)
 cjpeg("wide_grey_prog_partial_400x300.jpg", 400, 300, ["-quality", "85"], grey=True,
       scans="0: 0-0, 0, 1;\n0: 1-63, 0, 1;\n", seed=5)
@@ -126,6 +128,9 @@ edit("grey_photo_255x255_q75.jpg", "huge_grey_7000x65500.jpg", resize(7000, 6550
 edit("grey_photo_255x255_q75.jpg", "huge_grey_65500x65500.jpg", resize(65500, 65500))
 edit("prog_c420_photo_255x255.jpg", "huge_prog_c420_8000x65500.jpg", resize(8000, 65500))
 edit("c420_photo_255x255_q75.jpg", "huge_c420_65500x65500.jpg", resize(65500, 65500))
+edit("prog_c420_photo_255x255.jpg", "huge_prog_c420_4096x4096.jpg", resize(4096, 4096))
+edit("c444_photo_16x16_q50.jpg", "wide_sampling_65500x64.jpg",
+     lambda data: sampling([0x14, 0x14, 0x12])(resize(65500, 64)(data)))
 edit("c444_photo_16x16_q50.jpg", "fractional_sampling_16x16.jpg", sampling([0x31, 0x21, 0x11]))
 edit("prog_c420_photo_255x255.jpg", "prog_undefined_ac_table_255x255.jpg",
      drop_table_before_scan(2))

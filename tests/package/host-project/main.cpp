@@ -1,4 +1,5 @@
 // Reads the tables through their headers alone, as a firmware's other sources do.
+#include <quillark_levels.h>
 #include <quillark_table.h>
 
 #include <cstdio>
@@ -6,6 +7,7 @@
 #include "c_10x5_rgb24.h"
 #include "dithered.h"
 #include "int.h"
+#include "oled.h"
 #include "splash.h"
 #include "swapped.h"
 
@@ -52,5 +54,15 @@ int main() {
   // The converter's name for a picture named like a keyword.
   static_assert(INT__WIDTH == 10 && INT__HEIGHT == 5, "int.bmp's table");
   const bool keyword_ok = Check("int_", Pixels(int_, INT__WORDS, INT__COMPRESSED), 10 * 5);
-  return splash_ok && plain_ok && swapped_ok && dithered_ok && keyword_ok ? 0 : 1;
+  // A pages table: a byte a column of each page of 8 rows, every pixel's level readable.
+  static_assert(OLED_FORMAT == QUILLARK_FORMAT_PAGES && OLED_WIDTH == 64 && OLED_HEIGHT == 48,
+                "the pages table's format and size");
+  static_assert(OLED_BYTES == 64 * 48 / 8 && OLED_STRIDE == 64, "a byte a column of a page");
+  bool oled_ok = true;
+  for (int y = 0; y < OLED_HEIGHT; ++y)
+    for (int x = 0; x < OLED_WIDTH; ++x)
+      oled_ok = oled_ok && quillark_level(oled, OLED_BYTES, OLED_FORMAT, OLED_WIDTH, OLED_HEIGHT,
+                                          x, y) >= 0;
+  if (!oled_ok) std::fprintf(stderr, "oled: a pixel without a level\n");
+  return splash_ok && plain_ok && swapped_ok && dithered_ok && keyword_ok && oled_ok ? 0 : 1;
 }
