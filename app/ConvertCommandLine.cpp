@@ -212,6 +212,7 @@ void CheckLvgl(ConvertOptions& options) {
   if (options.mask) refuse("--mask");
   if (options.threshold) refuse("--threshold");
   if (options.invert) refuse("--invert");
+  if (options.extended) refuse("--extended");
   if (options.dither == Dither::Atkinson) refuse("--dither atkinson");
   if (options.header) refuse("--header");
   if (options.preview) refuse("--preview");
