@@ -2,7 +2,10 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
+#include "format/ColourCensus.h"
+#include "format/PaletteQuantiser.h"
 #include "io/Path.h"
 #include "lvgl/LvglEncoder.h"
 #include "lvgl/LvglWriter.h"
@@ -42,6 +45,49 @@ void CheckStandardOutputIsNotThePicture(const std::string& picturePath) {
   }
 }
 
+// Hands rows on with the colour of every fully transparent pixel made black: what it shows
+// is nothing either way, and a palette then spends one entry on them all.
+class TransparentAsOne final : public RowSink {
+ public:
+  TransparentAsOne(int width, RowSink& out) : out_(out), colours_(static_cast<size_t>(width)) {}
+
+  void TakeRow(int y, const uint32_t* colours, const uint8_t* alpha) override {
+    for (size_t x = 0; x < colours_.size(); ++x)
+      colours_[x] = alpha != nullptr && alpha[x] == 0 ? kBlack : colours[x];
+    out_.TakeRow(y, colours_.data(), alpha);
+  }
+
+ private:
+  RowSink& out_;
+  std::vector<uint32_t> colours_;
+};
+
+// The palette of an indexed format: a first pass over the picture's colours with their alpha.
+std::vector<uint32_t> ChooseLvglPalette(TGraphic& picture, const LvglFormat& format, int width,
+                                        bool* own) {
+  ColourCensus census(width, true);
+  TransparentAsOne cleared(width, census);
+  picture.ReadRows(cleared);
+  Palette palette = ChoosePalette(census.Colours(), format.PaletteEntries(), kRgba8888Depth);
+  *own = palette.own;
+  return std::move(palette.colours);
+}
+
+// Writes the image into the file, which replaces an earlier file of its name only once all
+// is written.
+LvglResult Write(const LvglRequest& request, TextFile& file, const LvglImage& image,
+                 const std::string& warning) {
+  if (request.outputPath == "-") {
+    file.AssignStandardOutput();
+  } else {
+    file.Assign(request.outputPath);
+  }
+  file.Rewrite();
+  WriteLvglImage(file, image);
+  file.Close();
+  return {image.width, image.height, image.data.size(), warning};
+}
+
 }  // namespace
 
 LvglResult ConvertToLvgl(const LvglRequest& request, TextFile& file) {
@@ -59,19 +105,21 @@ LvglResult ConvertToLvgl(const LvglRequest& request, TextFile& file) {
   const int width = size.width, height = size.height;
   CheckSize(format, width, height);
   const std::unique_ptr<TGraphic> picture = OpenForConversion(request.picturePath, size, open);
-  LvglEncoder encoder(format, width, height, request.swapBytes, request.dither);
-  picture->ReadRows(encoder);
-
-  if (request.outputPath == "-") {
-    file.AssignStandardOutput();
-  } else {
-    file.Assign(request.outputPath);
+  if (format.layout != LvglLayout::Indexed) {
+    LvglEncoder encoder(format, width, height, request.swapBytes, request.dither);
+    picture->ReadRows(encoder);
+    return Write(request, file,
+                 {request.arrayName, format, request.swapBytes, width, height, encoder.Data()},
+                 picture->Warning());
   }
-  file.Rewrite();
-  WriteLvglImage(file,
-                 {request.arrayName, format, request.swapBytes, width, height, encoder.Data()});
-  file.Close();
-  return {width, height, encoder.Data().size(), picture->Warning()};
+  bool own = false;
+  const std::vector<uint32_t> palette = ChooseLvglPalette(*picture, format, width, &own);
+  // Each pixel shows its own colour already; dithering would only scatter others over it.
+  LvglEncoder encoder(format, width, height, false, own ? Dither::None : request.dither, palette);
+  TransparentAsOne cleared(width, encoder);
+  picture->ReadRows(cleared);
+  return Write(request, file, {request.arrayName, format, false, width, height, encoder.Data()},
+               picture->Warning());
 }
 
 }  // namespace quillark

@@ -9,16 +9,28 @@
 namespace quillark {
 
 LvglEncoder::LvglEncoder(const LvglFormat& format, int width, int height, bool swapBytes,
-                         Dither dither)
+                         Dither dither, const std::vector<uint32_t>& palette)
     : format_(format),
       width_(width),
       height_(height),
       swapBytes_(swapBytes),
       dither_(format.SixteenBitColour() ? dither : Dither::None),
       words_(static_cast<size_t>(width)),
+      indexRow_(static_cast<size_t>(width)),
+      rowsStart_(size_t{4} * format.PaletteEntries()),
       data_(format.DataSize(width, height)) {
   // Only RGB565 drops bits of colour; the 8-bit channels and luma have nothing to dither.
   if (dither_ == Dither::Diffusion) diffusion_.emplace(width);
+  if (format.layout != LvglLayout::Indexed) return;
+  indices_.emplace(palette, dither, width, true);
+  // Unused entries stay zero: transparent black.
+  for (size_t i = 0; i < palette.size(); ++i) {
+    uint8_t* const entry = data_.data() + 4 * i;
+    entry[0] = BlueOf(palette[i]);
+    entry[1] = GreenOf(palette[i]);
+    entry[2] = RedOf(palette[i]);
+    entry[3] = static_cast<uint8_t>(palette[i] >> 24);
+  }
 }
 
 void LvglEncoder::PutWord(uint8_t* at, PixelWord word) const {
@@ -44,9 +56,19 @@ void LvglEncoder::PackWords(int y, const uint32_t* colours) {
     words_[x] = PackPixel(colours[x]);
 }
 
+void LvglEncoder::PackBits(uint8_t* row) const {
+  const int bits = format_.bitsPerPixel;
+  const int perByte = 8 / bits;
+  std::fill_n(row, format_.Stride(width_), 0);
+  for (int x = 0; x < width_; ++x) {
+    const int shift = 8 - bits * (x % perByte + 1);
+    row[x / perByte] |= static_cast<uint8_t>(indexRow_[x] << shift);
+  }
+}
+
 void LvglEncoder::TakeRow(int y, const uint32_t* colours, const uint8_t* alpha) {
   if (y < 0 || y >= height_) return;
-  uint8_t* const row = data_.data() + format_.Stride(width_) * y;
+  uint8_t* const row = data_.data() + rowsStart_ + format_.Stride(width_) * y;
   const auto opacity = [alpha](int x) -> uint8_t { return alpha != nullptr ? alpha[x] : 255; };
   switch (format_.layout) {
     case LvglLayout::Rgb565:
@@ -89,16 +111,15 @@ void LvglEncoder::TakeRow(int y, const uint32_t* colours, const uint8_t* alpha) 
       for (int x = 0; x < width_; ++x)
         row[x] = Luma(colours[x]);
       break;
-    case LvglLayout::Alpha: {
-      const int bits = format_.bitsPerPixel;
-      const int perByte = 8 / bits;
-      std::fill_n(row, format_.Stride(width_), 0);
-      for (int x = 0; x < width_; ++x) {
-        const int shift = 8 - bits * (x % perByte + 1);
-        row[x / perByte] |= static_cast<uint8_t>((opacity(x) >> (8 - bits)) << shift);
-      }
+    case LvglLayout::Alpha:
+      for (int x = 0; x < width_; ++x)
+        indexRow_[x] = static_cast<uint8_t>(opacity(x) >> (8 - format_.bitsPerPixel));
+      PackBits(row);
       break;
-    }
+    case LvglLayout::Indexed:
+      indices_->QuantiseRow(y, colours, alpha, indexRow_.data());
+      PackBits(row);
+      break;
   }
 }
 

@@ -17,6 +17,8 @@ enum class LvglLayout {
   Xrgb8888,         // blue, green, red, 0xFF
   Luma8,            // one byte of luma a pixel
   Alpha,            // 1, 2, 4 or 8 bits of alpha a pixel, the leftmost in the top bits
+  Indexed,          // a palette of 2^bits entries of blue, green, red and alpha, then 1 to 8-bit
+                    // indices into it, the leftmost in the top bits
 };
 
 // One of LVGL's colour formats as a version of LVGL declares it, its constant and value taken
@@ -43,14 +45,18 @@ struct LvglFormat {
   // Whether the format stores each pixel's alpha, so that its colours are not composited.
   bool KeepsAlpha() const {
     return layout == LvglLayout::Rgb565AlphaByte || layout == LvglLayout::Rgb565Alpha8 ||
-           layout == LvglLayout::Argb8888 || layout == LvglLayout::Alpha;
+           layout == LvglLayout::Argb8888 || layout == LvglLayout::Alpha ||
+           layout == LvglLayout::Indexed;
   }
-  // Bytes from one row to the next, as the header states it.
+  // Entries of the palette before the indices; 0 for the other formats.
+  int PaletteEntries() const { return layout == LvglLayout::Indexed ? 1 << bitsPerPixel : 0; }
+  // Bytes from one row to the next, as the header states it: the palette is not counted.
   size_t Stride(int width) const { return (static_cast<size_t>(width) * bitsPerPixel + 7) / 8; }
-  // The whole data: every plane.
+  // The whole data: the palette and every plane.
   size_t DataSize(int width, int height) const {
     const size_t pixels = static_cast<size_t>(width) * height;
-    return Stride(width) * height + (layout == LvglLayout::Rgb565Alpha8 ? pixels : 0);
+    return size_t{4} * PaletteEntries() + Stride(width) * height +
+           (layout == LvglLayout::Rgb565Alpha8 ? pixels : 0);
   }
 };
 

@@ -19,6 +19,10 @@ constexpr LvglFormat kLvgl9[] = {
     {9, "a2", "LV_COLOR_FORMAT_A2", 0x0C, Alpha, 2, {}, 0},
     {9, "a4", "LV_COLOR_FORMAT_A4", 0x0D, Alpha, 4, {}, 0},
     {9, "a8", "LV_COLOR_FORMAT_A8", 0x0E, Alpha, 8, {}, 0},
+    {9, "i1", "LV_COLOR_FORMAT_I1", 0x07, Indexed, 1, {}, 0},
+    {9, "i2", "LV_COLOR_FORMAT_I2", 0x08, Indexed, 2, {}, 0},
+    {9, "i4", "LV_COLOR_FORMAT_I4", 0x09, Indexed, 4, {}, 0},
+    {9, "i8", "LV_COLOR_FORMAT_I8", 0x0A, Indexed, 8, {}, 0},
 };
 
 // LVGL 8's true colour is the colour of its configuration: these are its 16-bit layouts, whose
@@ -26,6 +30,10 @@ constexpr LvglFormat kLvgl9[] = {
 constexpr LvglFormat kLvgl8[] = {
     {8, "true_color", "LV_IMG_CF_TRUE_COLOR", 4, Rgb565, 16, {}, 0},
     {8, "true_color_alpha", "LV_IMG_CF_TRUE_COLOR_ALPHA", 5, Rgb565AlphaByte, 24, {}, 0},
+    {8, "indexed_1bit", "LV_IMG_CF_INDEXED_1BIT", 7, Indexed, 1, {}, 0},
+    {8, "indexed_2bit", "LV_IMG_CF_INDEXED_2BIT", 8, Indexed, 2, {}, 0},
+    {8, "indexed_4bit", "LV_IMG_CF_INDEXED_4BIT", 9, Indexed, 4, {}, 0},
+    {8, "indexed_8bit", "LV_IMG_CF_INDEXED_8BIT", 10, Indexed, 8, {}, 0},
     {8, "alpha_1bit", "LV_IMG_CF_ALPHA_1BIT", 11, Alpha, 1, {}, 0},
     {8, "alpha_2bit", "LV_IMG_CF_ALPHA_2BIT", 12, Alpha, 2, {}, 0},
     {8, "alpha_4bit", "LV_IMG_CF_ALPHA_4BIT", 13, Alpha, 4, {}, 0},

@@ -119,6 +119,7 @@ TEST(ConvertCommandLineTest, LvglFormatsByVersionInEitherOrder) {
        8,
        "true_color_alpha"},
       {{"--lvgl=8", "--format=alpha_2bit", "--dither=diffusion", "a.png"}, 8, "alpha_2bit"},
+      {{"--lvgl=9", "--format=i8", "--dither=ordered", "a.png"}, 9, "i8"},
   };
   for (const Case& c : cases) {
     const ConvertOptions options = ParseConvertCommandLine(c.arguments);
@@ -137,13 +138,14 @@ TEST(ConvertCommandLineTest, RefusesLvglOptionsWhereTheyDoNotApply) {
       {{"--format", "true_color", "a.png"}, "--format true_color goes only with --lvgl 8"},
       {{"--lvgl", "8", "--format", "rgb565", "a.png"},
        "invalid argument 'rgb565' for '--format' with --lvgl 8 (true_color, true_color_alpha, "
-       "alpha_1bit, alpha_2bit, alpha_4bit or alpha_8bit)"},
+       "indexed_1bit, indexed_2bit, indexed_4bit, indexed_8bit, alpha_1bit, alpha_2bit, "
+       "alpha_4bit or alpha_8bit)"},
       {{"--lvgl", "9", "--format", "mono", "a.png"},
        "invalid argument 'mono' for '--format' with --lvgl 9 (rgb565, rgb565a8, rgb888, "
-       "argb8888, xrgb8888, l8, a1, a2, a4 or a8)"},
+       "argb8888, xrgb8888, l8, a1, a2, a4, a8, i1, i2, i4 or i8)"},
       {{"--lvgl", "9", "--format", "alpha_8bit", "a.png"},
        "invalid argument 'alpha_8bit' for '--format' with --lvgl 9 (rgb565, rgb565a8, rgb888, "
-       "argb8888, xrgb8888, l8, a1, a2, a4 or a8)"},
+       "argb8888, xrgb8888, l8, a1, a2, a4, a8, i1, i2, i4 or i8)"},
       {{"--lvgl", "9", "--format", "rgb565a8", "--swap-bytes", "a.png"},
        "--swap-bytes goes only with --lvgl 9 --format rgb565, not rgb565a8"},
       {{"--lvgl", "9", "--format", "argb8888", "--swap-bytes", "a.png"},
@@ -151,6 +153,8 @@ TEST(ConvertCommandLineTest, RefusesLvglOptionsWhereTheyDoNotApply) {
       {{"--lvgl", "8", "--format", "alpha_8bit", "--swap-bytes", "a.png"},
        "--swap-bytes goes only with --lvgl 8 --format true_color or true_color_alpha, not "
        "alpha_8bit"},
+      {{"--lvgl", "9", "--format", "i4", "--swap-bytes", "a.png"},
+       "--swap-bytes goes only with --lvgl 9 --format rgb565, not i4"},
       {{"--lvgl", "9", "--mask", "a.png"}, "--mask does not go with --lvgl 9"},
       {{"--lvgl", "9", "--threshold=10", "a.png"}, "--threshold does not go with --lvgl 9"},
       {{"--lvgl", "8", "--invert", "a.png"}, "--invert does not go with --lvgl 8"},

@@ -3,7 +3,10 @@
 // pixel, with the picture composited where the format has no alpha.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "io/TextFile.h"
 #include "lvgl/LvglConversion.h"
@@ -37,18 +40,19 @@ struct Rgba {
 constexpr int kWidth = 11, kHeight = 5;  // odd, so that rows of 1 to 4 bits end mid-byte
 constexpr int kAlphas[] = {0, 1, 64, 127, 128, 200, 254, 255, 255};
 
-Rgba SourcePixel(int x, int y) {
-  const int i = y * kWidth + x;
+// With `colours` above 0 the picture repeats its first that many pixels.
+Rgba SourcePixel(int x, int y, int colours = 0) {
+  const int i = colours > 0 ? (y * kWidth + x) % colours : y * kWidth + x;
   return {(37 * i + 3) & 0xFF, (53 * i + 129) & 0xFF, (11 * i * i + 200) & 0xFF,
           kAlphas[i % std::size(kAlphas)]};
 }
 
-std::string FixturePng() {
+std::string FixturePng(int colours) {
   std::string scanlines;
   for (int y = 0; y < kHeight; ++y) {
     scanlines += '\0';
     for (int x = 0; x < kWidth; ++x) {
-      const Rgba p = SourcePixel(x, y);
+      const Rgba p = SourcePixel(x, y, colours);
       scanlines += {static_cast<char>(p.red), static_cast<char>(p.green), static_cast<char>(p.blue),
                     static_cast<char>(p.alpha)};
     }
@@ -64,7 +68,7 @@ int LumaOf(int red, int green, int blue) {
   return (299 * red + 587 * green + 114 * blue + 500) / 1000;
 }
 
-enum class Kind { Rgb565, Rgb565Alpha, Rgb888, Argb8888, Xrgb8888, L8, Alpha };
+enum class Kind { Rgb565, Rgb565Alpha, Rgb888, Argb8888, Xrgb8888, L8, Alpha, Indexed };
 
 // What a format keeps of a pixel, from the picture alone.
 Stored Expected(Kind kind, int alphaBits, const Rgba& p) {
@@ -88,6 +92,11 @@ Stored Expected(Kind kind, int alphaBits, const Rgba& p) {
     }
     case Kind::Alpha:
       return {0, 0, 0, p.alpha >> (8 - alphaBits)};
+    case Kind::Indexed:
+      // A picture of no more colours than entries keeps them; what is wholly transparent
+      // shows nothing, whatever its colour.
+      if (p.alpha == 0) return {0, 0, 0, 0};
+      return {p.red, p.green, p.blue, p.alpha};
   }
   return {};
 }
@@ -116,18 +125,35 @@ Layout LayoutOf(const LvglImageFile& file) {
       return {Kind::Alpha, bits, false, false};
     }
   }
+  for (const int bits : {1, 2, 4, 8}) {
+    if (cf == "LV_COLOR_FORMAT_I" + std::to_string(bits) ||
+        cf == "LV_IMG_CF_INDEXED_" + std::to_string(bits) + "BIT") {
+      return {Kind::Indexed, bits, false, false};
+    }
+  }
   if (cf == "LV_IMG_CF_TRUE_COLOR") return {Kind::Rgb565, 16, swap8, false};
   if (cf == "LV_IMG_CF_TRUE_COLOR_ALPHA") return {Kind::Rgb565Alpha, 24, swap8, false};
   throw std::runtime_error("unknown colour format " + cf);
 }
 
+// The bytes of the palette before the pixels: 2^bits entries of 4 bytes.
+size_t PaletteBytes(const Layout& layout) {
+  return layout.kind == Kind::Indexed ? size_t{4} << layout.bits : 0;
+}
+
+// Palette entry k as LVGL reads it: blue, green, red, alpha.
+Stored Entry(const LvglImageFile& file, int k) {
+  const uint8_t* entry = file.data.data() + 4 * k;
+  return {entry[2], entry[1], entry[0], entry[3]};
+}
+
 // Pixel (x, y) as LVGL reads it.
 Stored Decode(const LvglImageFile& file, const Layout& layout, size_t stride, int x, int y) {
-  const uint8_t* row = file.data.data() + stride * y;
-  if (layout.kind == Kind::Alpha) {
+  const uint8_t* row = file.data.data() + PaletteBytes(layout) + stride * y;
+  if (layout.kind == Kind::Alpha || layout.kind == Kind::Indexed) {
     const int bit = x * layout.bits;
     const int value = row[bit / 8] >> (8 - layout.bits - bit % 8) & ((1 << layout.bits) - 1);
-    return {0, 0, 0, value};
+    return layout.kind == Kind::Alpha ? Stored{0, 0, 0, value} : Entry(file, value);
   }
   const uint8_t* pixel = row + static_cast<size_t>(x) * layout.bits / 8;
   switch (layout.kind) {
@@ -152,6 +178,7 @@ Stored Decode(const LvglImageFile& file, const Layout& layout, size_t stride, in
     case Kind::L8:
       return {pixel[0], pixel[0], pixel[0], 255};
     case Kind::Alpha:
+    case Kind::Indexed:
       break;
   }
   return {};
@@ -164,6 +191,9 @@ struct Case {
   const char* constant;  // the header's colour format
   size_t stride;         // for kWidth pixels
   size_t dataSize;       // for kWidth x kHeight
+  // For the indexed formats: the picture repeats that many colours, as many as the palette
+  // holds, so that it keeps them all.
+  int colours = 0;
 };
 
 void PrintTo(const Case& c, std::ostream* out) {
@@ -185,6 +215,14 @@ constexpr Case kCases[] = {
     {9, "a2", false, "LV_COLOR_FORMAT_A2", 3, 3 * kHeight},
     {9, "a4", false, "LV_COLOR_FORMAT_A4", 6, 6 * kHeight},
     {9, "a8", false, "LV_COLOR_FORMAT_A8", 11, 11 * kHeight},
+    {9, "i1", false, "LV_COLOR_FORMAT_I1", 2, 8 + 2 * kHeight, 2},
+    {9, "i2", false, "LV_COLOR_FORMAT_I2", 3, 16 + 3 * kHeight, 4},
+    {9, "i4", false, "LV_COLOR_FORMAT_I4", 6, 64 + 6 * kHeight, 16},
+    {9, "i8", false, "LV_COLOR_FORMAT_I8", 11, 1024 + 11 * kHeight, 256},
+    {8, "indexed_1bit", false, "LV_IMG_CF_INDEXED_1BIT", 2, 8 + 2 * kHeight, 2},
+    {8, "indexed_2bit", false, "LV_IMG_CF_INDEXED_2BIT", 3, 16 + 3 * kHeight, 4},
+    {8, "indexed_4bit", false, "LV_IMG_CF_INDEXED_4BIT", 6, 64 + 6 * kHeight, 16},
+    {8, "indexed_8bit", false, "LV_IMG_CF_INDEXED_8BIT", 11, 1024 + 11 * kHeight, 256},
     {8, "true_color", false, "LV_IMG_CF_TRUE_COLOR", 22, 22 * kHeight},
     {8, "true_color", true, "LV_IMG_CF_TRUE_COLOR", 22, 22 * kHeight},
     {8, "true_color_alpha", false, "LV_IMG_CF_TRUE_COLOR_ALPHA", 33, 33 * kHeight},
@@ -197,8 +235,8 @@ constexpr Case kCases[] = {
 
 // Converts the fixture and reads the file back.
 LvglImageFile Convert(const TempDir& folder, int version, const char* format, bool swap,
-                      Dither dither = Dither::None) {
-  testing::WriteFile(folder / "pic.png", FixturePng());
+                      int colours = 0, Dither dither = Dither::None) {
+  testing::WriteFile(folder / "pic.png", FixturePng(colours));
   LvglRequest request;
   request.picturePath = folder / "pic.png";
   request.outputPath = folder / "pic.c";
@@ -220,7 +258,8 @@ class LvglDecodeTest : public ::testing::TestWithParam<Case> {};
 TEST_P(LvglDecodeTest, ReadsBackAsThePictureCompositedAsTheFormatSays) {
   const Case& c = GetParam();
   TempDir folder;
-  const LvglImageFile file = Convert(folder, c.version, c.format, c.swap);
+  const int colours = c.colours;
+  const LvglImageFile file = Convert(folder, c.version, c.format, c.swap, colours);
 
   EXPECT_EQ(file.fields.at("cf"), c.constant);
   EXPECT_EQ(file.Number("w"), uint32_t{kWidth});
@@ -239,26 +278,120 @@ TEST_P(LvglDecodeTest, ReadsBackAsThePictureCompositedAsTheFormatSays) {
     EXPECT_EQ(file.Number("reserved"), 0u);
   }
   const Layout layout = LayoutOf(file);
-  if (c.version == 8 && layout.kind != Kind::Alpha) {
-    EXPECT_EQ(file.colour16Swap, c.swap ? 1 : 0);
-  }
+  // LVGL 8's 16-bit colours demand their configuration's byte order; nothing else does.
+  const bool colours16 = layout.kind == Kind::Rgb565 || layout.kind == Kind::Rgb565Alpha;
+  EXPECT_EQ(file.colour16Swap, c.version == 8 && colours16 ? c.swap : -1);
   ASSERT_EQ(file.data.size(), c.dataSize);
   for (int y = 0; y < kHeight; ++y) {
     for (int x = 0; x < kWidth; ++x) {
       EXPECT_EQ(Decode(file, layout, c.stride, x, y),
-                Expected(layout.kind, layout.bits, SourcePixel(x, y)))
+                Expected(layout.kind, layout.bits, SourcePixel(x, y, colours)))
           << "at (" << x << ", " << y << ")";
     }
   }
   // Row padding: the bits past a row's last pixel are zero.
-  if (layout.kind == Kind::Alpha && kWidth * layout.bits % 8 != 0) {
+  const bool packed = layout.kind == Kind::Alpha || layout.kind == Kind::Indexed;
+  if (packed && kWidth * layout.bits % 8 != 0) {
     const int spare = 8 - kWidth * layout.bits % 8;
-    for (int y = 0; y < kHeight; ++y)
-      EXPECT_EQ(file.data[c.stride * y + c.stride - 1] & ((1 << spare) - 1), 0) << "row " << y;
+    for (int y = 0; y < kHeight; ++y) {
+      const size_t last = PaletteBytes(layout) + c.stride * y + c.stride - 1;
+      EXPECT_EQ(file.data[last] & ((1 << spare) - 1), 0) << "row " << y;
+    }
+  }
+  // A palette of the picture's own colours, in the order they first appear row by row.
+  if (layout.kind == Kind::Indexed) {
+    std::vector<Stored> seen;
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        const Stored shown = Expected(Kind::Indexed, layout.bits, SourcePixel(x, y, colours));
+        if (std::find(seen.begin(), seen.end(), shown) == seen.end()) seen.push_back(shown);
+      }
+    }
+    const Stored unused{0, 0, 0, 0};
+    for (int k = 0; k < colours; ++k) {
+      EXPECT_EQ(Entry(file, k), k < static_cast<int>(seen.size()) ? seen[k] : unused)
+          << "entry " << k;
+    }
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, LvglDecodeTest, ::testing::ValuesIn(kCases));
+
+int SquaredDistance(const Stored& a, const Stored& b) {
+  const auto square = [](int d) { return d * d; };
+  return square(a.red - b.red) + square(a.green - b.green) + square(a.blue - b.blue) +
+         square(a.alpha - b.alpha);
+}
+
+// A picture of more colours than the palette holds: each pixel, undithered, shows the entry
+// nearest to its colour and alpha.
+TEST(LvglIndexedTest, QuantisedPixelsTakeTheNearestEntry) {
+  for (const auto& [version, format] : {std::pair{9, "i2"}, std::pair{8, "indexed_4bit"}}) {
+    TempDir folder;
+    const LvglImageFile file = Convert(folder, version, format, false);
+    const Layout layout = LayoutOf(file);
+    const size_t stride = (kWidth * layout.bits + 7) / 8;
+    ASSERT_EQ(file.data.size(), PaletteBytes(layout) + stride * kHeight) << format;
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        const Stored pixel = Expected(Kind::Indexed, layout.bits, SourcePixel(x, y));
+        int nearest = SquaredDistance(pixel, Entry(file, 0));
+        for (int k = 1; k < 1 << layout.bits; ++k)
+          nearest = std::min(nearest, SquaredDistance(pixel, Entry(file, k)));
+        EXPECT_EQ(SquaredDistance(pixel, Decode(file, layout, stride, x, y)), nearest)
+            << format << " at (" << x << ", " << y << ")";
+      }
+    }
+  }
+}
+
+// The header's bit fields bound the picture: 11 bits a side in LVGL 8, 16 bits of stride in 9.
+TEST(LvglRefusalTest, RefusesPicturesTheHeaderCannotHold) {
+  struct Case {
+    int version;
+    const char* format;
+    int width;
+    const char* message;
+  };
+  const Case cases[] = {
+      {8, "true_color", 2048,
+       "Cannot convert a picture of 2048x1 px to an LVGL 8 image: its header holds 1 to 2047 "
+       "pixels in each direction"},
+      {9, "argb8888", 16384,
+       "Cannot convert a picture of 16384x1 px to LV_COLOR_FORMAT_ARGB8888: its rows of 65536 "
+       "bytes exceed the 65535 that LVGL 9's header holds"},
+  };
+  for (const Case& c : cases) {
+    TempDir folder;
+    testing::WriteFile(folder / "wide.png",
+                       testing::PngFileOf(testing::IhdrChunk(c.width, 1, 8, 6), "",
+                                          std::string(1 + 4 * static_cast<size_t>(c.width), '\0')));
+    LvglRequest request;
+    request.picturePath = folder / "wide.png";
+    request.outputPath = folder / "wide.c";
+    request.arrayName = "wide";
+    request.format = FindLvglFormat(c.version, c.format);
+    TextFile file;
+    try {
+      ConvertToLvgl(request, file);
+      ADD_FAILURE() << c.format << ": accepted";
+    } catch (const EConversionRefused& error) {
+      EXPECT_EQ(error.Message(), c.message);
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder / "wide.c"));
+  }
+  // The largest that fits is written.
+  TempDir folder;
+  testing::WriteFile(folder / "wide.png", testing::PngFileOf(testing::IhdrChunk(2047, 1, 8, 6), "",
+                                                             std::string(1 + 4 * 2047, '\0')));
+  LvglRequest request;
+  request.picturePath = folder / "wide.png";
+  request.outputPath = folder / "wide.c";
+  request.arrayName = "wide";
+  request.format = FindLvglFormat(8, "true_color");
+  TextFile file;
+  EXPECT_EQ(ConvertToLvgl(request, file).bytes, 2u * 2047);
+}
 
 }  // namespace
 }  // namespace quillark
