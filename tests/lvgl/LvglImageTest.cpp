@@ -10,7 +10,9 @@
 
 #include "io/TextFile.h"
 #include "lvgl/LvglConversion.h"
+#include "open/OpenPicture.h"
 #include "table/ConversionRefused.h"
+#include "table/ConvertPicture.h"
 #include "tests/lvgl/LvglImageFile.h"
 #include "tests/png/PngFixture.h"
 #include "tests/support/TempDir.h"
@@ -341,6 +343,33 @@ TEST(LvglIndexedTest, QuantisedPixelsTakeTheNearestEntry) {
         EXPECT_EQ(SquaredDistance(pixel, Decode(file, layout, stride, x, y)), nearest)
             << format << " at (" << x << ", " << y << ")";
       }
+    }
+  }
+}
+
+// LVGL's RGB565 is the table's RGB565: the same words, undithered and with either dither.
+TEST(LvglRgb565Test, WordsAreTheTablesWords) {
+  for (const Dither dither : {Dither::None, Dither::Ordered, Dither::Diffusion}) {
+    TempDir folder;
+    const LvglImageFile file = Convert(folder, 9, "rgb565", false, 0, dither);
+    ConversionRequest request;
+    request.picturePath = folder / "pic.png";
+    request.outputPath = folder / "table.c";
+    request.arrayName = "table";
+    request.compressed = false;
+    request.width = kWidth;
+    request.height = kHeight;
+    request.dither = dither;
+    const std::unique_ptr<TGraphic> picture =
+        OpenForConversion(request.picturePath, {kWidth, kHeight});
+    TextFile table;
+    std::vector<PixelWord> words;
+    ConvertPicture(*picture, table, request, &words);
+    ASSERT_EQ(words.size(), 1 + kPixels);
+    ASSERT_EQ(file.data.size(), 2 * kPixels);
+    for (size_t i = 0; i < kPixels; ++i) {
+      EXPECT_EQ(file.data[2 * i] | file.data[2 * i + 1] << 8, words[1 + i])
+          << "dither " << static_cast<int>(dither) << ", pixel " << i;
     }
   }
 }
