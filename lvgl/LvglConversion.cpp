@@ -41,7 +41,7 @@ void CheckSize(const LvglFormat& format, int width, int height) {
 void CheckStandardOutputIsNotThePicture(const std::string& picturePath) {
   const std::optional<FileId> output = StandardOutputId();
   if (output && output == FileIdOf(picturePath)) {
-    throw EConversionRefused("Cannot write the table to standard output: it is the picture itself");
+    throw EConversionRefused("Cannot write the image to standard output: it is the picture itself");
   }
 }
 
@@ -96,7 +96,7 @@ LvglResult ConvertToLvgl(const LvglRequest& request, TextFile& file) {
   if (request.outputPath == "-") {
     CheckStandardOutputIsNotThePicture(request.picturePath);
   } else {
-    CheckNotOverwriting("table", request.outputPath, "picture", request.picturePath);
+    CheckNotOverwriting("image", request.outputPath, "picture", request.picturePath);
   }
   OpenOptions open;
   open.background = format.KeepsAlpha() ? kNoBackground : request.background;
