@@ -24,7 +24,7 @@ for format in "$@"; do
   for swap in "" --swap-bytes; do
     out="$work/${format}${swap:+_swapped}.c"
     if ! "$converter" --lvgl "$version" --format "$format" $swap -n image -o "$out" \
-      "$picture" >/dev/null 2>"$work/error"; then
+      "$picture" >"$work/report" 2>"$work/error"; then
       # Formats that do not take --swap-bytes refuse it; every format takes the plain bytes.
       if [ -z "$swap" ] || ! grep -q -- "--swap-bytes goes only with" "$work/error"; then
         cat "$work/error"
@@ -32,6 +32,10 @@ for format in "$@"; do
       fi
       continue
     fi
+    # The report line gives the data's bytes, as the descriptor's data_size does.
+    bytes=$(sed -n 's/^  \.data_size = \([0-9]*\),\r$/\1/p' "$out")
+    grep -qx "$picture -> $out: [0-9]*x[0-9]* px, $bytes bytes" "$work/report" ||
+      { echo "report of $format$swap: $(cat "$work/report"), data_size ${bytes:-missing}"; status=1; }
     defines=()
     [ "$version" = 8 ] && [ -n "$swap" ] && defines=(-DLV_COLOR_16_SWAP=1)
     compile "$out" "${defines[@]}"
