@@ -269,6 +269,8 @@ void Convert(const std::string& picture, const std::string& output, const Conver
   if (options.lvgl) return ConvertLvgl(picture, output, options, pictures, converted);
   OpenOptions open;
   if (options.background) open.background = *options.background;
+  // A grey JPEG dithered to 236 levels first would be dithered twice.
+  open.ditherGreyJpeg = options.format == nullptr;
   const Extent size = PictureSize(picture, open);
   ConversionRequest request;
   request.picturePath = picture;

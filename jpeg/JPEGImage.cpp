@@ -20,7 +20,8 @@ void TJPEGImage::LoadFromFile(const std::string& path) {
 const Raster& TJPEGImage::Visible() {
   if (visible_) return *visible_;
   if (!file_) throw EJPEG(JERR_INPUT_EMPTY);
-  jpeg::VisiblePart part = jpeg::DecodeVisiblePart(*file_, Area().width, Area().height);
+  jpeg::VisiblePart part =
+      jpeg::DecodeVisiblePart(*file_, Area().width, Area().height, ditherGrey_);
   visible_ = std::move(part.pixels);
   KeepWarning(part.warning);
   return *visible_;
@@ -32,7 +33,7 @@ void TJPEGImage::ReadRows(RowSink& sink) {
     return;
   }
   if (!file_) throw EJPEG(JERR_INPUT_EMPTY);
-  KeepWarning(jpeg::DecodeRows(*file_, Area().width, Area().height, sink));
+  KeepWarning(jpeg::DecodeRows(*file_, Area().width, Area().height, sink, ditherGrey_));
 }
 
 void TJPEGImage::KeepWarning(const std::string& decoderWarning) {

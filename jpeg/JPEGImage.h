@@ -14,7 +14,10 @@ namespace quillark {
 // since the load. Errors of the decoder raise EJPEG with its message number.
 class TJPEGImage final : public TGraphic {
  public:
-  explicit TJPEGImage(Extent area) : TGraphic(area) {}
+  // Without `ditherGrey`, a grey picture's samples as decoded rather than dithered to the 236
+  // levels of the 6b decoder's quantiser: for tables that choose grey levels of their own.
+  explicit TJPEGImage(Extent area, bool ditherGrey = true)
+      : TGraphic(area), ditherGrey_(ditherGrey) {}
 
   // EFOpenError when the file cannot be opened, EJPEG when its header does not read,
   // EFReadError when reading it fails; either way the picture stays as it was.
@@ -30,6 +33,7 @@ class TJPEGImage final : public TGraphic {
  private:
   void KeepWarning(const std::string& decoderWarning);
 
+  bool ditherGrey_;
   std::unique_ptr<TFileStream> file_;
   int width_ = 0;
   int height_ = 0;

@@ -25,13 +25,17 @@ constexpr int64_t kSampleBudget = int64_t{2} << 24;
 
 // Grey pictures are dithered across whole rows, so every column of a row is decoded.
 void DecodeGrey(CoefficientDecoder& decoder, const Frame& frame, bool smoothing, int width,
-                int height, RowSink& sink) {
+                int height, bool dither, RowSink& sink) {
   ComponentSamples samples(decoder, frame, 0, smoothing, frame.width);
   GreyQuantiser quantiser(frame.width);
-  std::vector<uint8_t> levels(frame.width);
+  std::vector<uint8_t> dithered(frame.width);
   std::vector<uint32_t> colours(width);
   for (int y = 0; y < height; ++y) {
-    quantiser.Quantise(samples.Row(y), levels.data());
+    const uint8_t* levels = samples.Row(y);
+    if (dither) {
+      quantiser.Quantise(levels, dithered.data());
+      levels = dithered.data();
+    }
     for (int x = 0; x < width; ++x)
       colours[x] = RGB(levels[x], levels[x], levels[x]);
     sink.TakeRow(y, colours.data(), nullptr);
@@ -87,7 +91,8 @@ PictureSize ReadPictureSize(TFileStream& file) {
   return {frame.width, frame.height};
 }
 
-std::string DecodeRows(TFileStream& file, int maxWidth, int maxHeight, RowSink& sink) {
+std::string DecodeRows(TFileStream& file, int maxWidth, int maxHeight, RowSink& sink,
+                       bool ditherGrey) {
   CoefficientDecoder decoder(InputForRows(file, maxHeight));
   const Frame& header = decoder.ReadHeader();
   const int width = std::min(header.width, maxWidth);
@@ -108,7 +113,7 @@ std::string DecodeRows(TFileStream& file, int maxWidth, int maxHeight, RowSink& 
   const Frame& frame = decoder.ReadCoefficients();
   const bool smoothing = SmoothingApplies(frame);
   if (grey) {
-    DecodeGrey(decoder, frame, smoothing, width, height, sink);
+    DecodeGrey(decoder, frame, smoothing, width, height, ditherGrey, sink);
   } else {
     DecodeColour(decoder, frame, smoothing, upsamplers, *conversion, width, height, sink);
   }
@@ -116,11 +121,11 @@ std::string DecodeRows(TFileStream& file, int maxWidth, int maxHeight, RowSink& 
   return decoder.Warning();
 }
 
-VisiblePart DecodeVisiblePart(TFileStream& file, int maxWidth, int maxHeight) {
+VisiblePart DecodeVisiblePart(TFileStream& file, int maxWidth, int maxHeight, bool ditherGrey) {
   const PictureSize size = ReadPictureSize(file);
   Raster raster;
   RasterRows rows(raster, std::min(size.width, maxWidth), std::min(size.height, maxHeight));
-  std::string warning = DecodeRows(file, maxWidth, maxHeight, rows);
+  std::string warning = DecodeRows(file, maxWidth, maxHeight, rows, ditherGrey);
   return {std::move(raster), std::move(warning)};
 }
 

@@ -24,8 +24,10 @@ PictureSize ReadPictureSize(TFileStream& file);
 // block rows; any other has all the coefficients of those rows read first. Reads the file
 // from its start, no further than the decoder needs. Returns the decoder's warning when the
 // data is damaged or ends early, empty when it is sound. Raises EJPEG, or the file's error
-// when reading it fails, possibly after some rows were handed over.
-std::string DecodeRows(TFileStream& file, int maxWidth, int maxHeight, RowSink& sink);
+// when reading it fails, possibly after some rows were handed over. Without `ditherGrey` a grey
+// picture's samples are handed over as decoded, for tables that choose grey levels of their own.
+std::string DecodeRows(TFileStream& file, int maxWidth, int maxHeight, RowSink& sink,
+                       bool ditherGrey = true);
 
 struct VisiblePart {
   Raster pixels;
@@ -34,6 +36,7 @@ struct VisiblePart {
 };
 
 // DecodeRows into a raster.
-VisiblePart DecodeVisiblePart(TFileStream& file, int maxWidth, int maxHeight);
+VisiblePart DecodeVisiblePart(TFileStream& file, int maxWidth, int maxHeight,
+                              bool ditherGrey = true);
 
 }  // namespace quillark::jpeg

@@ -32,7 +32,7 @@ std::unique_ptr<TGraphic> NewReaderFor(std::string_view path, Extent area,
     case PictureKind::Jpeg:
       break;
   }
-  return std::make_unique<TJPEGImage>(area);
+  return std::make_unique<TJPEGImage>(area, options.ditherGreyJpeg);
 }
 
 }  // namespace

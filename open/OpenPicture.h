@@ -20,6 +20,9 @@ struct OpenOptions {
   // What the transparent pixels of a picture are composited onto; kNoBackground keeps their
   // colours as the file holds them.
   uint32_t background = kWhite;
+  // Whether a grey JPEG is dithered to the decoder's 236 levels, as RGB565 tables and the window
+  // take it; the level formats choose their levels from the samples as decoded.
+  bool ditherGreyJpeg = true;
 };
 
 // Reads the picture with the reader its name calls for and draws its top-left part on a fresh

@@ -141,7 +141,9 @@ class WhiteFilledRows final : public RowSink {
   void Finish() { FillUpTo(height_); }
 
  private:
+  // Columns past the reader's stay white from the start; only a missing row needs a fill.
   void FillUpTo(int rows) {
+    if (next_ >= rows) return;
     std::fill(row_.begin(), row_.end(), kInvalidColour);
     while (next_ < rows)
       out_.TakeRow(next_++, row_.data(), nullptr);

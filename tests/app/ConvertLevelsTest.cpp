@@ -3,6 +3,7 @@
 // and warnings.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -177,6 +178,40 @@ TEST(ConvertLevelsCommandTest, PreviewShowsTheLevelsAsGreys) {
     const auto grey = static_cast<uint8_t>(levels[i] * 85);
     ASSERT_EQ(preview.colours[i], RGB(grey, grey, grey)) << "pixel " << i;
   }
+}
+
+// The JPEG decoder's grey levels (236 of them, as the window shows a grey picture) would be a
+// dither before the format's own: a ramp's greys come through as decoded instead. (RGB565
+// tables keep the decoder's levels: ConvertTableTest's GreyJpeg cases.)
+TEST(ConvertLevelsCommandTest, GreyJpegIsDitheredOnce) {
+  TempDir dir;
+  const std::string picture = Picture(dir, "jpeg/grey_ramp_255x16.jpg", "ramp");
+  ASSERT_EQ(RunCommand({kConvert, "--format=grey8", picture}).status, 0);
+  std::set<int> decoderLevels;
+  for (int j = 0; j < 236; ++j)
+    decoderLevels.insert((j * 255 + 117) / 235);
+  const std::string table = ReadFile(dir / "ramp.c");
+  std::set<int> others;
+  for (size_t at = table.find("0x"); at != std::string::npos; at = table.find("0x", at + 1)) {
+    const int value = std::stoi(table.substr(at + 2, 2), nullptr, 16);
+    if (!decoderLevels.contains(value)) others.insert(value);
+  }
+  EXPECT_FALSE(others.empty());
+}
+
+// A picture whose reader fails after some rows leaves the earlier table and header as they were.
+TEST(ConvertLevelsCommandTest, AReaderFailingHalfwayLeavesTheEarlierFiles) {
+  TempDir dir;
+  const std::string whole = ReadFile(testing::kData + "/png/q_255x255.png");
+  const std::string picture = dir / "cut.png";
+  testing::WriteFile(picture, whole.substr(0, whole.size() / 3));
+  testing::WriteFile(dir / "cut.c", "earlier table");
+  testing::WriteFile(dir / "cut.h", "earlier header");
+  const auto result = RunCommand({kConvert, "--format=grey4", "--header", "--mask", picture});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(ReadFile(dir / "cut.c"), "earlier table");
+  EXPECT_EQ(ReadFile(dir / "cut.h"), "earlier header");
 }
 
 // Only the AVR's limit on one object applies, counted in bytes; a level table is never
