@@ -100,6 +100,8 @@ LvglResult ConvertToLvgl(const LvglRequest& request, TextFile& file) {
   }
   OpenOptions open;
   open.background = format.KeepsAlpha() ? kNoBackground : request.background;
+  // RGB565 takes a grey JPEG as a table does; the 8-bit formats keep its samples as decoded.
+  open.ditherGreyJpeg = format.SixteenBitColour();
   // The size is refused before the reader takes the memory and time of the picture.
   const Extent size = PictureSize(request.picturePath, open);
   const int width = size.width, height = size.height;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "format/LevelFormat.h"
 #include "io/TextFile.h"
 #include "lvgl/LvglConversion.h"
 #include "open/OpenPicture.h"
@@ -371,6 +372,38 @@ TEST(LvglRgb565Test, WordsAreTheTablesWords) {
       EXPECT_EQ(file.data[2 * i] | file.data[2 * i + 1] << 8, words[1 + i])
           << "dither " << static_cast<int>(dither) << ", pixel " << i;
     }
+  }
+}
+
+// L8 is the grey8 level table's luma, a grey JPEG's samples taken as decoded, and a colour
+// photograph's luma.
+TEST(LvglL8Test, BytesAreTheGrey8TablesBytes) {
+  for (const char* name : {"grey_photo_33x250_ijg.jpg", "c420_greycontent_100x75.jpg"}) {
+    TempDir folder;
+    LvglRequest request;
+    request.picturePath = std::string(QUILLARK_TEST_DATA) + "/jpeg/" + name;
+    request.outputPath = folder / "l8.c";
+    request.arrayName = "l8";
+    request.format = FindLvglFormat(9, "l8");
+    TextFile file;
+    const LvglResult result = ConvertToLvgl(request, file);
+    const LvglImageFile image = ReadLvglImageFile(testing::ReadFile(folder / "l8.c"));
+
+    ConversionRequest table;
+    table.picturePath = request.picturePath;
+    table.outputPath = folder / "grey8.c";
+    table.arrayName = "grey8";
+    table.width = result.width;
+    table.height = result.height;
+    table.format = &kGrey8Format;
+    OpenOptions open;
+    open.ditherGreyJpeg = false;
+    const std::unique_ptr<TGraphic> picture =
+        OpenForConversion(table.picturePath, {result.width, result.height}, open);
+    TextFile tableFile;
+    std::vector<uint8_t> bytes;
+    ConvertLevelPicture(*picture, tableFile, table, &bytes);
+    EXPECT_EQ(image.data, bytes) << name;
   }
 }
 
