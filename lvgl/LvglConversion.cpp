@@ -1,5 +1,6 @@
 #include "lvgl/LvglConversion.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -35,6 +36,12 @@ void CheckSize(const LvglFormat& format, int width, int height) {
                              std::string(format.constant) + ": its rows of " +
                              std::to_string(format.Stride(width)) +
                              " bytes exceed the 65535 that LVGL 9's header holds");
+  }
+  if (format.DataSize(width, height) > UINT32_MAX) {
+    throw EConversionRefused("Cannot convert a picture of " + size + " to " +
+                             std::string(format.constant) + ": its " +
+                             std::to_string(format.DataSize(width, height)) +
+                             " bytes exceed the 4294967295 that data_size holds");
   }
 }
 

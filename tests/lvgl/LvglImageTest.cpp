@@ -413,21 +413,32 @@ TEST(LvglRefusalTest, RefusesPicturesTheHeaderCannotHold) {
     int version;
     const char* format;
     int width;
+    int height;
     const char* message;
   };
+  // Refused from the picture's header, before its rows are decoded: the pixels need not be
+  // there.
   const Case cases[] = {
-      {8, "true_color", 2048,
+      {8, "true_color", 2048, 1,
        "Cannot convert a picture of 2048x1 px to an LVGL 8 image: its header holds 1 to 2047 "
        "pixels in each direction"},
-      {9, "argb8888", 16384,
+      {8, "alpha_1bit", 1, 2048,
+       "Cannot convert a picture of 1x2048 px to an LVGL 8 image: its header holds 1 to 2047 "
+       "pixels in each direction"},
+      {9, "a8", 65536, 1,
+       "Cannot convert a picture of 65536x1 px to an LVGL 9 image: its header holds 1 to 65535 "
+       "pixels in each direction"},
+      {9, "argb8888", 16384, 1,
        "Cannot convert a picture of 16384x1 px to LV_COLOR_FORMAT_ARGB8888: its rows of 65536 "
        "bytes exceed the 65535 that LVGL 9's header holds"},
+      {9, "rgb565a8", 32767, 65535,
+       "Cannot convert a picture of 32767x65535 px to LV_COLOR_FORMAT_RGB565A8: its 6442156035 "
+       "bytes exceed the 4294967295 that data_size holds"},
   };
   for (const Case& c : cases) {
     TempDir folder;
     testing::WriteFile(folder / "wide.png",
-                       testing::PngFileOf(testing::IhdrChunk(c.width, 1, 8, 6), "",
-                                          std::string(1 + 4 * static_cast<size_t>(c.width), '\0')));
+                       testing::PngFileOf(testing::IhdrChunk(c.width, c.height, 8, 6), "", ""));
     LvglRequest request;
     request.picturePath = folder / "wide.png";
     request.outputPath = folder / "wide.c";
