@@ -1,7 +1,7 @@
 /* Stand-in for LVGL 8's lvgl.h: the image descriptor types and colour formats of
-   src/draw/lv_img_buf.h, with
-   their fields as LVGL 8 declares them on a little-endian target, and the configuration that
-   quillark_lvgl.h reads (lv_conf.h's values, which a test may override). */
+   src/draw/lv_img_buf.h, with their fields as LVGL 8 declares them on a little-endian target,
+   and the configuration that quillark_lvgl.h reads (lv_conf.h's values, which a test may
+   override). */
 #ifndef LVGL_H
 #define LVGL_H
 

@@ -1,6 +1,7 @@
 /* Stand-in for LVGL 9's lvgl.h: the image descriptor types of src/draw/lv_image_dsc.h and the
-   colour formats of src/misc/lv_color.h that images are written in, with their fields and values as LVGL 9
-   declares them on a little-endian target. LVGL_VERSION_MINOR may be overridden by a test. */
+   colour formats of src/misc/lv_color.h that images are written in, with their fields and
+   values as LVGL 9 declares them on a little-endian target. LVGL_VERSION_MINOR may be
+   overridden by a test. */
 #ifndef LVGL_H
 #define LVGL_H
 
