@@ -34,8 +34,10 @@ for format in "$@"; do
     fi
     # The report line gives the data's bytes, as the descriptor's data_size does.
     bytes=$(sed -n 's/^  \.data_size = \([0-9]*\),\r$/\1/p' "$out")
-    grep -qx "$picture -> $out: [0-9]*x[0-9]* px, $bytes bytes" "$work/report" ||
-      { echo "report of $format$swap: $(cat "$work/report"), data_size ${bytes:-missing}"; status=1; }
+    if ! grep -qx "$picture -> $out: [0-9]*x[0-9]* px, $bytes bytes" "$work/report"; then
+      echo "report of $format$swap: $(cat "$work/report"), data_size ${bytes:-missing}"
+      status=1
+    fi
     defines=()
     [ "$version" = 8 ] && [ -n "$swap" ] && defines=(-DLV_COLOR_16_SWAP=1)
     compile "$out" "${defines[@]}"
