@@ -19,7 +19,8 @@ LvglEncoder::LvglEncoder(const LvglFormat& format, int width, int height, bool s
       indexRow_(static_cast<size_t>(width)),
       rowsStart_(size_t{4} * format.PaletteEntries()),
       data_(format.DataSize(width, height)) {
-  // Only RGB565 drops bits of colour; the 8-bit channels and luma have nothing to dither.
+  // Of the direct formats only RGB565 drops bits of colour: the 8-bit channels and luma have
+  // nothing to dither. The indexed formats dither through their quantiser.
   if (dither_ == Dither::Diffusion) diffusion_.emplace(width);
   if (format.layout != LvglLayout::Indexed) return;
   indices_.emplace(palette, dither, width, true);
