@@ -17,14 +17,21 @@ Dither DitherNamed(const char* name) {
                "' for '--dither' (ordered, diffusion or atkinson)");
 }
 
-enum class Formats { All, Levels, OneBit };
+enum class Formats { All, Levels, OneBit, Words };
 
-// "rgb565, mono, ... or grey8", or the level formats, or the 1-bit ones.
+// "rgb565, mono, ... or rgb332", or the level formats, or the 1-bit ones, or those of 16-bit
+// words: RGB565 tables and palettes.
 std::string FormatNames(Formats which) {
   std::vector<std::string_view> names;
-  if (which == Formats::All) names.push_back("rgb565");
-  for (const LevelFormat* format : LevelFormats()) {
-    if (which != Formats::OneBit || format->OneBit()) names.push_back(format->name);
+  if (which == Formats::All || which == Formats::Words) names.push_back("rgb565");
+  if (which != Formats::Words) {
+    for (const LevelFormat* format : LevelFormats()) {
+      if (which != Formats::OneBit || format->OneBit()) names.push_back(format->name);
+    }
+  }
+  for (const IndexFormat* format : IndexFormats()) {
+    if (which == Formats::All || (which == Formats::Words && format->paletted))
+      names.push_back(format->name);
   }
   std::string list;
   for (size_t i = 0; i < names.size(); ++i) {
@@ -34,10 +41,13 @@ std::string FormatNames(Formats which) {
   return list;
 }
 
-// Null for RGB565.
-const LevelFormat* FormatNamed(const char* name) {
-  if (std::string_view(name) == "rgb565") return nullptr;
-  if (const LevelFormat* format = FindLevelFormat(name)) return format;
+// Both null for RGB565; the last --format given counts.
+void SetFormat(ConvertOptions& options, const char* name) {
+  options.format = FindLevelFormat(name);
+  options.indexFormat = FindIndexFormat(name);
+  if (options.format != nullptr || options.indexFormat != nullptr ||
+      std::string_view(name) == "rgb565")
+    return;
   throw EUsage("invalid argument '" + std::string(name) + "' for '--format' (" +
                FormatNames(Formats::All) + ")");
 }
@@ -123,8 +133,11 @@ constexpr Option kOptions[] = {
     {"format", 0, required_argument,
      [](ConvertOptions& o, const char* v) {
        o.formatName = v;
-       // LVGL's names are known once --lvgl is read, which may come later.
-       o.format = IsLvglFormatName(v) ? nullptr : FormatNamed(v);
+       // LVGL's names are known once --lvgl is read, which may come later; a later --format
+       // replaces an earlier one either way.
+       o.format = nullptr;
+       o.indexFormat = nullptr;
+       if (!IsLvglFormatName(v)) SetFormat(o, v);
      }},
     {"lvgl", 0, required_argument,
      [](ConvertOptions& o, const char* v) { o.lvgl = LvglVersionNamed(v); }},
@@ -202,6 +215,7 @@ void CheckLvgl(ConvertOptions& options) {
                  LvglFormatNames(version) + ")");
   }
   options.format = nullptr;
+  options.indexFormat = nullptr;
   if (options.swapBytes && !options.lvglFormat->Swappable()) {
     throw EUsage("--swap-bytes goes only with " + lvgl + " --format " +
                  LvglFormatNames(version, true) + ", not " + name);
@@ -246,11 +260,14 @@ void Check(ConvertOptions& options) {
   if (format == nullptr && options.dither == Dither::Atkinson) {
     throw EUsage("--dither atkinson goes only with --format " + FormatNames(Formats::Levels));
   }
-  if (format != nullptr && options.swapBytes) {
-    throw EUsage("--swap-bytes goes only with --format rgb565, not " + std::string(format->name));
+  const IndexFormat* const indexFormat = options.indexFormat;
+  if (options.swapBytes && (format != nullptr || (indexFormat && !indexFormat->paletted))) {
+    throw EUsage("--swap-bytes goes only with --format " + FormatNames(Formats::Words) + ", not " +
+                 std::string(format != nullptr ? format->name : indexFormat->name));
   }
-  if (format != nullptr && options.extended) {
-    throw EUsage("--extended goes only with --format rgb565, not " + std::string(format->name));
+  if ((format != nullptr || indexFormat != nullptr) && options.extended) {
+    throw EUsage("--extended goes only with --format rgb565, not " +
+                 std::string(format != nullptr ? format->name : indexFormat->name));
   }
   if (options.threshold && (format == nullptr || !format->OneBit())) {
     throw EUsage("--threshold goes only with --format " + FormatNames(Formats::OneBit));

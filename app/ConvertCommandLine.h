@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "format/Dither.h"
+#include "format/IndexFormat.h"
 #include "format/LevelFormat.h"
 #include "lvgl/LvglFormat.h"
 
@@ -21,12 +22,13 @@ struct ConvertOptions {
   bool extended = false;
   bool swapBytes = false;
   Dither dither = Dither::None;
-  const LevelFormat* format = nullptr;     // null for RGB565 words
-  std::optional<std::string> formatName;   // as --format gave it
-  std::optional<int> lvgl;                 // the LVGL version whose image to write
-  const LvglFormat* lvglFormat = nullptr;  // with lvgl
-  std::optional<int> threshold;            // for the 1-bit formats
-  bool invert = false;                     // for the level formats
+  const LevelFormat* format = nullptr;       // null for RGB565 words or indices
+  const IndexFormat* indexFormat = nullptr;  // null for RGB565 words or levels
+  std::optional<std::string> formatName;     // as --format gave it
+  std::optional<int> lvgl;                   // the LVGL version whose image to write
+  const LvglFormat* lvglFormat = nullptr;    // with lvgl
+  std::optional<int> threshold;              // for the 1-bit formats
+  bool invert = false;                       // for the level formats
   bool preview = false;
   std::optional<uint32_t> background;  // 0x00BBGGRR, as a surface stores colours
   bool mask = false;

@@ -39,8 +39,9 @@ constexpr char kHelp[] =
     "                        [--mask] [--lvgl VERSION] PICTURE...\n"
     "Converts Windows bitmaps (.bmp), PNG (.png) and JPEG pictures into C source: one\n"
     "const uint16_t table of RGB565 pixel words per picture, run-length compressed unless\n"
-    "-u is given, or with --format a const uint8_t array for a monochrome or greyscale panel;\n"
-    "with --lvgl, an image of LVGL 8 or 9 in one of its colour formats.\n"
+    "-u is given, or with --format a const uint8_t array for a monochrome or greyscale panel,\n"
+    "or of indices into a palette; with --lvgl, an image of LVGL 8 or 9 in one of its colour\n"
+    "formats.\n"
     "\n"
     "  -u, --uncompressed       one word per pixel\n"
     "  -n, --name NAME          the array's name (default: the picture's name as a C\n"
@@ -51,15 +52,19 @@ constexpr char kHelp[] =
     "                           the table includes and other sources include to use it\n"
     "      --extended           start the table with the extended header (format, width,\n"
     "                           height), which a side above 255 pixels always gets\n"
-    "      --swap-bytes         exchange each pixel word's bytes (0xF800 becomes 0x00F8), for\n"
-    "                           firmware that sends a table's bytes as they lie in memory\n"
+    "      --swap-bytes         exchange each pixel or palette word's bytes (0xF800 becomes\n"
+    "                           0x00F8), for firmware that sends a table's bytes as they\n"
+    "                           lie in memory\n"
     "      --dither KIND        dither the colours to RGB565 or the format's levels: ordered\n"
     "                           (8x8 Bayer), diffusion (Floyd-Steinberg) or, for the level\n"
     "                           formats, atkinson; default: none\n"
     "      --format KIND        rgb565 (default); for monochrome and greyscale panels, grey\n"
     "                           levels from each pixel's luma: mono or xbm (1 bit a pixel,\n"
     "                           the leftmost in the top or bottom bit), pages (SSD1306 and\n"
-    "                           SH1106 pages), grey2, grey4 or grey8 (2, 4 or 8 bits a pixel)\n"
+    "                           SH1106 pages), grey2, grey4 or grey8 (2, 4 or 8 bits a pixel);\n"
+    "                           index1, index2, index4 or index8: indices into a palette of\n"
+    "                           RGB565 words (NAME_palette) chosen for the picture; rgb332:\n"
+    "                           a byte a pixel, RRRGGGBB\n"
     "      --threshold T        mono, xbm and pages: a pixel is 1 where its luma is at least\n"
     "                           T, 0 to 256 (default 128)\n"
     "      --invert             the level formats: level k becomes the last level minus k,\n"
@@ -83,10 +88,10 @@ constexpr char kHelp[] =
     "      --version            show the version and exit\n"
     "\n"
     "A long option may be shortened to any beginning that names only it (--unc).\n"
-    "Prints PICTURE -> OUTPUT: WxH px, N words (N bytes with --format or --lvgl) for each\n"
-    "table "
-    "written, with M mask bytes after --mask (on standard error when the table goes to\n"
-    "standard output), and for a dithered compressed table how many words dithering added.\n"
+    "Prints PICTURE -> OUTPUT: WxH px, N words (N bytes with --format or --lvgl, then C\n"
+    "colours for a palette) for each table written, with M mask bytes after --mask (on\n"
+    "standard error when the table goes to standard output), and for a dithered compressed\n"
+    "table how many words dithering added.\n"
     "Exit status: 0 when every picture was converted, 1 when any failed, 2 for a wrong\n"
     "command line.\n";
 
@@ -263,6 +268,44 @@ void ConvertLevels(TGraphic& reader, const ConversionRequest& request,
   report();
 }
 
+// The same for an index table.
+void ConvertIndices(TGraphic& reader, const ConversionRequest& request,
+                    const std::optional<std::string>& preview, const Converted& converted) {
+  TextFile file;
+  IndexedTable table;
+  table.keepBytes = preview.has_value();
+  size_t bytes = 0;
+  try {
+    bytes = ConvertIndexedPicture(reader, file, request, table);
+  } catch (const EInOutError& error) {
+    throw EOutputFailed(WriteFailure(error));
+  }
+  const std::string& output = request.outputPath;
+  std::string written = request.header ? output + ", " + HeaderPath(output) : output;
+  const auto report = [&] {
+    std::string line = request.picturePath + " -> " + written + ": " +
+                       std::to_string(request.width) + "x" + std::to_string(request.height) +
+                       " px, " + std::to_string(bytes) + " bytes";
+    if (request.indexFormat->paletted)
+      line += ", " + std::to_string(table.palette.size()) + " colours";
+    if (request.mask) {
+      line += ", " + std::to_string(MaskBytes(request.width, request.height)) + " mask bytes";
+    }
+    converted(line + "\n", LevelWarnings(reader, bytes));
+  };
+  if (preview) {
+    try {
+      WriteIndexPreview(*preview, table.bytes, table.palette, *request.indexFormat, request.width,
+                        request.height);
+    } catch (const Exception&) {
+      report();
+      throw;
+    }
+    written += ", " + *preview;
+  }
+  report();
+}
+
 // Opens and converts one picture into `output` and writes its preview when asked;
 // when the preview fails, the table is reported before the error.
 void Convert(const std::string& picture, const std::string& output, const ConvertOptions& options,
@@ -271,7 +314,7 @@ void Convert(const std::string& picture, const std::string& output, const Conver
   OpenOptions open;
   if (options.background) open.background = *options.background;
   // A grey JPEG dithered to 236 levels first would be dithered twice.
-  open.ditherGreyJpeg = options.format == nullptr;
+  open.ditherGreyJpeg = options.format == nullptr && options.indexFormat == nullptr;
   const Extent size = PictureSize(picture, open);
   ConversionRequest request;
   request.picturePath = picture;
@@ -288,6 +331,7 @@ void Convert(const std::string& picture, const std::string& output, const Conver
   request.format = options.format;
   request.threshold = options.threshold.value_or(request.threshold);
   request.invert = options.invert;
+  request.indexFormat = options.indexFormat;
   const std::string preview = PreviewPath(output);
   CheckOutputs(request, options.preview ? std::optional(preview) : std::nullopt, pictures);
   // Before the reader takes what the whole picture needs; ConvertPicture checks it too.
@@ -296,6 +340,11 @@ void Convert(const std::string& picture, const std::string& output, const Conver
   if (request.format != nullptr) {
     ConvertLevels(*reader, request, options.preview ? std::optional(preview) : std::nullopt,
                   converted);
+    return;
+  }
+  if (request.indexFormat != nullptr) {
+    ConvertIndices(*reader, request, options.preview ? std::optional(preview) : std::nullopt,
+                   converted);
     return;
   }
   const bool ditheringCost = request.compressed && request.dither != Dither::None;

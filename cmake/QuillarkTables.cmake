@@ -1,7 +1,8 @@
 # quillark_add_tables(TARGET <target> PICTURES <picture>... [NAMES <name>...]
 #                     [UNCOMPRESSED] [MASK] [BACKGROUND <colour>] [SWAP_BYTES]
 #                     [DITHER ordered|diffusion|atkinson]
-#                     [FORMAT rgb565|mono|xbm|pages|grey2|grey4|grey8] [THRESHOLD <0..256>]
+#                     [FORMAT rgb565|mono|xbm|pages|grey2|grey4|grey8|index1|index2|index4|
+#                             index8|rgb332] [THRESHOLD <0..256>]
 #                     [INVERT] [OUTPUT_DIRECTORY <dir>])
 #
 # Converts each picture at build time into a table NAME.c and its header NAME.h (as
@@ -57,10 +58,12 @@ function(quillark_add_tables)
     list(APPEND options --swap-bytes)
   endif()
   set(levels "mono|xbm|pages|grey2|grey4|grey8")
+  set(indices "index1|index2|index4|index8|rgb332")
   if(DEFINED arg_FORMAT)
-    if(NOT arg_FORMAT MATCHES "^(rgb565|${levels})$")
+    if(NOT arg_FORMAT MATCHES "^(rgb565|${levels}|${indices})$")
       message(FATAL_ERROR "quillark_add_tables: FORMAT must be rgb565, mono, xbm, pages, "
-                          "grey2, grey4 or grey8, not \"${arg_FORMAT}\"")
+                          "grey2, grey4, grey8, index1, index2, index4, index8 or rgb332, not "
+                          "\"${arg_FORMAT}\"")
     endif()
     list(APPEND options --format "${arg_FORMAT}")
   endif()
@@ -89,8 +92,9 @@ function(quillark_add_tables)
     endif()
     list(APPEND options --threshold "${arg_THRESHOLD}")
   endif()
-  if(arg_SWAP_BYTES AND level_format)
-    message(FATAL_ERROR "quillark_add_tables: SWAP_BYTES goes only with FORMAT rgb565")
+  if(arg_SWAP_BYTES AND (level_format OR arg_FORMAT STREQUAL "rgb332"))
+    message(FATAL_ERROR "quillark_add_tables: SWAP_BYTES goes only with FORMAT rgb565, index1, "
+                        "index2, index4 or index8")
   endif()
   if(arg_INVERT)
     if(NOT level_format)

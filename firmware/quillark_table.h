@@ -138,6 +138,12 @@
 #define QUILLARK_FORMAT_GREY2 0x5500
 #define QUILLARK_FORMAT_GREY4 0x5600
 #define QUILLARK_FORMAT_GREY8 0x5700
+/* Index tables and RGB332 tables (quillark_indices.h). */
+#define QUILLARK_FORMAT_INDEX1 0x5800
+#define QUILLARK_FORMAT_INDEX2 0x5900
+#define QUILLARK_FORMAT_INDEX4 0x5A00
+#define QUILLARK_FORMAT_INDEX8 0x5B00
+#define QUILLARK_FORMAT_RGB332 0x5C00
 
 typedef struct quillark_reader {
   uint16_t width; /* 0 for a table that reads as an empty picture */

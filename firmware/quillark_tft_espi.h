@@ -24,6 +24,21 @@
  * setSwapBytes(true) for a natural table and setSwapBytes(false) for a swapped one, and puts
  * the setting back afterwards. On an ESP32's SPI a swapped table is the faster of the two:
  * pushPixels then sends the words' bytes as they lie in memory.
+ *
+ * An index table (--format index1, index2, index4 or index8) is drawn with its palette, and
+ * an RGB332 table (--format rgb332) without one:
+ *
+ *     quillark_push_indexed(tft, x, y, logo, LOGO_BYTES, LOGO_FORMAT, LOGO_WIDTH, LOGO_HEIGHT,
+ *                           logo_palette, LOGO_COLOURS, LOGO_SWAPPED);
+ *     quillark_push_indexed(tft, x, y, icon, ICON_BYTES, ICON_FORMAT, ICON_WIDTH, ICON_HEIGHT,
+ *                           0, 0, false);                      // rgb332
+ *
+ * RGB332 and 4-bit tables go to pushImage, which takes the palette as a colour map of 16
+ * colours (copied to RAM, as colours as numbers), 1-bit tables to pushImage with the palette's
+ * two colours as the bitmap colours (setBitmapColor, put back afterwards); pushImage cuts them
+ * to the viewport. TFT_eSPI has no 2-bit or 8-bit indexed images: those are cut to the screen
+ * and written a row at a time through the palette, each run of one colour with pushBlock.
+ * A table shorter than its size says, or a format the adapter does not know, draws nothing.
  */
 #ifndef QUILLARK_TFT_ESPI_H
 #define QUILLARK_TFT_ESPI_H
@@ -32,6 +47,7 @@
 #include <stdint.h>
 
 #include "quillark_display.h"
+#include "quillark_indices.h"
 #include "quillark_table.h"
 
 namespace quillark {
@@ -76,6 +92,83 @@ inline void quillark_push_image(TFT_eSPI& tft, int16_t x, int16_t y, const uint1
   tft.setSwapBytes(!swapped);
   tft.pushImage(x, y, size.width, size.height, table + 1);
   tft.setSwapBytes(swap);
+}
+
+namespace quillark {
+
+inline uint16_t natural_colour(const uint16_t* palette, unsigned int colours, int index,
+                               bool swapped) {
+  const uint16_t word = quillark_palette_colour(palette, colours, index);
+  return swapped ? static_cast<uint16_t>(word << 8 | word >> 8) : word;
+}
+
+/* Writes the part of the table on the screen row by row through the palette. */
+inline void push_through_palette(TFT_eSPI& tft, int32_t x, int32_t y, const uint8_t* table,
+                                 unsigned long length, int format, int32_t width, int32_t height,
+                                 const uint16_t* palette, unsigned int colours, bool swapped) {
+  const int32_t left = x < 0 ? -x : 0, top = y < 0 ? -y : 0;
+  const int32_t right = x + width > tft.width() ? tft.width() - x : width;
+  const int32_t bottom = y + height > tft.height() ? tft.height() - y : height;
+  if (left >= right || top >= bottom) return;
+  tft.startWrite();
+  tft.setAddrWindow(x + left, y + top, right - left, bottom - top);
+  for (int32_t row = top; row < bottom; ++row) {
+    int32_t column = left;
+    while (column < right) {
+      const uint16_t colour =
+          natural_colour(palette, colours,
+                         quillark_index(table, length, format, static_cast<unsigned long>(width),
+                                        static_cast<unsigned long>(height), column, row),
+                         swapped);
+      int32_t run = 1;
+      while (column + run < right &&
+             natural_colour(palette, colours,
+                            quillark_index(table, length, format, static_cast<unsigned long>(width),
+                                           static_cast<unsigned long>(height), column + run, row),
+                            swapped) == colour) {
+        ++run;
+      }
+      tft.pushBlock(colour, static_cast<uint32_t>(run));
+      column += run;
+    }
+  }
+  tft.endWrite();
+}
+
+}  // namespace quillark
+
+inline void quillark_push_indexed(TFT_eSPI& tft, int32_t x, int32_t y, const uint8_t* table,
+                                  unsigned long length, int format, int32_t width, int32_t height,
+                                  const uint16_t* palette, unsigned int colours, bool swapped) {
+  if (width <= 0 || height <= 0 || quillark_index_bits(format) == 0 ||
+      length < quillark_index_stride(format, static_cast<unsigned long>(width)) *
+                   static_cast<unsigned long>(height)) {
+    return;
+  }
+  switch (format) {
+    case QUILLARK_FORMAT_RGB332:
+      tft.pushImage(x, y, width, height, table, true);
+      return;
+    case QUILLARK_FORMAT_INDEX4: {
+      uint16_t map[16] = {0};
+      for (unsigned int i = 0; i < 16 && i < colours; ++i)
+        map[i] = quillark::natural_colour(palette, colours, static_cast<int>(i), swapped);
+      tft.pushImage(x, y, width, height, table, false, map);
+      return;
+    }
+    case QUILLARK_FORMAT_INDEX1: {
+      const uint32_t foreground = tft.bitmap_fg, background = tft.bitmap_bg;
+      tft.setBitmapColor(quillark::natural_colour(palette, colours, 1, swapped),
+                         quillark::natural_colour(palette, colours, 0, swapped));
+      tft.pushImage(x, y, width, height, table, false);
+      tft.bitmap_fg = foreground;
+      tft.bitmap_bg = background;
+      return;
+    }
+    default:
+      quillark::push_through_palette(tft, x, y, table, length, format, width, height, palette,
+                                     colours, swapped);
+  }
 }
 
 #endif /* QUILLARK_TFT_ESPI_H */

@@ -5,15 +5,15 @@
 namespace quillark {
 
 const IndexFormat kIndex1Format{
-    "index1", "1 bit a pixel, indices into the palette", "QUILLARK_FORMAT_INDEX1", 8, 1, true};
+    "index1", "1 bit a pixel, indices into the palette", "QUILLARK_FORMAT_INDEX1", 0x5800, 1, true};
 const IndexFormat kIndex2Format{
-    "index2", "2 bits a pixel, indices into the palette", "QUILLARK_FORMAT_INDEX2", 9, 2, true};
+    "index2", "2 bits a pixel, indices into the palette", "QUILLARK_FORMAT_INDEX2", 0x5900, 2, true};
 const IndexFormat kIndex4Format{
-    "index4", "4 bits a pixel, indices into the palette", "QUILLARK_FORMAT_INDEX4", 10, 4, true};
+    "index4", "4 bits a pixel, indices into the palette", "QUILLARK_FORMAT_INDEX4", 0x5A00, 4, true};
 const IndexFormat kIndex8Format{
-    "index8", "1 byte a pixel, indices into the palette", "QUILLARK_FORMAT_INDEX8", 11, 8, true};
+    "index8", "1 byte a pixel, indices into the palette", "QUILLARK_FORMAT_INDEX8", 0x5B00, 8, true};
 const IndexFormat kRgb332Format{
-    "rgb332", "1 byte a pixel, RRRGGGBB", "QUILLARK_FORMAT_RGB332", 12, 8, false};
+    "rgb332", "1 byte a pixel, RRRGGGBB", "QUILLARK_FORMAT_RGB332", 0x5C00, 8, false};
 
 namespace {
 

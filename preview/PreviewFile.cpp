@@ -1,6 +1,7 @@
 #include "preview/PreviewFile.h"
 
 #include "io/TextFile.h"
+#include "preview/IndexPicture.h"
 #include "preview/LevelPicture.h"
 #include "preview/PngEncoder.h"
 #include "preview/PreviewError.h"
@@ -33,6 +34,12 @@ void WritePreview(const std::string& path, const std::vector<uint16_t>& words, b
 void WriteLevelPreview(const std::string& path, const std::vector<uint8_t>& bytes,
                        const LevelFormat& format, int width, int height, bool inverted) {
   WritePng(path, EncodePng(LevelPicture(bytes, format, width, height, inverted)));
+}
+
+void WriteIndexPreview(const std::string& path, const std::vector<uint8_t>& bytes,
+                       const std::vector<uint16_t>& palette, const IndexFormat& format, int width,
+                       int height) {
+  WritePng(path, EncodePng(IndexPicture(bytes, palette, format, width, height)));
 }
 
 }  // namespace quillark

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "format/IndexFormat.h"
 #include "format/LevelFormat.h"
 
 namespace quillark {
@@ -15,5 +16,9 @@ void WritePreview(const std::string& path, const std::vector<uint16_t>& words, b
 // The same for a level table's bytes (LevelPicture).
 void WriteLevelPreview(const std::string& path, const std::vector<uint8_t>& bytes,
                        const LevelFormat& format, int width, int height, bool inverted);
+// The same for an index table's bytes and palette (IndexPicture).
+void WriteIndexPreview(const std::string& path, const std::vector<uint8_t>& bytes,
+                       const std::vector<uint16_t>& palette, const IndexFormat& format, int width,
+                       int height);
 
 }  // namespace quillark

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <optional>
 
+#include "format/ColourCensus.h"
+#include "format/IndexPacker.h"
 #include "format/LevelPacker.h"
+#include "format/PaletteQuantiser.h"
 #include "io/Path.h"
 #include "picture/Colour.h"
 #include "picture/RowTee.h"
@@ -13,6 +16,7 @@
 #include "table/CompressedLength.h"
 #include "table/MaskRows.h"
 #include "table/MaskWriter.h"
+#include "table/PaletteWriter.h"
 #include "table/TableHeader.h"
 #include "table/TableLayout.h"
 #include "table/TableWalk.h"
@@ -255,6 +259,68 @@ size_t ConvertLevelPicture(TGraphic& picture, TextFile& file, const ConversionRe
   TableFacts facts{FileName(request.picturePath), request.arrayName, request.width, request.height};
   facts.mask = request.mask;
   facts.format = &format;
+  facts.bytes = length;
+  FinishWithHeader(file, headerPath, facts);
+  return length;
+}
+
+size_t ConvertIndexedPicture(TGraphic& picture, TextFile& file, const ConversionRequest& request,
+                             IndexedTable& table) {
+  const IndexFormat& format = *request.indexFormat;
+  const std::string headerPath = CheckRequest(request);
+  AssignOutput(file, request);
+  const int width = request.width, height = request.height;
+  const int columns = std::min(picture.Width(), width);
+  std::optional<MaskRows> mask;
+  if (request.mask) mask.emplace(width, height, columns);
+  table.palette.clear();
+  table.bytes.clear();
+  size_t length = 0;
+  try {
+    file.Rewrite();
+    if (!headerPath.empty())
+      file.WriteLine("#include \"" + std::string(FileName(headerPath)) + "\"");
+    std::optional<IndexQuantiser> quantiser;
+    if (format.paletted) {
+      ColourCensus census(width, false);
+      WhiteFilledRows counted(width, height, columns, census);
+      picture.ReadRows(counted);
+      counted.Finish();
+      const Palette palette = ChoosePalette(census.Colours(), format.Entries(), kRgb565Depth);
+      std::vector<PixelWord> written;
+      for (const uint32_t colour : palette.colours) {
+        table.palette.push_back(PackPixel(colour & 0x00FFFFFF));
+        written.push_back(request.swapBytes ? SwapBytes(table.palette.back())
+                                            : table.palette.back());
+      }
+      WritePalette(file, request.arrayName, written);
+      file.WriteLine();
+      // Each pixel shows its own colour already; dithering would only scatter others over it.
+      quantiser.emplace(palette.colours, palette.own ? Dither::None : request.dither, width);
+    } else {
+      quantiser.emplace(IndexQuantiser::Rgb332(request.dither, width));
+    }
+    ByteArrayWriter writer(file, request.arrayName,
+                           std::string(format.name) + ": " + std::string(format.summary) + ", " +
+                               std::to_string(width) + "x" + std::to_string(height) + " px");
+    CopyingBytes out(writer, table.keepBytes ? &table.bytes : nullptr);
+    IndexPacker packer(format, std::move(*quantiser), width, out);
+    WhiteFilledRows indices(width, height, columns, packer);
+    RowTee rows{&indices, mask ? &*mask : nullptr};
+    picture.ReadRows(rows);
+    indices.Finish();
+    length = packer.Written();
+    writer.Close();
+    if (mask) WriteMask(file, request.arrayName, mask->Bytes());
+  } catch (...) {
+    file.Abandon();
+    throw;
+  }
+  TableFacts facts{FileName(request.picturePath), request.arrayName, width, height};
+  facts.mask = request.mask;
+  facts.swapBytes = request.swapBytes;
+  facts.indexFormat = &format;
+  facts.colours = table.palette.size();
   facts.bytes = length;
   FinishWithHeader(file, headerPath, facts);
   return length;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "format/Dither.h"
+#include "format/IndexFormat.h"
 #include "format/LevelFormat.h"
 #include "io/TextFile.h"
 #include "picture/Graphic.h"
@@ -35,6 +36,17 @@ struct ConversionRequest {
   const LevelFormat* format = nullptr;
   int threshold = 128;
   bool invert = false;
+  // Null unless the table is one of indices (ConvertIndexedPicture), into its palette written
+  // before it when the format has one, chosen with `dither`; `swapBytes` applies to the
+  // palette, and `compressed` and `extended` do not count.
+  const IndexFormat* indexFormat = nullptr;
+};
+
+// What an index table holds, for its report and its preview.
+struct IndexedTable {
+  std::vector<PixelWord> palette;  // as the colours show, before --swap-bytes; empty for rgb332
+  bool keepBytes = false;          // whether to fill `bytes`
+  std::vector<uint8_t> bytes;      // the table's bytes
 };
 
 // Refuses with EConversionRefused to write the `what` (table, header, ...) at `path` over the
@@ -60,5 +72,13 @@ uint32_t ConvertPicture(TGraphic& picture, TextFile& file, const ConversionReque
 // receives the table's bytes.
 size_t ConvertLevelPicture(TGraphic& picture, TextFile& file, const ConversionRequest& request,
                            std::vector<uint8_t>* bytes = nullptr);
+
+// The same for an index table (request.indexFormat): a first pass over the rows chooses the
+// palette (ChoosePalette), written first as "const uint16_t NAME_palette[] PROGMEM"; a second
+// pass writes the indices as "const uint8_t NAME[] PROGMEM". A picture's own colours are not
+// dithered. Returns the indices' length in bytes; `table` receives the palette, and the bytes
+// when it asks for them.
+size_t ConvertIndexedPicture(TGraphic& picture, TextFile& file, const ConversionRequest& request,
+                             IndexedTable& table);
 
 }  // namespace quillark

@@ -7,6 +7,7 @@
 
 #include "table/ArrayName.h"
 #include "table/ConversionRefused.h"
+#include "table/PaletteWriter.h"
 #include "table/PictureNames.h"
 #include "table/TableLayout.h"
 
@@ -44,6 +45,9 @@ enum LevelFact { kLevelWidth, kLevelHeight, kBytes, kStride, kLevelFormat, kLeve
 constexpr std::array<std::string_view, kLevelFacts> kLevelFactSuffixes{
     "_WIDTH", "_HEIGHT", "_BYTES", "_STRIDE", "_FORMAT"};
 
+// An index table's, after a level table's, when it has a palette.
+constexpr std::array<std::string_view, 2> kPaletteFactSuffixes{"_COLOURS", "_SWAPPED"};
+
 // The pixel format's name in the firmware header, with the value of its format word there.
 constexpr std::string_view kRgb565FormatName = "QUILLARK_FORMAT_RGB565";
 
@@ -79,6 +83,8 @@ void CheckHeaderMacros(std::string_view arrayName) {
     check(suffix);
   for (const std::string_view suffix : kLevelFactSuffixes)
     check(suffix);
+  for (const std::string_view suffix : kPaletteFactSuffixes)
+    check(suffix);
 }
 
 std::string HeaderPath(std::string_view tablePath) {
@@ -98,11 +104,28 @@ bool CanInclude(std::string_view fileName) {
 void WriteTableHeader(TextFile& file, const TableFacts& facts) {
   const std::string macro = Capitals(facts.arrayName);
   const LevelFormat* const format = facts.format;
-  const std::string formatName(format != nullptr ? format->macro : kRgb565FormatName);
+  const IndexFormat* const indexFormat = facts.indexFormat;
+  const std::string formatName(indexFormat != nullptr ? indexFormat->macro
+                               : format != nullptr    ? format->macro
+                                                      : kRgb565FormatName);
   const std::string formatValue =
-      Hex(format != nullptr ? static_cast<PixelWord>(format->id) : kFormatRgb565);
+      Hex(indexFormat != nullptr ? static_cast<PixelWord>(indexFormat->id)
+          : format != nullptr    ? static_cast<PixelWord>(format->id)
+                                 : kFormatRgb565);
+  const bool bytes = format != nullptr || indexFormat != nullptr;
+  const bool palette = indexFormat != nullptr && indexFormat->paletted;
   std::vector<std::pair<std::string_view, std::string>> values;
-  if (format == nullptr) {
+  if (indexFormat != nullptr) {
+    values = {{kLevelFactSuffixes[kLevelWidth], std::to_string(facts.width)},
+              {kLevelFactSuffixes[kLevelHeight], std::to_string(facts.height)},
+              {kLevelFactSuffixes[kBytes], std::to_string(facts.bytes)},
+              {kLevelFactSuffixes[kStride], std::to_string(indexFormat->RowBytes(facts.width))},
+              {kLevelFactSuffixes[kLevelFormat], formatName}};
+    if (palette) {
+      values.emplace_back(kPaletteFactSuffixes[0], std::to_string(facts.colours));
+      values.emplace_back(kPaletteFactSuffixes[1], std::to_string(facts.swapBytes));
+    }
+  } else if (format == nullptr) {
     values = {{kFactSuffixes[kWidth], std::to_string(facts.width)},
               {kFactSuffixes[kHeight], std::to_string(facts.height)},
               {kFactSuffixes[kWords], std::to_string(facts.words)},
@@ -146,9 +169,14 @@ void WriteTableHeader(TextFile& file, const TableFacts& facts) {
   file.WriteLine("#ifdef __cplusplus");
   file.WriteLine("extern \"C\" {");
   file.WriteLine("#endif");
-  file.Write(format != nullptr ? "extern const uint8_t " : "extern const uint16_t ");
+  if (palette) {
+    file.Write("extern const uint16_t ");
+    file.Write(PaletteArrayName(facts.arrayName));
+    file.WriteLine("[" + macro + std::string(kPaletteFactSuffixes[0]) + "] PROGMEM;");
+  }
+  file.Write(bytes ? "extern const uint8_t " : "extern const uint16_t ");
   file.Write(facts.arrayName);
-  file.WriteLine("[" + macro + std::string(format != nullptr ? "_BYTES" : "_WORDS") + "] PROGMEM;");
+  file.WriteLine("[" + macro + std::string(bytes ? "_BYTES" : "_WORDS") + "] PROGMEM;");
   if (facts.mask) {
     file.Write("extern const uint8_t ");
     file.Write(MaskArrayName(facts.arrayName));

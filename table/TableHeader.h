@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "format/IndexFormat.h"
 #include "format/LevelFormat.h"
 #include "io/TextFile.h"
 
@@ -24,6 +25,11 @@ struct TableFacts {
   // which `words`, `compressed`, `swapBytes` and `firstPixel` do not count.
   const LevelFormat* format = nullptr;
   size_t bytes = 0;
+  // Else, when not null, the index format of an array of `bytes` bytes, after a palette of
+  // `colours` RGB565 words when the format has one, whose bytes `swapBytes` says are
+  // exchanged.
+  const IndexFormat* indexFormat = nullptr;
+  size_t colours = 0;
 };
 
 // The header's path: the table's, its last extension replaced by ".h".

@@ -59,6 +59,28 @@ TEST(ConvertCommandLineTest, LevelFormatOptions) {
   EXPECT_EQ(ParseConvertCommandLine({"--format=xbm", "--threshold=0090", "a.bmp"}).threshold, 90);
 }
 
+TEST(ConvertCommandLineTest, ReadsTheIndexFormats) {
+  for (const IndexFormat* format : IndexFormats()) {
+    const ConvertOptions options =
+        ParseConvertCommandLine({"--format", std::string(format->name), "a.bmp"});
+    EXPECT_EQ(options.indexFormat, format);
+    EXPECT_EQ(options.format, nullptr);
+  }
+  // The last --format counts, whichever family each names.
+  const ConvertOptions later =
+      ParseConvertCommandLine({"--format=index2", "--format=mono", "a.bmp"});
+  EXPECT_EQ(later.indexFormat, nullptr);
+  EXPECT_EQ(later.format, &kMonoFormat);
+  EXPECT_EQ(ParseConvertCommandLine({"--format=mono", "--format=rgb565", "a.bmp"}).format, nullptr);
+  // Palettes are words: --swap-bytes applies to them; -u, --mask and both dithers are taken.
+  const ConvertOptions swapped = ParseConvertCommandLine(
+      {"--format=index4", "--swap-bytes", "-u", "--mask", "--dither=diffusion", "a.bmp"});
+  EXPECT_EQ(swapped.indexFormat, &kIndex4Format);
+  EXPECT_TRUE(swapped.swapBytes);
+  EXPECT_EQ(ParseConvertCommandLine({"--format=rgb332", "--dither=ordered", "a.bmp"}).dither,
+            Dither::Ordered);
+}
+
 struct UsageCase {
   std::vector<std::string> arguments;
   std::string message;
@@ -67,8 +89,8 @@ struct UsageCase {
 TEST(ConvertCommandLineTest, RefusesLevelOptionsWhereTheyDoNotApply) {
   const UsageCase cases[] = {
       {{"--format", "grey3", "a.bmp"},
-       "invalid argument 'grey3' for '--format' (rgb565, mono, xbm, pages, grey2, grey4 or "
-       "grey8)"},
+       "invalid argument 'grey3' for '--format' (rgb565, mono, xbm, pages, grey2, grey4, grey8, "
+       "index1, index2, index4, index8 or rgb332)"},
       {{"--format=mono", "--threshold", "257", "a.bmp"},
        "invalid argument '257' for '--threshold' (0 to 256)"},
       {{"--format=mono", "--threshold", "-1", "a.bmp"},
@@ -87,9 +109,20 @@ TEST(ConvertCommandLineTest, RefusesLevelOptionsWhereTheyDoNotApply) {
       {{"--format=rgb565", "--dither=atkinson", "a.bmp"},
        "--dither atkinson goes only with --format mono, xbm, pages, grey2, grey4 or grey8"},
       {{"--format=grey8", "--swap-bytes", "a.bmp"},
-       "--swap-bytes goes only with --format rgb565, not grey8"},
+       "--swap-bytes goes only with --format rgb565, index1, index2, index4 or index8, not grey8"},
+      {{"--format=rgb332", "--swap-bytes", "a.bmp"},
+       "--swap-bytes goes only with --format rgb565, index1, index2, index4 or index8, not "
+       "rgb332"},
+      {{"--format=index4", "--threshold=100", "a.bmp"},
+       "--threshold goes only with --format mono, xbm or pages"},
+      {{"--format=index8", "--invert", "a.bmp"},
+       "--invert goes only with --format mono, xbm, pages, grey2, grey4 or grey8"},
+      {{"--format=rgb332", "--dither=atkinson", "a.bmp"},
+       "--dither atkinson goes only with --format mono, xbm, pages, grey2, grey4 or grey8"},
       {{"--format=pages", "--extended", "a.bmp"},
        "--extended goes only with --format rgb565, not pages"},
+      {{"--format=index4", "--extended", "a.bmp"},
+       "--extended goes only with --format rgb565, not index4"},
       {{"--dither=floyd", "a.bmp"},
        "invalid argument 'floyd' for '--dither' (ordered, diffusion or atkinson)"},
   };

@@ -57,9 +57,11 @@ CMAKE
     { cat "$work/bad/out" >&2; exit 1; }
 }
 refused "DITHER bayer" 'DITHER must be ordered, diffusion or atkinson, not "bayer"'
-refused "FORMAT grey3" 'FORMAT must be rgb565, mono, xbm, pages, grey2, grey4 or grey8, not "grey3"'
+refused "FORMAT grey3" 'FORMAT must be rgb565, mono, xbm, pages, grey2, grey4, grey8, index1, index2, index4, index8 or rgb332, not "grey3"'
 refused "FORMAT grey4 THRESHOLD 10" 'THRESHOLD needs a FORMAT of mono|xbm|pages'
 refused "FORMAT mono THRESHOLD 300" 'THRESHOLD must be 0 to 256, not "300"'
 refused "INVERT" 'INVERT needs a FORMAT of mono|xbm|pages|grey2|grey4|grey8'
 refused "DITHER atkinson" 'DITHER atkinson needs a FORMAT of mono|xbm|pages|grey2|grey4|grey8'
 refused "FORMAT xbm SWAP_BYTES" 'SWAP_BYTES goes only with FORMAT rgb565'
+refused "FORMAT rgb332 SWAP_BYTES" 'SWAP_BYTES goes only with FORMAT rgb565, index1, index2, index4 or index8'
+refused "FORMAT index4 INVERT" 'INVERT needs a FORMAT of mono|xbm|pages|grey2|grey4|grey8'

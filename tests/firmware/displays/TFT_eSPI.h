@@ -40,6 +40,38 @@ class TFT_eSPI {
       }
     }
   }
+  // 1, 4 and 8 bits a pixel, from flash: with bpp8 RRRGGGBB bytes, widened to RGB565 by
+  // repeating each channel's bits; else with a colour map 4 bits a pixel, the left pixel in
+  // the high nibble, or without one 1 bit a pixel, the leftmost in the top bit, 1 as
+  // bitmap_fg and 0 as bitmap_bg; rows padded to whole bytes, map entries colours as numbers.
+  void pushImage(int32_t x, int32_t y, int32_t w, int32_t h, const uint8_t* data, bool bpp8,
+                 uint16_t* cmap = nullptr) {
+    const int32_t bits = bpp8 ? 8 : cmap != nullptr ? 4 : 1;
+    const int32_t stride = (w * bits + 7) / 8;
+    for (int32_t row = 0; row < h; ++row) {
+      for (int32_t column = 0; column < w; ++column) {
+        const uint8_t byte = data[row * stride + column * bits / 8];
+        const unsigned value = (byte >> (8 - bits - column * bits % 8)) & ((1u << bits) - 1u);
+        uint16_t colour;
+        if (bpp8) {
+          const unsigned r = value >> 5, g = value >> 2 & 7, b = value & 3;
+          colour = static_cast<uint16_t>((r << 2 | r >> 1) << 11 | (g << 3 | g) << 5 |
+                                         (b << 3 | b << 1 | b >> 1));
+        } else if (cmap != nullptr) {
+          colour = cmap[value];
+        } else {
+          colour = static_cast<uint16_t>(value ? bitmap_fg : bitmap_bg);
+        }
+        panel_.Plot(x + column, y + row, colour);
+      }
+    }
+  }
+  void setBitmapColor(uint16_t fgcolor, uint16_t bgcolor) {
+    bitmap_fg = fgcolor;
+    bitmap_bg = bgcolor;
+  }
+
+  uint32_t bitmap_fg = 0xFFFF, bitmap_bg = 0;
 
  private:
   quillark_test::RecordingPanel& panel_;

@@ -1,0 +1,167 @@
+// The TFT_eSPI adapter drawing index and RGB332 tables through a stand-in of the library:
+// the panel must show each pixel's palette colour (or its RGB332 colour widened), placed at
+// the drawing's position and cut to the screen, and the reader must read every index back.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "firmware/quillark_indices.h"
+#include "firmware/quillark_tft_espi.h"
+#include "tests/firmware/GuardedArray.h"
+#include "tests/firmware/RecordingPanel.h"
+
+namespace {
+
+using quillark_test::Guarded;
+using quillark_test::RecordingPanel;
+
+constexpr int kScreenWidth = 320, kScreenHeight = 240;
+constexpr int kWidth = 7, kHeight = 5;
+
+struct Format {
+  const char* name;
+  int id;
+  int bits;
+  bool paletted;
+};
+
+constexpr Format kFormats[] = {
+    {"Index1", QUILLARK_FORMAT_INDEX1, 1, true},  {"Index2", QUILLARK_FORMAT_INDEX2, 2, true},
+    {"Index4", QUILLARK_FORMAT_INDEX4, 4, true},  {"Index8", QUILLARK_FORMAT_INDEX8, 8, true},
+    {"Rgb332", QUILLARK_FORMAT_RGB332, 8, false},
+};
+
+int Stride(const Format& format) {
+  return (kWidth * format.bits + 7) / 8;
+}
+
+// Some bytes, their padding bits 0, and the indices they hold, read bit by bit from the top.
+struct Table {
+  std::vector<uint8_t> bytes;
+  std::vector<int> indices;
+};
+
+Table MakeTable(const Format& format, int colours) {
+  Table table;
+  table.bytes.assign(static_cast<size_t>(Stride(format) * kHeight), 0);
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const int index = (x * 5 + y * 3 + 1) % colours;
+      table.indices.push_back(index);
+      const int bit = x * format.bits;
+      table.bytes[static_cast<size_t>(y * Stride(format) + bit / 8)] |=
+          static_cast<uint8_t>(index << (8 - format.bits - bit % 8));
+    }
+  }
+  return table;
+}
+
+uint16_t Rgb332AsWord(int byte) {
+  const int r = byte >> 5, g = byte >> 2 & 7, b = byte & 3;
+  // Each channel's bits repeated: 3 bits to 5 and 6, 2 bits to 5.
+  const int r5 = r << 2 | r >> 1, g6 = g << 3 | g, b5 = b << 3 | b << 1 | b >> 1;
+  return static_cast<uint16_t>(r5 << 11 | g6 << 5 | b5);
+}
+
+struct Placement {
+  const char* name;
+  int x, y;
+};
+
+constexpr Placement kPlacements[] = {
+    {"Inside", 10, 20}, {"CutTopLeft", -3, -2}, {"CutBottomRight", 316, 237}, {"Off", 400, 5}};
+
+struct Case {
+  Format format;
+  Placement placement;
+  bool swapped;
+};
+
+void PrintTo(const Case& c, std::ostream* out) {
+  *out << c.format.name << c.placement.name << (c.swapped ? "Swapped" : "");
+}
+
+class IndexAdapterTest : public ::testing::TestWithParam<Case> {};
+
+TEST_P(IndexAdapterTest, ShowsEachPixelsColour) {
+  const Case& c = GetParam();
+  const int colours = c.format.paletted ? std::min(1 << c.format.bits, 13) : 256;
+  const Table table = MakeTable(c.format, colours);
+  std::vector<uint16_t> natural, written;
+  for (int i = 0; i < (c.format.paletted ? colours : 0); ++i) {
+    natural.push_back(static_cast<uint16_t>(0x1234 + i * 0x0F31));
+    written.push_back(c.swapped ? static_cast<uint16_t>(natural.back() << 8 | natural.back() >> 8)
+                                : natural.back());
+  }
+  const Guarded<uint8_t> bytes(table.bytes);
+  const Guarded<uint16_t> palette(written);
+
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x)
+      ASSERT_EQ(quillark_index(bytes.items(), bytes.length(), c.format.id, kWidth, kHeight, x, y),
+                table.indices[static_cast<size_t>(y * kWidth + x)]);
+  }
+  EXPECT_EQ(quillark_index(bytes.items(), bytes.length(), c.format.id, kWidth, kHeight, kWidth, 0),
+            -1);
+  EXPECT_EQ(quillark_index(bytes.items(), bytes.length() - 1, c.format.id, kWidth, kHeight,
+                           kWidth - 1, kHeight - 1),
+            -1);
+
+  RecordingPanel panel(kScreenWidth, kScreenHeight);
+  TFT_eSPI tft(panel);
+  tft.setBitmapColor(0xAAAA, 0x5555);
+  quillark_push_indexed(tft, c.placement.x, c.placement.y, bytes.items(), bytes.length(),
+                        c.format.id, kWidth, kHeight, c.format.paletted ? palette.items() : nullptr,
+                        palette.length(), c.swapped);
+  EXPECT_EQ(tft.bitmap_fg, 0xAAAAu);
+  EXPECT_EQ(tft.bitmap_bg, 0x5555u);
+  EXPECT_TRUE(panel.faults().empty()) << panel.faults().front();
+  for (int y = 0; y < kScreenHeight; ++y) {
+    for (int x = 0; x < kScreenWidth; ++x) {
+      const int column = x - c.placement.x, row = y - c.placement.y;
+      uint16_t want = RecordingPanel::kBackground;
+      if (column >= 0 && column < kWidth && row >= 0 && row < kHeight) {
+        const int index = table.indices[static_cast<size_t>(row * kWidth + column)];
+        want = c.format.paletted ? natural[static_cast<size_t>(index)] : Rgb332AsWord(index);
+      }
+      ASSERT_EQ(panel.At(x, y), want) << x << ", " << y;
+    }
+  }
+}
+
+std::vector<Case> Cases() {
+  std::vector<Case> cases;
+  for (const Format& format : kFormats) {
+    for (const Placement& placement : kPlacements) {
+      cases.push_back({format, placement, false});
+      if (format.paletted) cases.push_back({format, placement, true});
+    }
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, IndexAdapterTest, ::testing::ValuesIn(Cases()),
+                         [](const auto& info) {
+                           std::ostringstream name;
+                           PrintTo(info.param, &name);
+                           return name.str();
+                         });
+
+TEST(IndexAdapterTest, DrawsNothingOfATableShorterThanItsSize) {
+  const Guarded<uint16_t> palette(std::vector<uint16_t>(13, 0x1234));
+  for (const Format& format : kFormats) {
+    const Table table = MakeTable(format, format.paletted ? std::min(1 << format.bits, 13) : 256);
+    const Guarded<uint8_t> bytes(std::vector<uint8_t>(table.bytes.begin(), table.bytes.end() - 1));
+    RecordingPanel panel(kScreenWidth, kScreenHeight);
+    TFT_eSPI tft(panel);
+    quillark_push_indexed(tft, 0, 0, bytes.items(), bytes.length(), format.id, kWidth, kHeight,
+                          palette.items(), palette.length(), false);
+    EXPECT_EQ(panel.At(0, 0), RecordingPanel::kBackground) << format.name;
+  }
+}
+
+}  // namespace

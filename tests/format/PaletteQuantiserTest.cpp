@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "format/ColourCensus.h"
+#include "format/PaletteQuantiser.h"
+#include "picture/Colour.h"
+#include "tests/support/Xorshift.h"
+
+namespace quillark {
+namespace {
+
+constexpr uint32_t kOpaque = 0xFF000000;
+
+std::vector<CountedColour> Census(const std::vector<uint32_t>& pixels,
+                                  const std::vector<uint8_t>& alpha = {}) {
+  ColourCensus census(static_cast<int>(pixels.size()), !alpha.empty());
+  census.TakeRow(0, pixels.data(), alpha.empty() ? nullptr : alpha.data());
+  return census.Colours();
+}
+
+// The squared error over red, green and blue of each pixel shown as its nearest entry.
+double Error(const std::vector<uint32_t>& pixels, const std::vector<uint32_t>& palette) {
+  double total = 0;
+  for (const uint32_t pixel : pixels) {
+    double best = std::numeric_limits<double>::infinity();
+    for (const uint32_t entry : palette) {
+      double sum = 0;
+      for (int shift = 0; shift < 24; shift += 8) {
+        const double d = double(pixel >> shift & 0xFF) - double(entry >> shift & 0xFF);
+        sum += d * d;
+      }
+      best = std::min(best, sum);
+    }
+    total += best;
+  }
+  return total;
+}
+
+TEST(ColourCensusTest, CountsEachColourInTheOrderItFirstAppears) {
+  ColourCensus census(3, false);
+  const uint32_t first[] = {RGB(1, 2, 3), RGB(9, 9, 9), RGB(1, 2, 3)};
+  const uint32_t second[] = {RGB(7, 7, 7), RGB(9, 9, 9), RGB(9, 9, 9)};
+  const uint8_t alpha[] = {0, 10, 20};  // not kept without alpha
+  census.TakeRow(0, first, alpha);
+  census.TakeRow(1, second, nullptr);
+  ASSERT_EQ(census.Colours().size(), 3u);
+  EXPECT_EQ(census.Colours()[0].colour, RGB(1, 2, 3) | kOpaque);
+  EXPECT_EQ(census.Colours()[0].pixels, 2u);
+  EXPECT_EQ(census.Colours()[1].colour, RGB(9, 9, 9) | kOpaque);
+  EXPECT_EQ(census.Colours()[1].pixels, 3u);
+  EXPECT_EQ(census.Colours()[2].colour, RGB(7, 7, 7) | kOpaque);
+}
+
+TEST(ColourCensusTest, WithAlphaTellsOpacitiesApart) {
+  const std::vector<CountedColour> colours =
+      Census({RGB(5, 5, 5), RGB(5, 5, 5), RGB(5, 5, 5)}, {255, 128, 255});
+  ASSERT_EQ(colours.size(), 2u);
+  EXPECT_EQ(colours[0].colour, RGB(5, 5, 5) | kOpaque);
+  EXPECT_EQ(colours[1].colour, RGB(5, 5, 5) | 0x80000000);
+}
+
+TEST(PaletteQuantiserTest, EntryColourRepeatsTheKeptBits) {
+  struct Case {
+    uint32_t colour;
+    uint32_t rgb565;
+  } const cases[] = {
+      {RGB(255, 255, 255), RGB(255, 255, 255)},
+      {RGB(0, 0, 0), RGB(0, 0, 0)},
+      // 5 bits of 0x80: 16 shows 0x84; 15 shows 0x7B, farther.
+      {RGB(128, 128, 128), RGB(0x84, 0x82, 0x84)},
+      // Nearest, not the low bits dropped: 0x83 is nearer 0x84 (16) than 0x7B (15).
+      {RGB(0x83, 0x81, 0x83), RGB(0x84, 0x82, 0x84)},
+      {RGB(0x7F, 0x7F, 0x7F), RGB(0x7B, 0x7D, 0x7B)},
+      {RGB(3, 1, 4), RGB(0, 0, 0)},
+      // Green 2 lies halfway between 0 and 4: the lower.
+      {RGB(5, 2, 5), RGB(8, 0, 8)},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(EntryColour(c.colour | kOpaque, kRgb565Depth), c.rgb565 | kOpaque) << c.colour;
+    EXPECT_EQ(EntryColour(c.colour | 0x12000000, kRgba8888Depth), c.colour | 0x12000000);
+  }
+}
+
+TEST(PaletteQuantiserTest, KeepsThePicturesOwnColoursInTheirOrderWhenTheyFit) {
+  struct Case {
+    std::vector<uint32_t> pixels;
+    int entries;
+    std::vector<uint32_t> palette;
+  } const cases[] = {
+      {{RGB(255, 0, 0), RGB(0, 0, 255), RGB(255, 0, 0), RGB(0, 255, 0)},
+       4,
+       {RGB(255, 0, 0), RGB(0, 0, 255), RGB(0, 255, 0)}},
+      {{RGB(0, 0, 0), RGB(255, 255, 255)}, 2, {RGB(0, 0, 0), RGB(255, 255, 255)}},
+      {{RGB(8, 8, 8)}, 2, {RGB(8, 8, 8)}},
+      // Two colours that RGB565 shows alike are one entry: three fit two.
+      {{RGB(0, 0, 0), RGB(1, 1, 1), RGB(255, 255, 255)}, 2, {RGB(0, 0, 0), RGB(255, 255, 255)}},
+  };
+  for (const Case& c : cases) {
+    std::vector<uint32_t> want;
+    for (const uint32_t colour : c.palette)
+      want.push_back(colour | kOpaque);
+    const Palette palette = ChoosePalette(Census(c.pixels), c.entries, kRgb565Depth);
+    EXPECT_EQ(palette.colours, want);
+    EXPECT_TRUE(palette.own);
+  }
+}
+
+// Two groups of colours, one bright and large, one dark and small: two entries find them.
+TEST(PaletteQuantiserTest, FindsTheGroupsOfAPicture) {
+  std::vector<uint32_t> pixels;
+  testing::Xorshift random;
+  for (int i = 0; i < 3000; ++i) {
+    const auto near = [&](int centre) {
+      return static_cast<uint8_t>(centre + static_cast<int>(random.Below(9)) - 4);
+    };
+    pixels.push_back(i % 3 == 0 ? RGB(near(30), near(40), near(50))
+                                : RGB(near(200), near(180), near(100)));
+  }
+  const std::vector<uint32_t> palette = ChoosePalette(Census(pixels), 2, kRgb565Depth).colours;
+  ASSERT_EQ(palette.size(), 2u);
+  std::vector<uint32_t> sorted = palette;
+  std::sort(sorted.begin(), sorted.end(),
+            [](uint32_t a, uint32_t b) { return RedOf(a) < RedOf(b); });
+  const uint32_t want[] = {RGB(30, 40, 50), RGB(200, 180, 100)};
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_NEAR(RedOf(sorted[i]), RedOf(want[i]), 5);
+    EXPECT_NEAR(GreenOf(sorted[i]), GreenOf(want[i]), 3);
+    EXPECT_NEAR(BlueOf(sorted[i]), BlueOf(want[i]), 5);
+  }
+}
+
+// A photograph-like picture of many colours: at most as many entries as asked, each one an
+// RGB565 colour, the same on every run, and no worse than a palette that only keeps what
+// the depth drops of a few fixed colours.
+TEST(PaletteQuantiserTest, ReducesManyColoursToEntriesOfTheDepth) {
+  std::vector<uint32_t> pixels;
+  testing::Xorshift random;
+  for (int y = 0; y < 60; ++y) {
+    for (int x = 0; x < 80; ++x) {
+      const int base = (x * 3 + y * 2) % 256;
+      const auto channel = [&](int offset) {
+        return static_cast<uint8_t>(std::clamp(base + offset + int(random.Below(31)) - 15, 0, 255));
+      };
+      pixels.push_back(RGB(channel(0), channel(-40), channel(60)));
+    }
+  }
+  const std::vector<CountedColour> census = Census(pixels);
+  for (const int entries : {2, 4, 16, 256}) {
+    const Palette chosen = ChoosePalette(census, entries, kRgb565Depth);
+    EXPECT_FALSE(chosen.own);
+    const std::vector<uint32_t>& palette = chosen.colours;
+    EXPECT_LE(palette.size(), static_cast<size_t>(entries));
+    EXPECT_GE(palette.size(), static_cast<size_t>(std::min(entries, 16)));
+    for (const uint32_t entry : palette)
+      EXPECT_EQ(EntryColour(entry, kRgb565Depth), entry);
+    EXPECT_EQ(ChoosePalette(census, entries, kRgb565Depth).colours, palette);
+    // Evenly spaced greys, as a plain reduction might take.
+    std::vector<uint32_t> greys;
+    for (int i = 0; i < entries; ++i) {
+      const uint8_t v = static_cast<uint8_t>(i * 255 / std::max(1, entries - 1));
+      greys.push_back(EntryColour(RGB(v, v, v) | kOpaque, kRgb565Depth));
+    }
+    EXPECT_LT(Error(pixels, palette), Error(pixels, greys)) << entries;
+  }
+}
+
+// Colour and alpha together: the same colour at two opacities needs two entries, and when
+// they must share, alpha counts in the distance.
+TEST(PaletteQuantiserTest, ChoosesOverColourAndAlphaTogether) {
+  const std::vector<uint32_t> pixels = {RGB(10, 20, 30), RGB(10, 20, 30), RGB(10, 20, 30),
+                                        RGB(200, 20, 30)};
+  const std::vector<uint8_t> alpha = {255, 0, 0, 255};
+  const std::vector<uint32_t> two = ChoosePalette(Census(pixels, alpha), 3, kRgba8888Depth).colours;
+  EXPECT_EQ(two, (std::vector<uint32_t>{RGB(10, 20, 30) | kOpaque, RGB(10, 20, 30),
+                                        RGB(200, 20, 30) | kOpaque}));
+  // Two entries for three: the transparent pixels are farther from both opaque ones (alpha
+  // 255 apart) than those are from each other (red 190 apart), so they keep one.
+  const std::vector<uint32_t> shared =
+      ChoosePalette(Census(pixels, alpha), 2, kRgba8888Depth).colours;
+  ASSERT_EQ(shared.size(), 2u);
+  EXPECT_NE(std::find(shared.begin(), shared.end(), RGB(10, 20, 30)), shared.end());
+}
+
+}  // namespace
+}  // namespace quillark
