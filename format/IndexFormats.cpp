@@ -4,16 +4,36 @@
 
 namespace quillark {
 
-const IndexFormat kIndex1Format{
-    "index1", "1 bit a pixel, indices into the palette", "QUILLARK_FORMAT_INDEX1", 0x5800, 1, true};
-const IndexFormat kIndex2Format{
-    "index2", "2 bits a pixel, indices into the palette", "QUILLARK_FORMAT_INDEX2", 0x5900, 2, true};
-const IndexFormat kIndex4Format{
-    "index4", "4 bits a pixel, indices into the palette", "QUILLARK_FORMAT_INDEX4", 0x5A00, 4, true};
-const IndexFormat kIndex8Format{
-    "index8", "1 byte a pixel, indices into the palette", "QUILLARK_FORMAT_INDEX8", 0x5B00, 8, true};
-const IndexFormat kRgb332Format{
-    "rgb332", "1 byte a pixel, RRRGGGBB", "QUILLARK_FORMAT_RGB332", 0x5C00, 8, false};
+const IndexFormat kIndex1Format{.name = "index1",
+                                .summary = "1 bit a pixel, indices into the palette",
+                                .macro = "QUILLARK_FORMAT_INDEX1",
+                                .id = 0x5800,
+                                .bitsPerPixel = 1,
+                                .paletted = true};
+const IndexFormat kIndex2Format{.name = "index2",
+                                .summary = "2 bits a pixel, indices into the palette",
+                                .macro = "QUILLARK_FORMAT_INDEX2",
+                                .id = 0x5900,
+                                .bitsPerPixel = 2,
+                                .paletted = true};
+const IndexFormat kIndex4Format{.name = "index4",
+                                .summary = "4 bits a pixel, indices into the palette",
+                                .macro = "QUILLARK_FORMAT_INDEX4",
+                                .id = 0x5A00,
+                                .bitsPerPixel = 4,
+                                .paletted = true};
+const IndexFormat kIndex8Format{.name = "index8",
+                                .summary = "1 byte a pixel, indices into the palette",
+                                .macro = "QUILLARK_FORMAT_INDEX8",
+                                .id = 0x5B00,
+                                .bitsPerPixel = 8,
+                                .paletted = true};
+const IndexFormat kRgb332Format{.name = "rgb332",
+                                .summary = "1 byte a pixel, RRRGGGBB",
+                                .macro = "QUILLARK_FORMAT_RGB332",
+                                .id = 0x5C00,
+                                .bitsPerPixel = 8,
+                                .paletted = false};
 
 namespace {
 
