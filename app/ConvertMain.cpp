@@ -11,6 +11,8 @@
 #include <new>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/ConvertCommandLine.h"
@@ -18,6 +20,8 @@
 #include "io/Exception.h"
 #include "io/Path.h"
 #include "io/StandardStreams.h"
+#include "jpeg/JpegError.h"
+#include "jpeg/JpegErrorMeaning.h"
 #include "lvgl/LvglConversion.h"
 #include "open/OpenPicture.h"
 #include "preview/PreviewFile.h"
@@ -100,16 +104,33 @@ constexpr char kHelp[] =
 constexpr uint32_t kLongestAvrObject = 32'767;
 constexpr uint32_t kLongestAvrTable = kLongestAvrObject / 2;
 
-// A conversion whose table could not be written; the report names the output.
+// A conversion whose table or header could not be written; the report names that output.
 class EOutputFailed : public Exception {
  public:
-  using Exception::Exception;
+  EOutputFailed(const std::string& message, std::string output)
+      : Exception(message), output_(std::move(output)) {}
+  const std::string& Output() const { return output_; }
+
+ private:
+  std::string output_;
 };
 
-// The message of a failed write, with the system's reason where it is a bare number.
-std::string WriteFailure(const EInOutError& error) {
+// The message of a failed write of `path`, with the system's reason where it is a bare number
+// and the folder where it is missing.
+std::string WriteFailure(const EInOutError& error, const std::string& path) {
+  if (error.SystemError() == ENOENT) {
+    if (const std::optional<std::string> folder = MissingFolder(path)) {
+      return error.Message() + ": the folder \"" + *folder + "\" does not exist";
+    }
+  }
   if (error.Message() != "I/O error " + std::to_string(error.Code())) return error.Message();
   return error.Message() + " (" + SystemReason(error.SystemError()) + ")";
+}
+
+// The decoder's message number, and what it means.
+std::string JpegFailure(const EJPEG& error) {
+  const std::string_view meaning = JpegErrorMeaning(error.Code());
+  return meaning.empty() ? error.Message() : error.Message() + ": " + std::string(meaning);
 }
 
 // How many words dithering added to a compressed table of `words` that would have had
@@ -142,8 +163,8 @@ std::vector<std::string> Warnings(const TGraphic& picture, const ConversionReque
   return warnings;
 }
 
-// Files this run knows, by name and by file, each with what it is (the picture whose table
-// went there, or the picture itself).
+// Files this run knows, by name and by file, each with what it is (a picture of the run, or
+// what was written there).
 class KnownFiles {
  public:
   std::optional<std::string> Find(const std::string& path) const {
@@ -163,11 +184,19 @@ class KnownFiles {
   std::map<FileId, std::string> byFile_;
 };
 
+// What the run has done so far, which a later picture may not undo.
+struct RunSoFar {
+  KnownFiles pictures;  // every picture of the run, by its path
+  KnownFiles written;   // each output written, with what it holds ("the header of logo.png")
+  std::map<std::string, std::string> guards;  // each header's guard, with whose it is
+};
+
 // Refuses a preview that would take the place of the picture, its table or its header, and
-// any output that would take the place of another picture of the run: each is the user's, and
-// one not converted yet would be read after it was replaced.
+// any output that would take the place of another picture of the run or of an output that the
+// run wrote: each is the user's, and a picture not converted yet would be read after it was
+// replaced.
 void CheckOutputs(const ConversionRequest& request, const std::optional<std::string>& preview,
-                  const KnownFiles& pictures) {
+                  const RunSoFar& run) {
   std::vector<std::pair<std::string, std::string>> outputs;
   if (request.outputPath != "-") outputs.emplace_back("table", request.outputPath);
   if (request.header) outputs.emplace_back("header", HeaderPath(request.outputPath));
@@ -178,7 +207,11 @@ void CheckOutputs(const ConversionRequest& request, const std::optional<std::str
     outputs.emplace_back("preview", *preview);
   }
   for (const auto& [what, path] : outputs) {
-    const std::optional<std::string> picture = pictures.Find(path);
+    if (const std::optional<std::string> earlier = run.written.Find(path)) {
+      throw EConversionRefused("Cannot write the " + what + " to \"" + path +
+                               "\": this run already wrote " + *earlier + " there");
+    }
+    const std::optional<std::string> picture = run.pictures.Find(path);
     // The picture's own table and header are ConvertPicture's to refuse.
     if (!picture || *picture == request.picturePath) continue;
     throw EConversionRefused("Cannot write the " + what + " to \"" + path + "\": it is " +
@@ -186,14 +219,24 @@ void CheckOutputs(const ConversionRequest& request, const std::optional<std::str
   }
 }
 
+// Refuses a header whose guard and macros another header of the run has: arrays whose names
+// differ only in case, or in a trailing "_", share them.
+void CheckGuardIsFree(const ConversionRequest& request, const RunSoFar& run) {
+  const std::string guard = HeaderGuard(request.arrayName);
+  const auto taken = run.guards.find(guard);
+  if (taken == run.guards.end()) return;
+  throw EConversionRefused("Cannot give the array \"" + request.arrayName +
+                           "\" a header: its guard " + guard + " and its macros are those of " +
+                           taken->second);
+}
+
 // Told the report line and the warnings of a table once it is written.
 using Converted =
     std::function<void(const std::string& line, const std::vector<std::string>& warnings)>;
 
-// Converts one picture into an LVGL image at `output`.
+// Converts one picture into an LVGL image at `output`; what it writes joins `run`.
 void ConvertLvgl(const std::string& picture, const std::string& output,
-                 const ConvertOptions& options, const KnownFiles& pictures,
-                 const Converted& converted) {
+                 const ConvertOptions& options, RunSoFar& run, const Converted& converted) {
   LvglRequest request;
   request.picturePath = picture;
   request.outputPath = output;
@@ -205,14 +248,15 @@ void ConvertLvgl(const std::string& picture, const std::string& output,
   ConversionRequest table;
   table.picturePath = picture;
   table.outputPath = output;
-  CheckOutputs(table, std::nullopt, pictures);
+  CheckOutputs(table, std::nullopt, run);
   TextFile file;
   LvglResult result;
   try {
     result = ConvertToLvgl(request, file);
   } catch (const EInOutError& error) {
-    throw EOutputFailed(WriteFailure(error));
+    throw EOutputFailed(WriteFailure(error, output), output);
   }
+  if (output != "-") run.written.Add(output, "the image of " + picture);
   std::vector<std::string> warnings;
   if (!result.warning.empty()) warnings.push_back(result.warning);
   converted(picture + " -> " + output + ": " + std::to_string(result.width) + "x" +
@@ -232,85 +276,11 @@ std::vector<std::string> LevelWarnings(const TGraphic& picture, size_t bytes) {
   return warnings;
 }
 
-// Converts the opened picture into a level table and writes its preview when asked; when the
-// preview fails, the table is reported before the error.
-void ConvertLevels(TGraphic& reader, const ConversionRequest& request,
-                   const std::optional<std::string>& preview, const Converted& converted) {
-  TextFile file;
-  std::vector<uint8_t> table;
-  size_t bytes = 0;
-  try {
-    bytes = ConvertLevelPicture(reader, file, request, preview ? &table : nullptr);
-  } catch (const EInOutError& error) {
-    throw EOutputFailed(WriteFailure(error));
-  }
-  const std::string& output = request.outputPath;
-  std::string written = request.header ? output + ", " + HeaderPath(output) : output;
-  const auto report = [&] {
-    std::string line = request.picturePath + " -> " + written + ": " +
-                       std::to_string(request.width) + "x" + std::to_string(request.height) +
-                       " px, " + std::to_string(bytes) + " bytes";
-    if (request.mask) {
-      line += ", " + std::to_string(MaskBytes(request.width, request.height)) + " mask bytes";
-    }
-    converted(line + "\n", LevelWarnings(reader, bytes));
-  };
-  if (preview) {
-    try {
-      WriteLevelPreview(*preview, table, *request.format, request.width, request.height,
-                        request.invert);
-    } catch (const Exception&) {
-      report();
-      throw;
-    }
-    written += ", " + *preview;
-  }
-  report();
-}
-
-// The same for an index table.
-void ConvertIndices(TGraphic& reader, const ConversionRequest& request,
-                    const std::optional<std::string>& preview, const Converted& converted) {
-  TextFile file;
-  IndexedTable table;
-  table.keepBytes = preview.has_value();
-  size_t bytes = 0;
-  try {
-    bytes = ConvertIndexedPicture(reader, file, request, table);
-  } catch (const EInOutError& error) {
-    throw EOutputFailed(WriteFailure(error));
-  }
-  const std::string& output = request.outputPath;
-  std::string written = request.header ? output + ", " + HeaderPath(output) : output;
-  const auto report = [&] {
-    std::string line = request.picturePath + " -> " + written + ": " +
-                       std::to_string(request.width) + "x" + std::to_string(request.height) +
-                       " px, " + std::to_string(bytes) + " bytes";
-    if (request.indexFormat->paletted)
-      line += ", " + std::to_string(table.palette.size()) + " colours";
-    if (request.mask) {
-      line += ", " + std::to_string(MaskBytes(request.width, request.height)) + " mask bytes";
-    }
-    converted(line + "\n", LevelWarnings(reader, bytes));
-  };
-  if (preview) {
-    try {
-      WriteIndexPreview(*preview, table.bytes, table.palette, *request.indexFormat, request.width,
-                        request.height);
-    } catch (const Exception&) {
-      report();
-      throw;
-    }
-    written += ", " + *preview;
-  }
-  report();
-}
-
-// Opens and converts one picture into `output` and writes its preview when asked;
-// when the preview fails, the table is reported before the error.
+// Opens and converts one picture into `output` and writes its preview when asked; when the
+// preview fails, the table is reported before the error. What it writes joins `run`.
 void Convert(const std::string& picture, const std::string& output, const ConvertOptions& options,
-             const KnownFiles& pictures, const Converted& converted) {
-  if (options.lvgl) return ConvertLvgl(picture, output, options, pictures, converted);
+             RunSoFar& run, const Converted& converted) {
+  if (options.lvgl) return ConvertLvgl(picture, output, options, run, converted);
   OpenOptions open;
   if (options.background) open.background = *options.background;
   // A grey JPEG dithered to 236 levels first would be dithered twice.
@@ -333,44 +303,68 @@ void Convert(const std::string& picture, const std::string& output, const Conver
   request.invert = options.invert;
   request.indexFormat = options.indexFormat;
   const std::string preview = PreviewPath(output);
-  CheckOutputs(request, options.preview ? std::optional(preview) : std::nullopt, pictures);
+  if (request.header) CheckGuardIsFree(request, run);
+  CheckOutputs(request, options.preview ? std::optional(preview) : std::nullopt, run);
   // Before the reader takes what the whole picture needs; ConvertPicture checks it too.
   CheckTableSize(size.width, size.height);
   const std::unique_ptr<TGraphic> reader = OpenForConversion(picture, size, open);
-  if (request.format != nullptr) {
-    ConvertLevels(*reader, request, options.preview ? std::optional(preview) : std::nullopt,
-                  converted);
-    return;
-  }
-  if (request.indexFormat != nullptr) {
-    ConvertIndices(*reader, request, options.preview ? std::optional(preview) : std::nullopt,
-                   converted);
-    return;
-  }
-  const bool ditheringCost = request.compressed && request.dither != Dither::None;
+  const LevelFormat* const levels = request.format;
+  const IndexFormat* const indices = request.indexFormat;
+  const bool bytes = levels != nullptr || indices != nullptr;
+  const bool ditheringCost = !bytes && request.compressed && request.dither != Dither::None;
   TextFile file;
-  std::vector<PixelWord> table;
-  uint32_t words = 0;
+  std::vector<PixelWord> table;     // an RGB565 table's words, for its preview
+  std::vector<uint8_t> levelTable;  // a level table's bytes, for its preview
+  IndexedTable indexTable;          // an index table's palette, and its bytes for its preview
+  indexTable.keepBytes = options.preview;
+  size_t length = 0;  // in words, or in bytes for a level or index table
   uint32_t undithered = 0;
   try {
-    words = ConvertPicture(*reader, file, request, options.preview ? &table : nullptr,
-                           ditheringCost ? &undithered : nullptr);
+    if (indices != nullptr) {
+      length = ConvertIndexedPicture(*reader, file, request, indexTable);
+    } else if (levels != nullptr) {
+      length = ConvertLevelPicture(*reader, file, request, options.preview ? &levelTable : nullptr);
+    } else {
+      length = ConvertPicture(*reader, file, request, options.preview ? &table : nullptr,
+                              ditheringCost ? &undithered : nullptr);
+    }
+  } catch (const EHeaderFailed& error) {
+    throw EOutputFailed(WriteFailure(error, error.Path()), error.Path());
   } catch (const EInOutError& error) {
-    throw EOutputFailed(WriteFailure(error));
+    throw EOutputFailed(WriteFailure(error, output), output);
+  }
+  if (output != "-") run.written.Add(output, "the table of " + picture);
+  if (request.header) {
+    run.written.Add(HeaderPath(output), "the header of " + picture);
+    run.guards.emplace(HeaderGuard(request.arrayName),
+                       "the array \"" + request.arrayName + "\" of " + picture);
   }
   std::string written = request.header ? output + ", " + HeaderPath(output) : output;
   const auto report = [&] {
     std::string line = picture + " -> " + written + ": " + std::to_string(request.width) + "x" +
-                       std::to_string(request.height) + " px, " + std::to_string(words) + " words";
+                       std::to_string(request.height) + " px, " + std::to_string(length) +
+                       (bytes ? " bytes" : " words");
+    if (indices != nullptr && indices->paletted)
+      line += ", " + std::to_string(indexTable.palette.size()) + " colours";
     if (request.mask) {
       line += ", " + std::to_string(MaskBytes(request.width, request.height)) + " mask bytes";
     }
-    if (ditheringCost) line += DitheringCost(words, undithered);
-    converted(line + "\n", Warnings(*reader, request, words));
+    if (ditheringCost) line += DitheringCost(static_cast<uint32_t>(length), undithered);
+    converted(line + "\n", bytes ? LevelWarnings(*reader, length)
+                                 : Warnings(*reader, request, static_cast<uint32_t>(length)));
   };
   if (options.preview) {
     try {
-      WritePreview(preview, table, request.compressed, request.swapBytes);
+      if (indices != nullptr) {
+        WriteIndexPreview(preview, indexTable.bytes, indexTable.palette, *indices, request.width,
+                          request.height);
+      } else if (levels != nullptr) {
+        WriteLevelPreview(preview, levelTable, *levels, request.width, request.height,
+                          request.invert);
+      } else {
+        WritePreview(preview, table, request.compressed, request.swapBytes);
+      }
+      run.written.Add(preview, "the preview of " + picture);
     } catch (const Exception&) {
       report();
       throw;
@@ -388,19 +382,17 @@ int Run(const ConvertOptions& options) {
   FILE* const summary = options.outputPath == "-" ? stderr : stdout;
   int status = 0;
   int summaryError = 0;
-  KnownFiles written;
-  KnownFiles pictures;
+  RunSoFar run;
   for (const std::string& picture : options.pictures)
-    pictures.Add(picture, picture);
+    run.pictures.Add(picture, picture);
   for (const std::string& picture : options.pictures) {
     const std::string output = options.outputPath.value_or(OutputPath(picture));
     try {
-      if (const std::optional<std::string> writer = written.Find(output)) {
-        throw EOutputFailed("this run already wrote the table of " + *writer + " there");
+      if (const std::optional<std::string> earlier = run.written.Find(output)) {
+        throw EOutputFailed("this run already wrote " + *earlier + " there", output);
       }
-      Convert(picture, output, options, pictures,
+      Convert(picture, output, options, run,
               [&](const std::string& line, const std::vector<std::string>& warnings) {
-                if (output != "-") written.Add(output, picture);
                 if (!Put(line, summary)) {
                   summaryError = errno;
                   status = 1;
@@ -411,7 +403,10 @@ int Run(const ConvertOptions& options) {
                 }
               });
     } catch (const EOutputFailed& error) {
-      Report(picture + " -> " + output, error.Message());
+      Report(picture + " -> " + error.Output(), error.Message());
+      status = 1;
+    } catch (const EJPEG& error) {
+      Report(picture, JpegFailure(error));
       status = 1;
     } catch (const Exception& error) {
       Report(picture, error.Message());

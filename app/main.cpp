@@ -12,10 +12,10 @@
 namespace {
 
 constexpr char kHelp[] =
-    "Usage: quillark [-h|--help] [--version]\n"
+    "Usage: quillark [-h|--help] [--version] [PICTURE]\n"
     "Opens the Quillark window: open a Windows bitmap (.bmp), a PNG (.png) or a JPEG picture,\n"
     "see it, name its table and convert it into C source, one const uint16_t table of RGB565\n"
-    "pixel words.\n"
+    "pixel words. A PICTURE named on the command line is opened at once.\n"
     "Needs a display; quillark-convert does the same conversion from the command line.\n"
     "\n"
     "  -h, --help     show this help and exit\n"
@@ -54,6 +54,13 @@ int main(int argc, char** argv) {
   quillark::TApplication application(argc, argv, NoDisplay);
   application.SetTitle("Quillark");
   application.SetDesktopEntry("io.github.quillark.Quillark");
-  application.CreateForm<quillark::TForm1>();
-  return application.Run();
+  auto& form = application.CreateForm<quillark::TForm1>();
+  // What the window system has left of the arguments: the picture to open.
+  if (argc > 2) {
+    std::fprintf(stderr, "quillark: open one picture at a time\n");
+    return 2;
+  }
+  if (argc == 1) return application.Run();
+  const std::string picture = argv[1];
+  return application.Run([&form, picture] { form.OpenFile(picture); });
 }

@@ -1,9 +1,17 @@
 // Decoding the part of a JPEG that the canvas shows, from a file the system has cached, per
 // kind of picture; and every row of an 800 x 480 picture handed over as a conversion takes
-// them.
+// them, beside libjpeg-turbo's own decoding of it with its floating-point inverse DCT (what
+// djpeg -dct float does before it writes the pixels).
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
+
+// After the declarations of size_t and FILE that it uses.
+#include <jpeglib.h>
 
 #include "io/FileStream.h"
 #include "jpeg/PictureDecoder.h"
@@ -46,6 +54,35 @@ void DecodeRows(benchmark::State& state, const char* file) {
 }
 
 BENCHMARK_CAPTURE(DecodeRows, Baseline420_800x480, "c420_texture_800x480_q75.jpg");
+
+// From memory, with libjpeg's standard error handler: the file is one the corpus knows good.
+void LibjpegTurboFloat(benchmark::State& state, const char* file) {
+  std::ifstream in(std::string(QUILLARK_TEST_DATA "/jpeg-cases/") + file, std::ios::binary);
+  const std::vector<unsigned char> data{std::istreambuf_iterator<char>(in), {}};
+  jpeg_decompress_struct info{};
+  jpeg_error_mgr errors{};
+  info.err = jpeg_std_error(&errors);
+  jpeg_create_decompress(&info);
+  int64_t pixels = 0;
+  for (auto _ : state) {
+    jpeg_mem_src(&info, data.data(), data.size());
+    jpeg_read_header(&info, TRUE);
+    info.dct_method = JDCT_FLOAT;
+    jpeg_start_decompress(&info);
+    std::vector<JSAMPLE> row(size_t{info.output_width} * info.output_components);
+    JSAMPROW rows[1] = {row.data()};
+    while (info.output_scanline < info.output_height) {
+      jpeg_read_scanlines(&info, rows, 1);
+      benchmark::DoNotOptimize(row.data());
+    }
+    jpeg_finish_decompress(&info);
+    pixels = int64_t{info.output_width} * info.output_height;
+  }
+  jpeg_destroy_decompress(&info);
+  state.SetItemsProcessed(state.iterations() * pixels);
+}
+
+BENCHMARK_CAPTURE(LibjpegTurboFloat, Baseline420_800x480, "c420_texture_800x480_q75.jpg");
 
 }  // namespace
 }  // namespace quillark::bench

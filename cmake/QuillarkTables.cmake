@@ -8,14 +8,37 @@
 # Converts each picture at build time into a table NAME.c and its header NAME.h (as
 # quillark-convert --header does), in <current binary dir>/quillark or OUTPUT_DIRECTORY;
 # compiles the tables into the target and gives it the folder's headers and Quillark::table.
-# NAME is the NAMES entry of the same place, which also names the array, or else the picture's
-# base name made a C identifier ("my logo.v2.jpg" gives my_logo), the array then named as
-# quillark-convert names it (the same but for keywords and reserved names: int.bmp gives
-# int_). Pictures are relative to the current source folder. Tables are run-length
-# compressed unless UNCOMPRESSED is given; MASK, BACKGROUND, SWAP_BYTES, DITHER, FORMAT,
-# THRESHOLD and INVERT pass --mask, --background, --swap-bytes, --dither, --format,
-# --threshold and --invert to the converter, which say what goes with what. A table is made again
-# when its picture, its options or the converter change, and only then.
+# NAME is the array's name: the NAMES entry of the same place, or else the name that
+# quillark-convert gives the picture, which it is asked for when the project is configured
+# ("my logo.v2.jpg" gives my_logo, int.bmp gives int_). Pictures are relative to the current
+# source folder. Tables are run-length compressed unless UNCOMPRESSED is given; MASK,
+# BACKGROUND, SWAP_BYTES, DITHER, FORMAT, THRESHOLD and INVERT pass --mask, --background,
+# --swap-bytes, --dither, --format, --threshold and --invert to the converter, and what the
+# converter would refuse stops the configuration. A table is made again when its picture, its
+# options or the converter change, and only then.
+
+# The name quillark-convert gives the array of `picture` when none is asked for, read off the
+# declaration that opens the table it writes.
+function(_quillark_array_name converter picture result)
+  if(NOT EXISTS "${picture}")
+    message(FATAL_ERROR "quillark_add_tables: ${picture} does not exist when the project is "
+                        "configured: give its table a name with NAMES")
+  endif()
+  set(probe "${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/quillark-name.c")
+  execute_process(COMMAND "${converter}" --output "${probe}" -- "${picture}"
+                  RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE errors)
+  set(declaration)
+  if(status EQUAL 0)
+    file(READ "${probe}" declaration LIMIT 1024)
+  endif()
+  file(REMOVE "${probe}")
+  if(NOT declaration MATCHES "^const uint16_t ([A-Za-z0-9_]+)\\[\\]")
+    string(STRIP "${errors}" errors)
+    message(FATAL_ERROR "quillark_add_tables: cannot name the table of ${picture}: ${errors}")
+  endif()
+  set(${result} "${CMAKE_MATCH_1}" PARENT_SCOPE)
+endfunction()
+
 function(quillark_add_tables)
   cmake_parse_arguments(PARSE_ARGV 0 arg "UNCOMPRESSED;MASK;SWAP_BYTES;INVERT"
                         "TARGET;BACKGROUND;DITHER;FORMAT;THRESHOLD;OUTPUT_DIRECTORY"
@@ -115,10 +138,7 @@ function(quillark_add_tables)
       list(GET arg_NAMES ${index} name)
       set(naming --name "${name}")
     else()
-      # The file name up to its first "." that is not its first character.
-      get_filename_component(name "${picture}" NAME)
-      string(REGEX REPLACE "^(.[^.]*)\\..*$" "\\1" name "${name}")
-      string(MAKE_C_IDENTIFIER "${name}" name)
+      _quillark_array_name("${converter}" "${picture_path}" name)
     endif()
     set(table "${folder}/${name}.c")
     set(header "${folder}/${name}.h")
@@ -128,6 +148,19 @@ function(quillark_add_tables)
       message(FATAL_ERROR "quillark_add_tables: two pictures would make ${table}")
     endif()
     set_property(GLOBAL APPEND PROPERTY QUILLARK_TABLES "${table}")
+    # A header's guard and macros are the array's name in capitals: arrays whose names differ
+    # only in case would define the same macros.
+    string(TOUPPER "${name}" capitals)
+    get_property(named GLOBAL PROPERTY QUILLARK_ARRAYS)
+    foreach(other IN LISTS named)
+      string(TOUPPER "${other}" other_capitals)
+      if(other_capitals STREQUAL capitals AND NOT other STREQUAL name)
+        message(FATAL_ERROR "quillark_add_tables: the arrays ${other} and ${name} differ only in "
+                            "case, so their headers would share the macros ${capitals}_WIDTH and "
+                            "the rest")
+      endif()
+    endforeach()
+    set_property(GLOBAL APPEND PROPERTY QUILLARK_ARRAYS "${name}")
 
     # Both the Makefile and the Ninja builds run a command again when its line changes, so
     # a change of options remakes the table too.
@@ -141,13 +174,40 @@ function(quillark_add_tables)
     list(APPEND headers "${header}")
   endforeach()
 
+  # A custom command's outputs are known only in the folder that adds it: for a target of
+  # another folder, a target here makes them and the target's folder learns they are made.
+  get_target_property(target_folder ${arg_TARGET} SOURCE_DIR)
+  set(elsewhere)
+  if(NOT target_folder STREQUAL CMAKE_CURRENT_SOURCE_DIR)
+    if(CMAKE_VERSION VERSION_LESS 3.18)
+      message(FATAL_ERROR "quillark_add_tables: call it in ${target_folder}, where ${arg_TARGET} "
+                          "is defined (CMake ${CMAKE_VERSION} cannot hand tables to another "
+                          "folder's target)")
+    endif()
+    get_property(count GLOBAL PROPERTY QUILLARK_TABLE_TARGETS)
+    math(EXPR count "${count} + 1")
+    set_property(GLOBAL PROPERTY QUILLARK_TABLE_TARGETS ${count})
+    add_custom_target(quillark_tables_${count} DEPENDS ${tables} ${headers})
+    add_dependencies(${arg_TARGET} quillark_tables_${count})
+    set(elsewhere TARGET_DIRECTORY ${arg_TARGET})
+    set_source_files_properties(${tables} ${headers} ${elsewhere} PROPERTIES GENERATED TRUE)
+  endif()
+
   target_sources(${arg_TARGET} PRIVATE ${tables} ${headers})
-  target_include_directories(${arg_TARGET} PUBLIC "${folder}")
+  # Only #include "NAME.h" may find a table's header: on the include path, a picture named
+  # signal.png would hide <signal.h> from the whole firmware, and stdint.png its own table's
+  # <stdint.h>. Compilers without a search path for quoted includes alone get an include
+  # directory.
+  set(compilers GNU,Clang,AppleClang,ARMClang,IntelLLVM)
+  set(quoted_only
+      "$<OR:$<COMPILE_LANG_AND_ID:C,${compilers}>,$<COMPILE_LANG_AND_ID:CXX,${compilers}>>")
+  target_compile_options(${arg_TARGET} PUBLIC "$<${quoted_only}:-iquote${folder}>")
+  target_include_directories(${arg_TARGET} PUBLIC "$<$<NOT:${quoted_only}>:${folder}>")
   target_link_libraries(${arg_TARGET} PUBLIC Quillark::table)
   # The tables are C; a project that compiles only C++ compiles them as C++.
   get_property(languages GLOBAL PROPERTY ENABLED_LANGUAGES)
   list(FIND languages C c_found)
   if(c_found EQUAL -1)
-    set_source_files_properties(${tables} PROPERTIES LANGUAGE CXX)
+    set_source_files_properties(${tables} ${elsewhere} PROPERTIES LANGUAGE CXX)
   endif()
 endfunction()

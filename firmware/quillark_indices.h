@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* quillark_indices.h - reads Quillark's index tables and RGB332 tables on a microcontroller.
  *
  * C99 and C++, one header, no allocation. quillark-convert --format index4 --header writes

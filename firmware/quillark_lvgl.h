@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* quillark_lvgl.h - makes an LVGL image descriptor of a plain table, for LVGL 8 and 9.
  *
  *     #include "lvgl.h"
@@ -27,7 +28,11 @@
  *           is 1), LV_COLOR_DEPTH must be 16, and neither side may pass 2047 pixels, the most
  *           its image header holds;
  *   LVGL 9  a natural table gets LV_COLOR_FORMAT_RGB565, a swapped one
- *           LV_COLOR_FORMAT_RGB565_SWAPPED, a format LVGL has from 9.3 on.
+ *           LV_COLOR_FORMAT_RGB565_SWAPPED, a format LVGL has from 9.3 on and draws only with
+ *           LV_DRAW_SW_SUPPORT_RGB565_SWAPPED set (lv_conf.h).
+ *
+ * LVGL 8 draws nothing of an image one pixel wide or one pixel high: give such a picture a
+ * second row or column.
  */
 #ifndef QUILLARK_LVGL_H
 #define QUILLARK_LVGL_H
@@ -54,7 +59,15 @@
 #if LVGL_VERSION_MAJOR > 9 || LVGL_VERSION_MINOR >= 3
 #define QUILLARK_LV_RGB565(TABLE) \
   ((TABLE##_SWAPPED) ? LV_COLOR_FORMAT_RGB565_SWAPPED : LV_COLOR_FORMAT_RGB565)
+/* The software renderer draws swapped images only when built with their support, which
+   lv_conf.h can turn off and which is absent without the software renderer. */
+#if defined(LV_DRAW_SW_SUPPORT_RGB565_SWAPPED) && LV_DRAW_SW_SUPPORT_RGB565_SWAPPED
 #define QUILLARK_LV_REQUIRE_ORDER(descriptor, TABLE)
+#else
+#define QUILLARK_LV_REQUIRE_ORDER(descriptor, TABLE)                                            \
+  QUILLARK_LV_REQUIRE(descriptor##_needs_LV_DRAW_SW_SUPPORT_RGB565_SWAPPED_for_a_swapped_table, \
+                      !(TABLE##_SWAPPED));
+#endif
 #else
 #define QUILLARK_LV_RGB565(TABLE) LV_COLOR_FORMAT_RGB565
 #define QUILLARK_LV_REQUIRE_ORDER(descriptor, TABLE) \

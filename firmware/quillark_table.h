@@ -1,8 +1,9 @@
+/* SPDX-License-Identifier: MIT */
 /* quillark_table.h - reads Quillark's picture tables back on a microcontroller.
  *
- * C99 and C++, one header, no allocation, nothing beyond <stdint.h> (and <avr/pgmspace.h>
- * on AVR). A table as Quillark writes it comes in two forms. A classic table, for a picture
- * of at most 255 x 255 pixels:
+ * C99 and C++, one header, no allocation, nothing beyond <stdint.h> (and the toolchain's
+ * <avr/pgmspace.h> or <pgmspace.h> where it has one). A table as Quillark writes it comes in
+ * two forms. A classic table, for a picture of at most 255 x 255 pixels:
  *
  *     const uint16_t logo[] PROGMEM =  //Compressed picture
  *     {
@@ -90,24 +91,30 @@
  * Coordinates outside the mask's width, or beyond the bytes it was given, are transparent.
  *
  * Words are read with QUILLARK_READ_WORD(address) and mask bytes with
- * QUILLARK_READ_BYTE(address): pgm_read_word and pgm_read_byte on AVR, plain reads elsewhere
- * (ESP32, ARM and hosts, where PROGMEM is empty). Define them before including this header
- * for memory that needs another access, for example on ESP8266:
- *
- *     #define QUILLARK_READ_WORD(address) pgm_read_word(address)
- *     #define QUILLARK_READ_BYTE(address) pgm_read_byte(address)
+ * QUILLARK_READ_BYTE(address): pgm_read_word and pgm_read_byte wherever the toolchain's
+ * <avr/pgmspace.h> or <pgmspace.h> defines them (AVR, ESP8266, Teensy), plain reads elsewhere
+ * (hosts and bare ARM, where PROGMEM is empty). Define them before including this header for
+ * memory that needs another access.
  */
 #ifndef QUILLARK_TABLE_H
 #define QUILLARK_TABLE_H
 
 #include <stdint.h>
 
+/* Program memory as the toolchain has it, as the headers that quillark-convert --header writes
+   take it: <avr/pgmspace.h> on AVR and Teensy, <pgmspace.h> on ESP8266, neither elsewhere. */
 #if defined(__AVR__)
 #include <avr/pgmspace.h>
+#elif defined(__has_include)
+#if __has_include(<avr/pgmspace.h>)
+#include <avr/pgmspace.h>
+#elif __has_include(<pgmspace.h>)
+#include <pgmspace.h>
+#endif
 #endif
 
 #ifndef QUILLARK_READ_WORD
-#if defined(__AVR__)
+#if defined(pgm_read_word)
 #define QUILLARK_READ_WORD(address) pgm_read_word(address)
 #else
 #define QUILLARK_READ_WORD(address) (*(address))
@@ -115,7 +122,7 @@
 #endif
 
 #ifndef QUILLARK_READ_BYTE
-#if defined(__AVR__)
+#if defined(pgm_read_byte)
 #define QUILLARK_READ_BYTE(address) pgm_read_byte(address)
 #else
 #define QUILLARK_READ_BYTE(address) (*(address))

@@ -1,4 +1,5 @@
-/* quillark_tft_espi.h - draws Quillark's tables with TFT_eSPI.
+/* SPDX-License-Identifier: MIT */
+/* quillark_tft_espi.h - draws Quillark's tables with TFT_eSPI, on the screen or into a sprite.
  *
  *     #include <TFT_eSPI.h>
  *     #include "logo.c"                   // const uint16_t logo[] PROGMEM = ..., compressed
@@ -11,17 +12,22 @@
  *         quillark_draw_compressed(tft, 300, -20, logo, QUILLARK_LENGTH(logo));
  *     }
  *
- * quillark_draw_plain draws a plain table (-u) the same way. Both cut the picture to the
- * screen, set one address window and write runs of one colour with pushBlock, which takes
- * colours as numbers: their tables are written without --swap-bytes, whatever the bus.
- * Coordinates are the screen's; call resetViewport() first if a viewport is set.
+ * quillark_draw_plain draws a plain table (-u) the same way, written without --swap-bytes.
+ * Given a TFT_eSprite, both draw into the sprite, with the sprite's own calls; x and y may lie
+ * anywhere, off the screen or sprite too.
  *
- * A plain table also goes to pushImage, which reads it from flash and honours the viewport:
+ * quillark_draw_compressed cuts the picture to the screen, sets one address window and writes
+ * runs of one colour with pushBlock, which takes colours as numbers: its tables are written
+ * without --swap-bytes, whatever the bus. Coordinates are the screen's; call resetViewport()
+ * first if a viewport is set. Into a sprite it writes the runs with setWindow and pushColor.
+ *
+ * A plain table goes to pushImage, which reads it from flash, cuts it to the screen and honours
+ * the viewport (the sprite's pushImage for a sprite). quillark_draw_plain takes a natural table;
  *
  *     quillark_push_image(tft, x, y, logo, QUILLARK_LENGTH(logo), LOGO_SWAPPED);
  *
- * with the last argument true for a table written with --swap-bytes. It calls
- * setSwapBytes(true) for a natural table and setSwapBytes(false) for a swapped one, and puts
+ * takes either, the last argument true for a table written with --swap-bytes. Both call
+ * setSwapBytes(true) for a natural table and setSwapBytes(false) for a swapped one, and put
  * the setting back afterwards. On an ESP32's SPI a swapped table is the faster of the two:
  * pushPixels then sends the words' bytes as they lie in memory.
  *
@@ -39,6 +45,7 @@
  * to the viewport. TFT_eSPI has no 2-bit or 8-bit indexed images: those are cut to the screen
  * and written a row at a time through the palette, each run of one colour with pushBlock.
  * A table shorter than its size says, or a format the adapter does not know, draws nothing.
+ * quillark_push_indexed draws on the screen; it takes no TFT_eSprite.
  */
 #ifndef QUILLARK_TFT_ESPI_H
 #define QUILLARK_TFT_ESPI_H
@@ -62,36 +69,81 @@ class tft_espi_window {
     tft_.startWrite();
     tft_.setAddrWindow(x, y, width, height);
   }
-  void fill(uint16_t colour, uint16_t count) { tft_.pushBlock(colour, count); }
+  void fill(uint16_t colour, uint32_t count) { tft_.pushBlock(colour, count); }
   void end() { tft_.endWrite(); }
 
  private:
   TFT_eSPI& tft_;
 };
 
+/* TFT_eSprite inherits setAddrWindow and pushBlock, which write to the screen: a sprite has
+   its own window, given by its corners. */
+class tft_esprite_window {
+ public:
+  explicit tft_esprite_window(TFT_eSprite& sprite) : sprite_(sprite) {}
+
+  int32_t width() const { return sprite_.width(); }
+  int32_t height() const { return sprite_.height(); }
+  void begin(int16_t x, int16_t y, uint16_t width, uint16_t height) {
+    sprite_.setWindow(x, y, (int32_t)x + width - 1, (int32_t)y + height - 1);
+  }
+  /* Older releases take a 16-bit count. */
+  void fill(uint16_t colour, uint32_t count) {
+    for (; count > 0xFFFFu; count -= 0xFFFFu)
+      sprite_.pushColor(colour, 0xFFFFu);
+    sprite_.pushColor(colour, count);
+  }
+  void end() {}
+
+ private:
+  TFT_eSprite& sprite_;
+};
+
+/* The same for the screen and a sprite, each through its own pushImage and swap setting. */
+template <class Target>
+void push_image(Target& target, int16_t x, int16_t y, const uint16_t* table, unsigned int length,
+                bool swapped) {
+  const bool swap = target.getSwapBytes();
+  target.setSwapBytes(!swapped);
+  push_rows(
+      x, y, table, length, target.width(), target.height(),
+      [&target](int16_t at_x, int16_t at_y, uint16_t width, uint16_t height,
+                const uint16_t* words) { target.pushImage(at_x, at_y, width, height, words); });
+  target.setSwapBytes(swap);
+}
+
 }  // namespace quillark
 
 inline void quillark_draw_plain(TFT_eSPI& tft, int16_t x, int16_t y, const uint16_t* table,
                                 unsigned int length) {
-  quillark::tft_espi_window window(tft);
-  quillark::draw(window, x, y, table, length, false);
+  quillark::push_image(tft, x, y, table, length, false);
+}
+
+inline void quillark_draw_plain(TFT_eSprite& sprite, int16_t x, int16_t y, const uint16_t* table,
+                                unsigned int length) {
+  quillark::push_image(sprite, x, y, table, length, false);
 }
 
 inline void quillark_draw_compressed(TFT_eSPI& tft, int16_t x, int16_t y, const uint16_t* table,
                                      unsigned int length) {
   quillark::tft_espi_window window(tft);
-  quillark::draw(window, x, y, table, length, true);
+  quillark::draw_runs(window, x, y, table, length);
 }
 
-/* Rows that the table lacks are left out. */
+inline void quillark_draw_compressed(TFT_eSprite& sprite, int16_t x, int16_t y,
+                                     const uint16_t* table, unsigned int length) {
+  quillark::tft_esprite_window window(sprite);
+  quillark::draw_runs(window, x, y, table, length);
+}
+
 inline void quillark_push_image(TFT_eSPI& tft, int16_t x, int16_t y, const uint16_t* table,
                                 unsigned int length, bool swapped) {
-  const quillark::bitmap_size size = quillark::whole_rows(table, length);
-  if (size.height == 0) return;
-  const bool swap = tft.getSwapBytes();
-  tft.setSwapBytes(!swapped);
-  tft.pushImage(x, y, size.width, size.height, table + 1);
-  tft.setSwapBytes(swap);
+  quillark::push_image(tft, x, y, table, length, swapped);
+}
+
+inline void quillark_push_image(TFT_eSprite& sprite, int16_t x, int16_t y, const uint16_t* table,
+                                unsigned int length, bool swapped) {
+  quillark::push_image(sprite, x, y, table, length, swapped);
 }
 
 namespace quillark {
@@ -170,5 +222,11 @@ inline void quillark_push_indexed(TFT_eSPI& tft, int32_t x, int32_t y, const uin
                                      colours, swapped);
   }
 }
+
+/* Into a sprite the 2-bit and 8-bit tables would go to the screen, as a sprite's inherited
+   setAddrWindow and pushBlock do: not offered. */
+void quillark_push_indexed(TFT_eSprite& sprite, int32_t x, int32_t y, const uint8_t* table,
+                           unsigned long length, int format, int32_t width, int32_t height,
+                           const uint16_t* palette, unsigned int colours, bool swapped) = delete;
 
 #endif /* QUILLARK_TFT_ESPI_H */

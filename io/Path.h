@@ -26,5 +26,14 @@ std::optional<FileId> FileIdOf(const std::string& path);
 std::optional<FileId> StandardOutputId();
 // Both names lead to one existing file, whatever links and folders they go through.
 bool SameFile(const std::string& first, const std::string& second);
+// Where a file written under `path` lands: the name its symbolic links lead to, followed
+// whether or not the last one's target exists yet. Returns an errno value, or 0.
+int FollowLinks(std::string path, std::string& target);
+// Writing one name would replace what was written under the other: they lead to one existing
+// file, or their links end at the same name in the same folder.
+bool SameDestination(const std::string& first, const std::string& second);
+// The folder that a file written under `path` would go into, when there is no such folder;
+// none when there is one.
+std::optional<std::string> MissingFolder(const std::string& path);
 
 }  // namespace quillark

@@ -10,8 +10,6 @@
 namespace quillark {
 namespace {
 
-constexpr int kEndingSignals[] = {SIGTERM, SIGINT, SIGHUP};
-
 // What the handler may touch: fixed buffers and lock-free flags, both safe in a signal
 // handler. A temporary name is its target's folder and name with a few characters more.
 struct Watch {
@@ -22,11 +20,32 @@ struct Watch {
 Watch watches[4];
 static_assert(std::atomic<bool>::is_always_lock_free);
 
+// Whether a signal's default action ends the process and a handler can be put in its place.
+bool EndsTheProcess(int signal) {
+  switch (signal) {
+    case SIGKILL:
+    case SIGSTOP:  // cannot be caught
+    case SIGXFSZ:  // fails the write with EFBIG instead
+    case SIGCHLD:
+    case SIGCONT:
+    case SIGURG:
+    case SIGWINCH:  // ignored
+    case SIGTSTP:
+    case SIGTTIN:
+    case SIGTTOU:  // stop the process
+      return false;
+    default:
+      return true;
+  }
+}
+
+// Every such signal, the real-time ones included; those the C library keeps for itself stay
+// out, as sigaddset refuses them.
 sigset_t EndingSignals() {
   sigset_t set;
   sigemptyset(&set);
-  for (const int signal : kEndingSignals)
-    sigaddset(&set, signal);
+  for (int signal = 1; signal < NSIG; ++signal)
+    if (EndsTheProcess(signal)) sigaddset(&set, signal);
   return set;
 }
 
@@ -48,11 +67,13 @@ extern "C" void RemoveAndEnd(int signal) {
 
 bool Install() {
   struct sigaction current {};
-  for (const int signal : kEndingSignals) {
+  const sigset_t ending = EndingSignals();
+  for (int signal = 1; signal < NSIG; ++signal) {
+    if (sigismember(&ending, signal) != 1) continue;
     if (sigaction(signal, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) continue;
     struct sigaction cleanup {};
     cleanup.sa_handler = RemoveAndEnd;
-    cleanup.sa_mask = EndingSignals();
+    cleanup.sa_mask = ending;
     sigaction(signal, &cleanup, nullptr);
   }
   if (sigaction(SIGXFSZ, nullptr, &current) == 0 && current.sa_handler == SIG_DFL) {

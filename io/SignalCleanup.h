@@ -5,14 +5,15 @@
 
 namespace quillark {
 
-// Makes writing safe from the signals that end a process: SIGTERM, SIGINT and SIGHUP remove
-// the temporary file being written (see WatchTemporaryFile), then end the process as they
-// would have; a file-size limit fails the write with EFBIG instead of ending the process with
-// SIGXFSZ. Signals that the process ignores or handles itself are left so. Only the first
-// call does anything.
+// Makes writing safe from the signals that end a process: each one that can be caught
+// (SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGALRM, SIGUSR1, SIGPIPE, the real-time signals and the
+// others whose default action ends the process) removes the temporary files being written
+// (see WatchTemporaryFile), then ends the process as it would have; a file-size limit fails
+// the write with EFBIG instead of ending the process with SIGXFSZ. Signals that the process
+// ignores or handles itself are left so. Only the first call does anything.
 void PrepareForSignals();
 
-// Holds SIGTERM, SIGINT and SIGHUP back in this thread for its lifetime, so that a temporary
+// Holds those signals back in this thread for its lifetime, so that a temporary
 // file and the watch on it come and go together; in a program with other threads a signal
 // that one of them takes in between can still leave the file behind.
 class SignalsHeld {

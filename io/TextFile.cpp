@@ -16,27 +16,6 @@
 namespace quillark {
 namespace {
 
-constexpr int kMaxLinks = 40;
-
-// Follows symbolic links so that the file they lead to is replaced, not the link.
-// Returns an errno value, or 0.
-int ResolveLinks(std::string path, std::string& target) {
-  for (int hops = 0; hops < kMaxLinks; ++hops) {
-    struct stat info;
-    if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
-      target = path;
-      return 0;
-    }
-    char link[PATH_MAX];
-    const ssize_t length = readlink(path.c_str(), link, sizeof link);
-    if (length < 0) return errno;
-    if (static_cast<size_t>(length) >= sizeof link) return ENAMETOOLONG;
-    std::string next(link, static_cast<size_t>(length));
-    path = next.front() == '/' ? next : std::string(FolderPart(path)) + next;
-  }
-  return ELOOP;
-}
-
 bool NameTooLong(const std::string& path) {
   if (path.size() >= PATH_MAX) return true;
   size_t start = 0;
@@ -92,7 +71,8 @@ void TextFile::Rewrite() {
     return;
   }
   if (path_.empty() || NameTooLong(path_)) Fail(ENAMETOOLONG);
-  if (const int error = ResolveLinks(path_, target_)) Fail(error);
+  // The file a link leads to is replaced, not the link.
+  if (const int error = FollowLinks(path_, target_)) Fail(error);
   if (NameTooLong(target_)) Fail(ENAMETOOLONG);
 
   // An existing file must be writable now, as it would be for a plain create-or-truncate.

@@ -9,20 +9,23 @@
 #include <emmintrin.h>
 #endif
 
+#include "jpeg/Avx2.h"
+#include "jpeg/ColourConversionAvx2.h"
 #include "jpeg/JpegError.h"
 #include "jpeg/WidenBytes.h"
+#include "jpeg/YccFixedPoint.h"
 #include "picture/Raster.h"
 
 namespace quillark::jpeg {
 namespace {
 
-constexpr int kScaleBits = 16;
-constexpr int32_t kHalf = int32_t{1} << (kScaleBits - 1);
-
-// The constants in 16-bit fixed point, rounded by adding a half and truncating.
-constexpr int32_t Fix(double value) {
-  return static_cast<int32_t>(value * (1 << kScaleBits) + 0.5);
-}
+using ycc::Fix;
+using ycc::kBlueRest;
+using ycc::kGreenRestCb;
+using ycc::kGreenRestCr;
+using ycc::kHalf;
+using ycc::kRedRest;
+using ycc::kScaleBits;
 
 // Per chroma value: its part in red, green (still scaled, the rounding half included) and
 // blue.
@@ -72,16 +75,8 @@ __m128i ScaledSum(__m128i a, __m128i b, int16_t first, int16_t second) {
   return _mm_packs_epi32(_mm_srai_epi32(low, kScaleBits), _mm_srai_epi32(high, kScaleBits));
 }
 
-// Eight pixels, with the tables' values computed: each constant that does not fit 16 bits
-// is split into whole multiples of the scale, which the shift leaves as they are, and a
-// 16-bit rest.
+// Eight pixels, with the tables' values computed in 16-bit lanes.
 void FromYcc8(const uint8_t* y, const uint8_t* cb, const uint8_t* cr, uint32_t* output) {
-  constexpr int32_t kWhole = 1 << kScaleBits;
-  // 1.402 = 1 + red rest; 1.772 = 2 + blue rest; -0.71414 = -1 + green rest.
-  constexpr int16_t kRedRest = Fix(1.40200) - kWhole;
-  constexpr int16_t kBlueRest = Fix(1.77200) - 2 * kWhole;
-  constexpr int16_t kGreenRestCb = -Fix(0.34414);
-  constexpr int16_t kGreenRestCr = kWhole - Fix(0.71414);
   const __m128i zero = _mm_setzero_si128();
   const __m128i centre = _mm_set1_epi16(128);
   const __m128i luma = WidenBytes(y);
@@ -131,6 +126,7 @@ void ColourConversion::Row(const uint8_t* const* components, int width, uint32_t
       int x = 0;
 #if defined(__SSE2__)
       // The tables serve the last width % 8 pixels, and narrow pictures throughout.
+      if (HasAvx2()) x = YccToColoursAvx2(c0, c1, c2, width, output);
       for (; x + 8 <= width; x += 8)
         FromYcc8(c0 + x, c1 + x, c2 + x, output + x);
 #endif

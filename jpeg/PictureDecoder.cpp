@@ -19,9 +19,13 @@
 namespace quillark::jpeg {
 namespace {
 
-// The samples decoded, the columns shown (every column for a grey picture, dithered across
-// whole rows) times the rows: twice the largest table's pixels, decoded well within a second.
+// The samples decoded, the columns decoded times the rows: twice the largest table's pixels,
+// decoded well within a second.
 constexpr int64_t kSampleBudget = int64_t{2} << 24;
+// Grey pictures are dithered across whole rows, so every column is decoded; this bounds the
+// samples decoded beyond the columns shown (some 7,800 columns for a full canvas), which a
+// header that declares a huge width over a little data would otherwise multiply.
+constexpr int64_t kHiddenSampleBudget = 2'000'000;
 
 // Grey pictures are dithered across whole rows, so every column of a row is decoded.
 void DecodeGrey(CoefficientDecoder& decoder, const Frame& frame, bool smoothing, int width,
@@ -106,7 +110,8 @@ std::string DecodeRows(TFileStream& file, int maxWidth, int maxHeight, RowSink& 
   for (const Component& component : header.components)
     upsamplers.emplace_back(header, component);
   if (header.arithmetic) throw EJPEG(JERR_ARITH_NOTIMPL);
-  if (int64_t{grey ? header.width : width} * height > kSampleBudget) {
+  const int64_t columns = grey ? header.width : width;
+  if (columns * height > kSampleBudget || (columns - width) * height > kHiddenSampleBudget) {
     throw EJPEG(JERR_OUT_OF_MEMORY);
   }
 

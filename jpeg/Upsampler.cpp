@@ -8,7 +8,9 @@
 #include <emmintrin.h>
 #endif
 
+#include "jpeg/Avx2.h"
 #include "jpeg/JpegError.h"
+#include "jpeg/UpsamplerAvx2.h"
 #include "jpeg/WidenBytes.h"
 
 namespace quillark::jpeg {
@@ -27,6 +29,7 @@ struct Rounding {
 void WeighRows(const uint8_t* nearer, const uint8_t* further, int count, int16_t* sum) {
   int i = 0;
 #if defined(__SSE2__)
+  if (HasAvx2()) i = WeighRowsAvx2(nearer, further, count, sum);
   for (; i + 8 <= count; i += 8) {
     __m128i weighed = WidenBytes(nearer + i);
     if (further != nullptr) {
@@ -45,6 +48,9 @@ void WeighRows(const uint8_t* nearer, const uint8_t* further, int count, int16_t
 void Interpolate(const int16_t* sum, int inputs, Rounding rounding, uint8_t* output) {
   int i = 0;
 #if defined(__SSE2__)
+  if (HasAvx2()) {
+    i = InterpolateAvx2(sum, inputs, rounding.left, rounding.right, rounding.shift, output);
+  }
   const __m128i left = _mm_set1_epi16(static_cast<int16_t>(rounding.left));
   const __m128i right = _mm_set1_epi16(static_cast<int16_t>(rounding.right));
   const __m128i shift = _mm_cvtsi32_si128(rounding.shift);

@@ -63,25 +63,26 @@ size_t ChunkSource::ReadRaw(uint8_t* destination, size_t count) {
 }
 
 bool ChunkSource::SkipRaw(uint64_t count) {
-  if (count > limit_ - consumed_) {
+  // A chunk claiming more than the file holds ends with the file, whatever the limit.
+  const uint64_t inBuffer = end_ - next_;
+  const uint64_t unread =
+      stream_.Size() > stream_.Position() ? stream_.Size() - stream_.Position() : 0;
+  const uint64_t skipped = std::min(count, inBuffer + unread);
+  if (skipped > limit_ - consumed_) {
     tooLong_ = true;
     return false;
   }
-  consumed_ += count;
-  const uint64_t inBuffer = end_ - next_;
-  if (count <= inBuffer) {
-    next_ += count;
-    return true;
+  consumed_ += skipped;
+  if (skipped <= inBuffer) {
+    next_ += skipped;
+  } else {
+    stream_.Seek(stream_.Position() + (skipped - inBuffer));
+    next_ = end_ = 0;
   }
-  // Past the buffer: where the file would be after the skip.
-  const uint64_t target = stream_.Position() + (count - inBuffer);
-  next_ = end_ = 0;
-  if (target > stream_.Size()) return false;
-  stream_.Seek(target);
-  return true;
+  return skipped == count;
 }
 
-void ChunkSource::CutChunk(const uint8_t* header, uint32_t fileLength, uint32_t length) {
+void ChunkSource::ForwardChunk(const uint8_t* header, uint32_t fileLength, uint32_t length) {
   std::string chunk(fileLength + 4, '\0');
   auto* bytes = reinterpret_cast<uint8_t*>(chunk.data());
   const size_t got = ReadRaw(bytes, chunk.size());
@@ -122,7 +123,7 @@ void ChunkSource::NextChunk() {
   const uint32_t length = BigEndian32(header);
   if (!headerSeen_ && IsType(header, "IHDR") && length == 13) {
     headerSeen_ = true;
-    CutChunk(header, length, length);
+    ForwardChunk(header, length, length);
     if (pending_.size() == 8 + 13 + 4) {
       const auto depth = static_cast<uint8_t>(pending_[8 + 8]);
       palettePicture_ = pending_[8 + 9] == 3;
@@ -133,11 +134,11 @@ void ChunkSource::NextChunk() {
   headerSeen_ = true;
   if (palettePicture_ && IsType(header, "PLTE") && length % 3 == 0 && length <= 3 * 256) {
     paletteEntries_ = std::min(length / 3, indexable_);
-    CutChunk(header, length, 3 * *paletteEntries_);
+    ForwardChunk(header, length, 3 * *paletteEntries_);
     return;
   }
   if (palettePicture_ && IsType(header, "tRNS") && paletteEntries_ && length <= 256) {
-    CutChunk(header, length, std::min(length, *paletteEntries_));
+    ForwardChunk(header, length, std::min(length, *paletteEntries_));
     return;
   }
   pending_.assign(reinterpret_cast<const char*>(header), sizeof header);

@@ -41,8 +41,9 @@ class ChunkSource {
   bool SkipRaw(uint64_t count);
   // Reads the next chunk's length and type and decides what the decoder gets of it.
   void NextChunk();
-  // The whole chunk whose length and type are in `header`, its data cut to `length` bytes.
-  void CutChunk(const uint8_t* header, uint32_t fileLength, uint32_t length);
+  // Reads the chunk whose length and type are in `header` and readies it for the decoder, its
+  // data cut to `length` bytes.
+  void ForwardChunk(const uint8_t* header, uint32_t fileLength, uint32_t length);
 
   TFileStream& stream_;
   std::unique_ptr<uint8_t[]> buffer_;

@@ -51,6 +51,7 @@ uint64_t VisibleWork(const PngHeader& header, Extent area) {
 }
 
 uint64_t WorkBudget(const PngHeader& header, Extent area) {
+  if (header.interlaced) return kMaxWork;
   return std::clamp(WholeWork(VisibleHeader(header, area)), kWorkBudget, kMaxWork);
 }
 

@@ -20,9 +20,12 @@ constexpr uint64_t kScanlineCost = 8;
 // The work any visible part may cost: some 0.4 s at the slowest filter (Paeth over pixels of
 // one or two bytes), a few tens of ms at common ones.
 constexpr uint64_t kWorkBudget = uint64_t{24} << 20;
-// A larger visible part may cost what its own pixels take, up to the work of a 4096 x 4096
-// picture of 16-bit RGBA (128 MiB): about a second at any filter.
-constexpr uint64_t kMaxWork = 4096 * ((uint64_t{4096} * 8 + 1) + kScanlineCost);
+// A larger visible part may cost what its own pixels take, up to the work of 16,777,216 pixels
+// of 16-bit RGBA in as many as 65,535 rows (a 4096 x 4096 picture takes 128.04 MiB, one of
+// 256 x 65,535 128.6 MiB): about a second at any filter. An interlaced picture, any part of
+// which needs every pass, may cost that much whatever the area, the part held bounding its
+// memory.
+constexpr uint64_t kMaxWork = uint64_t{129} << 20;
 // The most bytes read from one file for a work budget up to kWorkBudget: data the picture does
 // not need (empty deflate blocks, long or countless unknown chunks) costs time too, some 0.3 s
 // at the worst. A larger work budget allows as many bytes and a sixteenth more, room for image
@@ -39,7 +42,8 @@ uint64_t WholeWork(const PngHeader& header);
 // The work of decoding all that holds the picture's top-left `area`: its rows down to the
 // area's bottom, or every pass of an interlaced picture.
 uint64_t VisibleWork(const PngHeader& header, Extent area);
-// The work that decoding the visible part may cost.
+// The work that decoding the visible part may cost; a picture whose whole work is within it is
+// read to its end.
 uint64_t WorkBudget(const PngHeader& header, Extent area);
 // The bytes of the file that decoding the visible part may read.
 uint64_t FileBudget(const PngHeader& header, Extent area);

@@ -78,7 +78,6 @@ void PngContext::Check(int error) const {
     case SPNG_EIDAT_TOO_SHORT:
       throw EPNG("the image data ends before the picture does");
     case SPNG_EIDAT_STREAM:
-    case SPNG_EZLIB:
       throw EPNG("the compressed image data is damaged");
     case SPNG_ECHUNK_POS:
       throw EPNG("invalid chunk position: a chunk out of place, or no image data");

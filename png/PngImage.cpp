@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <vector>
 
 #include "png/PngFormat.h"
 #include "png/VisiblePart.h"

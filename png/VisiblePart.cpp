@@ -1,6 +1,7 @@
 #include "png/VisiblePart.h"
 
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "png/DecodeBudget.h"

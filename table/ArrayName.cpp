@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "table/ConversionRefused.h"
+#include "table/LibraryNames.h"
 
 namespace quillark {
 namespace {
@@ -67,6 +68,15 @@ std::string WhyTaken(std::string_view name) {
     return std::string(c && cpp ? "C and C++ use" : c ? "C uses" : "C++ uses") + " it as a keyword";
   if (name == "PROGMEM") return "it is the macro that puts the table in program memory";
   if (IsStdintName(name)) return "<stdint.h> defines that name";
+  // A table of a function's name with C linkage would be called in its place.
+  switch (LibraryOf(name)) {
+    case Library::C:
+      return "the C standard library uses that name";
+    case Library::Posix:
+      return "POSIX uses that name for a system interface";
+    case Library::None:
+      break;
+  }
   // C++ allows no variable of that name, C only warns.
   if (name == "main") return "it names the program's entry point";
   return "";
@@ -81,8 +91,8 @@ std::string Fault(std::string_view name) {
   }
   if (IsAsciiDigit(name.front())) return "a C name cannot begin with a digit";
   if (IsReservedName(name)) {
-    return "names that begin with two underscores, or with one and a capital letter, are "
-           "reserved for the compiler";
+    return "names that begin with an underscore or hold two in a row are reserved for the "
+           "compiler and its library";
   }
   return WhyTaken(name);
 }
@@ -98,7 +108,7 @@ void CheckArrayName(std::string_view name) {
 
 // The types of <stdint.h> (int8_t, int_least16_t, uintptr_t, ...) and its object-like macros
 // (INT8_MAX, UINT_FAST32_MAX, SIZE_MAX, ..., and C23's widths such as INT8_WIDTH), which a
-// table's file follows. Its function-like macros (INT8_C) leave a name without "(" alone.
+// table's file follows. Its function-like macros (INT8_C) are among the library's names.
 bool IsStdintName(std::string_view name) {
   static const std::vector<std::string> names = [] {
     std::vector<std::string> all;
@@ -138,8 +148,15 @@ bool IsTakenName(std::string_view name) {
 }
 
 bool IsReservedName(std::string_view name) {
-  return name.size() >= 2 && name[0] == '_' &&
-         (name[1] == '_' || (name[1] >= 'A' && name[1] <= 'Z'));
+  return name.starts_with('_') || name.find("__") != std::string_view::npos;
+}
+
+std::string DerivedName(std::string_view arrayName, std::string_view suffix) {
+  if (arrayName.ends_with('_')) arrayName.remove_suffix(1);
+  std::string name(arrayName);
+  name += '_';
+  name += suffix;
+  return name;
 }
 
 }  // namespace quillark

@@ -117,6 +117,9 @@ void FinishWithHeader(TextFile& file, const std::string& headerPath, const Table
       headerFile.Assign(headerPath);
       WriteTableHeader(headerFile, facts);
       headerFile.Commit();
+    } catch (const EInOutError& error) {
+      file.Abandon();
+      throw EHeaderFailed(error, headerPath);
     } catch (...) {
       file.Abandon();
       throw;
@@ -178,7 +181,7 @@ class CopyingBytes final : public ByteSink {
 
 void CheckNotOverwriting(const std::string& what, const std::string& path,
                          const std::string& otherWhat, const std::string& otherPath) {
-  if (path == otherPath || SameFile(path, otherPath)) {
+  if (SameDestination(path, otherPath)) {
     throw EConversionRefused("Cannot write the " + what + " to \"" + path + "\": it is the " +
                              otherWhat + " itself");
   }

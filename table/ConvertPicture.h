@@ -50,7 +50,8 @@ struct IndexedTable {
 };
 
 // Refuses with EConversionRefused to write the `what` (table, header, ...) at `path` over the
-// `otherWhat` at `otherPath`: the same name, or the same file through a link.
+// `otherWhat` at `otherPath`: the same name, or the same place through links, whether or not
+// their targets exist yet.
 void CheckNotOverwriting(const std::string& what, const std::string& path,
                          const std::string& otherWhat, const std::string& otherPath);
 
@@ -60,9 +61,9 @@ void CheckNotOverwriting(const std::string& what, const std::string& path,
 // the picture does not fit a table (CheckTableSize), the array name does not compile, an
 // output is the picture itself (standard output included) or a header cannot be written for
 // it; a failure while reading or writing leaves the earlier files of those names as they
-// were. When `words` is given it receives the table's words as written, size word first.
-// When `undithered` is given it receives, counted in the same pass, the length the table
-// would have compressed without dithering.
+// were, and a header that fails raises EHeaderFailed. When `words` is given it receives the
+// table's words as written, size word first. When `undithered` is given it receives, counted
+// in the same pass, the length the table would have compressed without dithering.
 uint32_t ConvertPicture(TGraphic& picture, TextFile& file, const ConversionRequest& request,
                         std::vector<PixelWord>* words = nullptr, uint32_t* undithered = nullptr);
 

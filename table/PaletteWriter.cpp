@@ -1,9 +1,11 @@
 #include "table/PaletteWriter.h"
 
+#include "table/ArrayName.h"
+
 namespace quillark {
 
 std::string PaletteArrayName(std::string_view arrayName) {
-  return std::string(arrayName) + "_palette";
+  return DerivedName(arrayName, "palette");
 }
 
 void WritePalette(TextFile& file, std::string_view arrayName, std::span<const PixelWord> words) {

@@ -6,6 +6,10 @@
 namespace quillark {
 namespace {
 
+// The name of a picture whose name gives none, and what one that begins with a digit gets in
+// front.
+constexpr char kPlainName[] = "picture";
+
 bool IsContinuation(char c) {
   return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
@@ -43,12 +47,15 @@ std::string DefaultArrayName(std::string_view path) {
     // A UTF-8 character of several bytes becomes one "_".
     if (afterNonAscii && IsContinuation(c)) continue;
     afterNonAscii = static_cast<unsigned char>(c) >= 0x80;
-    name += IsAsciiLetter(c) || IsAsciiDigit(c) || c == '_' ? c : '_';
+    const char kept = IsAsciiLetter(c) || IsAsciiDigit(c) ? c : '_';
+    // No name may begin with "_" or hold "__".
+    if (kept == '_' && (name.empty() || name.back() == '_')) continue;
+    name += kept;
   }
-  if (!name.empty() && IsAsciiDigit(name.front())) name.insert(name.begin(), '_');
-  if (IsReservedName(name)) {
-    name.erase(0, name.find_first_not_of('_'));
-    if (name.empty() || IsAsciiDigit(name.front())) name.insert(name.begin(), '_');
+  if (name.empty()) {
+    name = kPlainName;
+  } else if (IsAsciiDigit(name.front())) {
+    name.insert(0, std::string(kPlainName) + "_");
   }
   if (IsTakenName(name)) name += '_';
   return name;

@@ -16,10 +16,10 @@ std::string_view WithoutExtension(std::string_view path);
 // Where the preview of the table at `tablePath` goes: beside it, its name without its last
 // extension and with "-preview.png": art/logo.c -> art/logo-preview.png.
 std::string PreviewPath(std::string_view tablePath);
-// The base name as a C identifier that compiles as C and C++: other characters than ASCII
-// letters, digits and "_" become "_", a leading digit gets a "_" in front, a name reserved
-// for the compiler loses its leading underscores and a taken one (a keyword, say) gets a
-// trailing "_".
+// The base name as an array name that CheckArrayName accepts: other characters than ASCII
+// letters and digits become "_", one for a run of them, and none at the start; a name that is
+// then empty or begins with a digit gets "picture" in front (2024.jpg -> picture_2024), and
+// a taken one (a keyword, a C library function) gets a trailing "_".
 std::string DefaultArrayName(std::string_view path);
 
 }  // namespace quillark

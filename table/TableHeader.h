@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "format/IndexFormat.h"
 #include "format/LevelFormat.h"
+#include "io/Exception.h"
 #include "io/TextFile.h"
 
 namespace quillark {
@@ -32,23 +34,35 @@ struct TableFacts {
   size_t colours = 0;
 };
 
+// Writing a table's header failed, as the EInOutError says; Path() is the header's.
+class EHeaderFailed : public EInOutError {
+ public:
+  EHeaderFailed(const EInOutError& error, std::string path)
+      : EInOutError(error), path_(std::move(path)) {}
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
 // The header's path: the table's, its last extension replaced by ".h".
 std::string HeaderPath(std::string_view tablePath);
-// The array that holds a table's transparency mask.
+// The array that holds a table's transparency mask: logo_mask.
 std::string MaskArrayName(std::string_view arrayName);
+// The header's include guard, which its macros share the beginning of: LOGO_H, LOGO_WIDTH.
+std::string HeaderGuard(std::string_view arrayName);
 // Whether an #include "..." line can name the file: no quotation mark, backslash or control
 // character.
 bool CanInclude(std::string_view fileName);
 
 // Refuses with EConversionRefused an array whose header's macros (NAME_WIDTH, ...) would
-// redefine a standard one: an array "size" would make SIZE_WIDTH, which <stdint.h> defines.
+// redefine a standard one or a firmware header's guard: an array "size" would make SIZE_WIDTH,
+// which <stdint.h> defines, and "quillark_table" the guard of quillark_table.h.
 void CheckHeaderMacros(std::string_view arrayName);
 
 // Creates the header and writes it with CR LF line ends: an include guard, the table's size,
-// length, kind, first pixel word and pixel format as macros (a level table's size, bytes,
-// stride and format), the format as the firmware header's QUILLARK_FORMAT_... name, defined
-// here too when that header is not included first, and the declarations of its arrays. Leaves
-// the file finished but not committed, so that it can appear together with its table.
+#include "format/LevelFormat.h"
+#include "io/Exception.h"
 void WriteTableHeader(TextFile& file, const TableFacts& facts);
 
 }  // namespace quillark

@@ -15,9 +15,7 @@ void CheckTableSize(int width, int height) {
 }
 
 TableLayout::TableLayout(int width, int height, bool compressed, bool swapBytes, bool askExtended)
-    : width_(width),
-      height_(height),
-      compressed_(compressed),
+    : compressed_(compressed),
       swapBytes_(swapBytes),
       extended_(askExtended || width > kMaxClassicSide || height > kMaxClassicSide) {
   if (!extended_) {

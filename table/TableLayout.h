@@ -14,7 +14,8 @@ namespace quillark {
 // width and its height.
 constexpr int kMaxClassicSide = 255;     // a byte of the size word
 constexpr int kMaxExtendedSide = 65535;  // a word
-// The most pixels a table holds: 4096 x 4096, a picture that a desktop still reads whole.
+// The most pixels a table holds: 4096 x 4096, whose plain table (32 MiB) is already beyond any
+// microcontroller's flash.
 constexpr uint32_t kMaxTablePixels = 1u << 24;
 // A run's count is one word; a longer stretch of one colour is written as several runs.
 constexpr uint32_t kMaxRunLength = 65535;
@@ -49,8 +50,6 @@ class TableLayout {
   bool Extended() const { return extended_; }
   bool Compressed() const { return compressed_; }
   bool Swapped() const { return swapBytes_; }
-  int Width() const { return width_; }
-  int Height() const { return height_; }
   // The words before the first pixel word, in the table's order.
   std::span<const PixelWord> Header() const {
     return {header_.data(), static_cast<size_t>(HeaderWords())};
@@ -58,8 +57,6 @@ class TableLayout {
   int HeaderWords() const { return extended_ ? kExtendedHeaderWords : kClassicHeaderWords; }
 
  private:
-  int width_;
-  int height_;
   bool compressed_;
   bool swapBytes_;
   bool extended_;

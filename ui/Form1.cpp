@@ -92,7 +92,9 @@ void TForm1::CreateControls() {
   CompressedCheck->OnClick = [this] { CompressedCheckClick(); };
 
   OpenPictureDialog1 = &Create<TOpenPictureDialog>();
-  OpenPictureDialog1->SetFilter("Bitmaps (*.bmp)|*.bmp|Jpeg (*.jpg)|*.jpg|PNG (*.png)|*.png");
+  OpenPictureDialog1->SetFilter(
+      "Bitmaps (*.bmp)|*.bmp|Jpeg (*.jpg)|*.jpg|PNG (*.png)|*.png|"
+      "All pictures|*.bmp;*.jpg;*.jpeg;*.png");
   OpenPictureDialog1->SetPreviewOpener([](const std::string& path) { return OpenPicture(path); });
 }
 
@@ -106,8 +108,10 @@ void TForm1::FormCloseQuery(bool& canClose) {
 }
 
 void TForm1::SelectClick() {
-  if (!OpenPictureDialog1->Execute()) return;
-  const std::string path = OpenPictureDialog1->FileName();
+  if (OpenPictureDialog1->Execute()) OpenFile(OpenPictureDialog1->FileName());
+}
+
+void TForm1::OpenFile(const std::string& path) {
   DrawnPicture picture = OpenPicture(path);
   Podglad->SetCanvas(std::move(picture.surface));
 

@@ -38,6 +38,9 @@ class TForm1 final : public TForm {
   TCheckBox* CompressedCheck = nullptr;
   TOpenPictureDialog* OpenPictureDialog1 = nullptr;
 
+  // Opens the picture as if it had been chosen in the open dialog.
+  void OpenFile(const std::string& path);
+
  private:
   void CreateControls();
 

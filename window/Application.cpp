@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QIcon>
 #include <QMessageBox>
+#include <QTimer>
 #include <cstdlib>
 #include <new>
 #include <utility>
@@ -84,9 +85,11 @@ void TApplication::SetDesktopEntry(const std::string& id) {
   QGuiApplication::setDesktopFileName(QString::fromStdString(id));
 }
 
-int TApplication::Run() {
+int TApplication::Run(const std::function<void()>& first) {
   if (forms_.empty()) return 0;
   forms_.front()->Show();
+  // Queued behind the showing of the form, so that an error box opens over it.
+  if (first) QTimer::singleShot(0, qt_.get(), [first] { HandleEvent(first); });
   return qt_->exec();
 }
 

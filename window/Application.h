@@ -46,7 +46,8 @@ class TApplication {
   }
 
   // Shows the main form and runs the message loop until it closes; returns the exit code.
-  int Run();
+  // `first`, unless empty, is run as an event handler once the form is on the screen.
+  int Run(const std::function<void()>& first = {});
 
   // The default error display: a modal box captioned with the title, with a stop icon, the
   // message and one OK button.

@@ -1,8 +1,10 @@
 #include "window/OpenPictureDialog.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -10,6 +12,7 @@
 #include <QMimeDatabase>
 #include <QPixmap>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStyle>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -111,13 +114,40 @@ void WidenDetailColumns(QTreeView& tree, const QStringList& nameFilters) {
   }
 }
 
-// Widens the dialog as it is shown, laid out but not yet on the screen, until the detailed
-// view's columns fit beside the preview without scrolling sideways; keeps it centred where it
-// was placed.
-class DetailColumnsFit final : public QObject {
+// Widens the dialog until the detailed view's columns fit beside the preview without
+// scrolling sideways.
+void FitDetailColumns(QFileDialog& dialog, QTreeView& tree) {
+  const QWidget* files = dialog.findChild<QWidget*>("stackedWidget");
+  if (files == nullptr) return;
+  int columns = 0;
+  for (int column = 0; column < tree.header()->count(); ++column) {
+    columns += tree.header()->sectionSize(column);
+  }
+  const int needed = columns + 2 * tree.frameWidth() +
+                     tree.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &tree);
+  const int missing = needed - files->width();
+  if (missing > 0) dialog.resize(dialog.width() + missing, dialog.height());
+}
+
+// Centres the dialog on its owner's window, moved as little as keeps it on the owner's screen.
+void CentreOnOwner(QWidget& dialog, const QWidget& owner) {
+  QRect placed(QPoint(), dialog.frameGeometry().size());
+  placed.moveCenter(owner.frameGeometry().center());
+  const QRect screen = owner.screen()->availableGeometry();
+  placed.moveLeft(
+      std::max(std::min(placed.left(), screen.right() + 1 - placed.width()), screen.left()));
+  placed.moveTop(
+      std::max(std::min(placed.top(), screen.bottom() + 1 - placed.height()), screen.top()));
+  dialog.move(placed.topLeft());
+}
+
+// Places the dialog as it is shown, laid out but not yet on the screen: wide enough for the
+// detailed view's columns and centred on its owner. The window system's own placement puts a
+// dialog wider than its owner partly off the screen, or leaves it where the owner is.
+class PlaceWhenShown final : public QObject {
  public:
-  DetailColumnsFit(QFileDialog& dialog, QTreeView& tree)
-      : QObject(&dialog), dialog_(dialog), tree_(tree) {
+  PlaceWhenShown(QFileDialog& dialog, const QWidget& owner)
+      : QObject(&dialog), dialog_(dialog), owner_(owner) {
     dialog.installEventFilter(this);
   }
 
@@ -125,30 +155,24 @@ class DetailColumnsFit final : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched == &dialog_ && event->type() == QEvent::Show) {
       dialog_.removeEventFilter(this);
-      Fit();
+      if (auto* tree = dialog_.findChild<QTreeView*>("treeView")) FitDetailColumns(dialog_, *tree);
+      CentreOnOwner(dialog_, owner_);
     }
     return false;
   }
 
  private:
-  void Fit() {
-    const QWidget* files = dialog_.findChild<QWidget*>("stackedWidget");
-    if (files == nullptr) return;
-    int columns = 0;
-    for (int column = 0; column < tree_.header()->count(); ++column) {
-      columns += tree_.header()->sectionSize(column);
-    }
-    const int needed = columns + 2 * tree_.frameWidth() +
-                       tree_.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &tree_);
-    const int missing = needed - files->width();
-    if (missing <= 0) return;
-    dialog_.setGeometry(dialog_.x() - missing / 2, dialog_.y(), dialog_.width() + missing,
-                        dialog_.height());
-  }
-
   QFileDialog& dialog_;
-  QTreeView& tree_;
+  const QWidget& owner_;
 };
+
+// Whether the file's name matches one of the patterns in the filter's brackets, in any case.
+bool FilterTakes(const QString& nameFilter, const QString& path) {
+  static const QRegularExpression bracketed("\\(([^)]*)\\)$");
+  const QRegularExpressionMatch match = bracketed.match(nameFilter);
+  if (!match.hasMatch()) return true;
+  return QDir::match(match.captured(1).split(' ', Qt::SkipEmptyParts), QFileInfo(path).fileName());
+}
 
 // A filter entry as the dialog takes it: a description that ends with its patterns in
 // brackets, as "Bitmaps (*.bmp)" does already.
@@ -191,6 +215,13 @@ bool TOpenPictureDialog::Execute() {
   if (filterIndex_ < nameFilters_.size()) dialog.selectNameFilter(nameFilters[filterIndex_]);
   auto* preview = new PicturePreview(&dialog, open_);
   QObject::connect(&dialog, &QFileDialog::currentChanged, preview, &PicturePreview::ShowFile);
+  // A file the new filter hides is no longer the one chosen.
+  QObject::connect(
+      &dialog, &QFileDialog::filterSelected, preview, [&dialog, preview](const QString& filter) {
+        const QStringList chosen = dialog.selectedFiles();
+        preview->ShowFile(!chosen.isEmpty() && FilterTakes(filter, chosen.front()) ? chosen.front()
+                                                                                   : QString());
+      });
   // The file list sits in the second row of the dialog's grid; the preview goes to its right.
   if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
     grid->addWidget(preview, 1, grid->columnCount(), 1, 1, Qt::AlignTop);
@@ -202,10 +233,8 @@ bool TOpenPictureDialog::Execute() {
     preview->ShowFile(last);
   }
   dialog.resize(760, 440);
-  if (auto* tree = dialog.findChild<QTreeView*>("treeView")) {
-    WidenDetailColumns(*tree, nameFilters);
-    new DetailColumnsFit(dialog, *tree);
-  }
+  if (auto* tree = dialog.findChild<QTreeView*>("treeView")) WidenDetailColumns(*tree, nameFilters);
+  new PlaceWhenShown(dialog, *owner_.Handle());
 
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
   fileName_ = QFile::encodeName(dialog.selectedFiles().front()).toStdString();

@@ -257,12 +257,19 @@ INSTANTIATE_TEST_SUITE_P(
             "TooManyPixels", "bmp/c_30000x30000_rgb24.bmp",
             "Cannot convert a picture of 30000x30000 px: a table holds 1 to 65535 pixels in each "
             "direction and 16777216 pixels in all."},
-        FailureCase{"BitmapNamedJpeg", "jpeg/bmp_renamed.jpg", "JPEG error #53."},
+        // The decoder's message numbers, with what they mean.
+        FailureCase{"BitmapNamedJpeg", "jpeg/bmp_renamed.jpg", "JPEG error #53: not a JPEG file."},
         // Its header, read before anything else, gives no size.
         FailureCase{"EmptyJpeg", "jpeg/empty.jpg",
                     "Cannot convert a picture of 0x0 px: a table holds 1 to 65535 pixels in each "
                     "direction and 16777216 pixels in all."},
-        FailureCase{"JpegCutBeforeItsScan", "jpeg/trunc_after_sof.jpg", "JPEG error #59."},
+        FailureCase{"JpegCutBeforeItsScan", "jpeg/trunc_after_sof.jpg",
+                    "JPEG error #59: its frame has no scan."},
+        FailureCase{"ArithmeticJpeg", "jpeg/arith_seq_grad_64x48.jpg",
+                    "JPEG error #1: arithmetic coding is not supported."},
+        FailureCase{"LosslessJpeg", "jpeg/lossless_sof3.jpg",
+                    "JPEG error #60: its kind of JPEG (lossless or hierarchical) is not "
+                    "supported."},
         FailureCase{"EmptyPng", "png/q_empty.png", "PNG error: the file is empty."},
         FailureCase{"PngCutShort", "png/q_cut.png", "PNG error: the file is cut short."},
         FailureCase{"PngDamaged", "png/xcsn0g01.png", "PNG error: invalid chunk checksum."},

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "tests/app/ConvertRun.h"
 #include "tests/app/CorpusPicture.h"
 #include "tests/app/RunCommand.h"
 #include "tests/app/TableFile.h"
@@ -37,8 +38,14 @@ std::string HeaderText(const std::string& picture, const std::string& name,
 #define {MACRO}_H
 
 #include <stdint.h>
-#ifdef __AVR__
+#if defined(__AVR__)
 #include <avr/pgmspace.h>
+#elif defined(__has_include)
+#if __has_include(<avr/pgmspace.h>)
+#include <avr/pgmspace.h>
+#elif __has_include(<pgmspace.h>)
+#include <pgmspace.h>
+#endif
 #endif
 #ifndef PROGMEM
 #define PROGMEM
@@ -271,13 +278,105 @@ INSTANTIATE_TEST_SUITE_P(
                     {"-n", "Int_Fast8"},
                     "Cannot give the array \"Int_Fast8\" a header: its macro INT_FAST8_WIDTH is "
                     "already <stdint.h>'s."},
+        // int_'s macros drop its "_": INT_WIDTH would redefine the one of C23's <limits.h>.
+        RefusalCase{"KeywordsDefaultNameMakesALimitsMacro",
+                    "int.bmp",
+                    kBitmap,
+                    {},
+                    "Cannot give the array \"int_\" a header: its macro INT_WIDTH is already "
+                    "<limits.h>'s."},
         RefusalCase{"NameMakesALimitsMacro",
                     "pic.bmp",
                     kBitmap,
                     {"-n", "uint"},
                     "Cannot give the array \"uint\" a header: its macro UINT_WIDTH is already "
-                    "<limits.h>'s."}),
+                    "<limits.h>'s."},
+        // The firmware would lose either the reader or the table, whichever came second.
+        RefusalCase{"NameTakesTheReadersGuard",
+                    "quillark_table.bmp",
+                    kBitmap,
+                    {},
+                    "Cannot give the array \"quillark_table\" a header: its macro "
+                    "QUILLARK_TABLE_H is already quillark_table.h's."},
+        RefusalCase{"NameInAnyCaseTakesAnAdaptersGuard",
+                    "pic.bmp",
+                    kBitmap,
+                    {"-n", "Quillark_LVGL"},
+                    "Cannot give the array \"Quillark_LVGL\" a header: its macro "
+                    "QUILLARK_LVGL_H is already quillark_lvgl.h's."}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct SharedGuardCase {
+  const char* name;
+  std::vector<std::string> options;  // before the pictures
+  const char* first;                 // the two pictures' names, without .bmp
+  const char* second;
+  std::string message;  // for the second; empty when both are converted
+};
+
+void PrintTo(const SharedGuardCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class SharedGuardTest : public ::testing::TestWithParam<SharedGuardCase> {};
+
+// Two headers of one run with one guard and the same macros would hide one another in the
+// firmware: the second is refused and the first stays.
+TEST_P(SharedGuardTest, SecondHeaderIsRefused) {
+  const SharedGuardCase& c = GetParam();
+  TempDir dir;
+  const std::string first = Picture(dir, kBitmap, c.first);
+  const std::string second = Picture(dir, "bmp/c_core_pal1.bmp", c.second);
+  std::vector<std::string> command{kConvert};
+  command.insert(command.end(), c.options.begin(), c.options.end());
+  command.insert(command.end(), {first, second});
+  const auto result = RunCommand(command);
+
+  EXPECT_EQ(result.status, c.message.empty() ? 0 : 1);
+  EXPECT_EQ(testing::WithoutWarnings(result.err),
+            c.message.empty() ? ""
+                              : "quillark-convert: " + second + ": " +
+                                    Replace(c.message, "DIR", dir.path()) + "\n");
+  EXPECT_TRUE(std::filesystem::exists(dir / (std::string(c.first) + ".c")));
+  EXPECT_EQ(std::filesystem::exists(dir / (std::string(c.second) + ".c")), c.message.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, SharedGuardTest,
+    ::testing::Values(
+        SharedGuardCase{"NamesDifferInCase",
+                        {"--header"},
+                        "Logo",
+                        "logo",
+                        "Cannot give the array \"logo\" a header: its guard LOGO_H and its "
+                        "macros are those of the array \"Logo\" of DIR/Logo.bmp."},
+        SharedGuardCase{"NameWithATrailingUnderscore",
+                        {"--header"},
+                        "logo",
+                        "logo-",
+                        "Cannot give the array \"logo_\" a header: its guard LOGO_H and its "
+                        "macros are those of the array \"logo\" of DIR/logo.bmp."},
+        SharedGuardCase{"OneNameForBoth",
+                        {"--header", "-n", "sprite"},
+                        "a",
+                        "b",
+                        "Cannot give the array \"sprite\" a header: its guard SPRITE_H and its "
+                        "macros are those of the array \"sprite\" of DIR/a.bmp."},
+        // Without headers there is no guard to share.
+        SharedGuardCase{"NoHeaders", {}, "Logo", "logo", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The report names the file that could not be written: here the header, not its table.
+TEST(HeaderFailureTest, NamesTheHeader) {
+  TempDir dir;
+  const std::string picture = Picture(dir, kBitmap, "pic");
+  std::filesystem::create_directory(dir / "pic.h");
+  const auto result = RunCommand({kConvert, "--header", picture});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(testing::WithoutWarnings(result.err),
+            "quillark-convert: " + picture + " -> " + dir / "pic.h" + ": File access denied.\n");
+  EXPECT_FALSE(std::filesystem::exists(dir / "pic.c"));
+}
 
 }  // namespace
 }  // namespace quillark

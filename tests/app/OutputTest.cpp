@@ -6,9 +6,12 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "tests/app/ConvertRun.h"
 #include "tests/app/RunCommand.h"
@@ -104,13 +107,31 @@ TEST_P(OutputFailureTest, NamesTheOutput) {
   const auto result = RunCommand({kConvert, "-o", output, picture});
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.out, "");
-  EXPECT_EQ(result.err, "quillark-convert: " + picture + " -> " + output + ": " + c.message + "\n");
+  std::string message = c.message;
+  if (const size_t at = message.find("DIR"); at != std::string::npos) {
+    message.replace(at, 3, dir.path());
+  }
+  EXPECT_EQ(result.err, "quillark-convert: " + picture + " -> " + output + ": " + message + "\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Outputs, OutputFailureTest,
     ::testing::Values(OutputFailureCase{"MissingFolder",
                                         [](const TempDir& dir) { return dir / "no/such/x.c"; },
+                                        "Invalid filename: the folder \"DIR/no/such\" does not "
+                                        "exist."},
+                      OutputFailureCase{"LinkIntoAMissingFolder",
+                                        [](const TempDir& dir) {
+                                          fs::create_symlink("gone/x.c", dir / "x.c");
+                                          return dir / "x.c";
+                                        },
+                                        "Invalid filename: the folder \"DIR/gone\" does not "
+                                        "exist."},
+                      OutputFailureCase{"FileInPlaceOfAFolder",
+                                        [](const TempDir& dir) {
+                                          WriteFile(dir / "file", "");
+                                          return dir / "file/x.c";
+                                        },
                                         "Invalid filename."},
                       OutputFailureCase{"LinkLoop",
                                         [](const TempDir& dir) {
@@ -240,6 +261,102 @@ TEST_P(SharedOutputTest, SecondPictureIsRefused) {
 INSTANTIATE_TEST_SUITE_P(Outputs, SharedOutputTest, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Linked" : "SameName"; });
 
+struct LinkCase {
+  const char* name;
+  std::vector<std::string> options;                        // before the pictures
+  std::vector<std::pair<const char*, const char*>> links;  // name -> target, in the folder
+  std::vector<const char*> pictures;  // in the folder, each a copy of one bitmap
+  std::string err;                    // DIR stands for the folder
+  std::string folder;                 // what the folder holds afterwards
+};
+
+void PrintTo(const LinkCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+// The folder's names, sorted.
+std::string SortedFolder(const TempDir& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir.path()))
+    names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  std::string list;
+  for (const std::string& name : names)
+    list += name + "\n";
+  return list;
+}
+
+class DanglingLinkTest : public ::testing::TestWithParam<LinkCase> {};
+
+// An output that is a link to where another output of the run will land, not written yet, is
+// refused before it is written: no output takes another's place.
+TEST_P(DanglingLinkTest, NoOutputReplacesAnother) {
+  const LinkCase& c = GetParam();
+  TempDir dir;
+  for (const auto& [name, target] : c.links)
+    fs::create_symlink(target, dir / name);
+  std::vector<std::string> command{kConvert};
+  command.insert(command.end(), c.options.begin(), c.options.end());
+  for (const char* name : c.pictures)
+    command.push_back(Picture(dir, "bmp/c_10x5_rgb24.bmp", name));
+  const auto result = RunCommand(command);
+
+  std::string err = c.err;
+  for (size_t at = err.find("DIR"); at != std::string::npos; at = err.find("DIR"))
+    err.replace(at, 3, dir.path());
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(WithoutWarnings(result.err), err);
+  EXPECT_EQ(SortedFolder(dir), c.folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, DanglingLinkTest,
+    ::testing::Values(
+        LinkCase{"PreviewToTable",
+                 {"--preview"},
+                 {{"pic-preview.png", "pic.c"}},
+                 {"pic"},
+                 "quillark-convert: DIR/pic.bmp: Cannot write the preview to "
+                 "\"DIR/pic-preview.png\": it is the table itself.\n",
+                 "pic-preview.png\npic.bmp\n"},
+        LinkCase{"HeaderToTable",
+                 {"--header"},
+                 {{"pic.h", "pic.c"}},
+                 {"pic"},
+                 "quillark-convert: DIR/pic.bmp: Cannot write the header to \"DIR/pic.h\": it "
+                 "is the table itself.\n",
+                 "pic.bmp\npic.h\n"},
+        LinkCase{"PreviewToHeader",
+                 {"--header", "--preview"},
+                 {{"pic-preview.png", "pic.h"}},
+                 {"pic"},
+                 "quillark-convert: DIR/pic.bmp: Cannot write the preview to "
+                 "\"DIR/pic-preview.png\": it is the header itself.\n",
+                 "pic-preview.png\npic.bmp\n"},
+        LinkCase{"PreviewThroughTwoLinksToTable",
+                 {"--preview"},
+                 {{"pic-preview.png", "other.c"}, {"other.c", "./pic.c"}},
+                 {"pic"},
+                 "quillark-convert: DIR/pic.bmp: Cannot write the preview to "
+                 "\"DIR/pic-preview.png\": it is the table itself.\n",
+                 "other.c\npic-preview.png\npic.bmp\n"},
+        // b's table would replace a's preview, which went through the link.
+        LinkCase{"PreviewToTheNextTable",
+                 {"--preview"},
+                 {{"a-preview.png", "b.c"}},
+                 {"a", "b"},
+                 "quillark-convert: DIR/b.bmp -> DIR/b.c: this run already wrote the preview of "
+                 "DIR/a.bmp there.\n",
+                 "a-preview.png\na.bmp\na.c\nb.bmp\nb.c\n"},
+        LinkCase{"HeaderToAnEarlierPreview",
+                 {"--header", "--preview"},
+                 {{"b.h", "a-preview.png"}},
+                 {"a", "b"},
+                 "quillark-convert: DIR/b.bmp: Cannot write the header to \"DIR/b.h\": this "
+                 "run already wrote the preview of DIR/a.bmp there.\n",
+                 "a-preview.png\na.bmp\na.c\na.h\nb.bmp\nb.h\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 class InterruptTest : public ::testing::TestWithParam<int> {};
 
 // A signal during the write removes the temporary file, then ends the program as it would
@@ -248,15 +365,32 @@ TEST_P(InterruptTest, RemovesTheTemporaryFileAndEndsAsTheSignalWould) {
   TempDir dir;
   const std::string picture = Picture(dir, "bmp/c_255x255_rgb24.bmp", "pic");
   WriteFile(dir / "pic.c", kEarlier);
-  const auto result = RunCommand({kConvert, "-u", picture},
-                                 testing::WithFault("/.pic.c.", std::to_string(GetParam())));
+  const auto fault = testing::WithFault("/.pic.c.", std::to_string(GetParam()));
+  const auto result = RunCommand({kConvert, "-u", picture}, [&] {
+    // Signals that dump core need not leave a core file behind.
+    const rlimit noCore{0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
+    fault();
+  });
   EXPECT_EQ(result.signal, GetParam());
   EXPECT_EQ(ReadFile(dir / "pic.c"), kEarlier);
   EXPECT_EQ(ListFolder(dir.path()), "pic.bmp\npic.c\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, InterruptTest, ::testing::Values(SIGTERM, SIGINT, SIGHUP),
-                         [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
+std::string SignalName(int signal) {
+  if (signal == SIGRTMIN) return "RTMIN";
+  if (signal == SIGRTMAX) return "RTMAX";
+  return sigabbrev_np(signal);
+}
+
+// Every signal that ends a process and can be caught, those that dump core too. SIGSEGV,
+// SIGBUS and SIGFPE are left out: the sanitizers handle them themselves.
+INSTANTIATE_TEST_SUITE_P(Signals, InterruptTest,
+                         ::testing::Values(SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGALRM, SIGUSR1,
+                                           SIGUSR2, SIGPIPE, SIGABRT, SIGILL, SIGTRAP, SIGSYS,
+                                           SIGXCPU, SIGVTALRM, SIGPROF, SIGIO, SIGPWR, SIGSTKFLT,
+                                           SIGRTMIN, SIGRTMAX),
+                         [](const auto& info) { return SignalName(info.param); });
 
 // The table is finished but not yet in place while its header is written: both temporary
 // files go.

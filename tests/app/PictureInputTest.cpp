@@ -180,7 +180,7 @@ TEST(HugeFileTest, RefusesAGigabyteOfNothingFromItsStart) {
   fs::resize_file(path, uintmax_t{1} << 30);
   const auto result = RunCommand({kConvert, path}, testing::WithFault("nothing.", "EIO", 1 << 20));
   EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.err, Refusal(path, "JPEG error #53"));
+  EXPECT_EQ(result.err, Refusal(path, "JPEG error #53: not a JPEG file"));
 }
 
 }  // namespace

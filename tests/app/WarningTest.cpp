@@ -18,6 +18,7 @@ struct WarningCase {
   const char* picture;
   bool compressed;
   std::string warning;  // after "quillark-convert: PICTURE: warning: ", or empty for none
+  bool extended = false;
 };
 
 void PrintTo(const WarningCase& c, std::ostream* out) {
@@ -32,6 +33,7 @@ TEST_P(WarningTest, IsReportedAndTheTableWritten) {
   const std::string picture = Picture(dir, c.picture, "pic");
   std::vector<std::string> command{kConvert, picture};
   if (!c.compressed) command.insert(command.begin() + 1, "-u");
+  if (c.extended) command.insert(command.begin() + 1, "--extended");
   const auto result = RunCommand(command);
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.err, c.warning.empty()
@@ -58,6 +60,11 @@ INSTANTIATE_TEST_SUITE_P(
         WarningCase{"CompressedAsLongAsPlain", "bmp/c_10x5_rgb24.bmp", true,
                     "the compressed table (51 words) is not shorter than the plain one would be "
                     "(51 words, with -u)"},
+        // The plain table it is compared with has the extended header too.
+        WarningCase{"ExtendedCompressedAsLongAsPlain", "bmp/c_10x5_rgb24.bmp", true,
+                    "the compressed table (54 words) is not shorter than the plain one would be "
+                    "(54 words, with -u)",
+                    true},
         WarningCase{"None", "bmp/g_pal4rle.bmp", true, ""},
         WarningCase{"NoneForASoundJpeg", "jpeg/c420_quads_64x48.jpg", false, ""}),
     [](const auto& info) { return std::string(info.param.name); });

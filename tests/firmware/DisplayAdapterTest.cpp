@@ -78,8 +78,7 @@ void PrintTo(const Picture& picture, std::ostream* out) {
 enum class Reads {
   kPlain,       // the plain table, pixel by pixel
   kCompressed,  // the compressed table
-  kWholeRows,   // the plain table's whole rows, handed to the library at once
-  kMasked,      // the same where the mask is opaque
+  kMasked,      // the plain table's whole rows where the mask is opaque
 };
 
 struct Method {
@@ -111,10 +110,47 @@ void AdafruitMasked(RecordingPanel& panel, const Picture& picture, int16_t x, in
   quillark_draw_masked(tft, x, y, table.items(), table.length(), mask.items(), mask.length());
 }
 
+// A canvas in RAM, its pixels copied to the panel afterwards.
+template <class Draw>
+void OnCanvas(RecordingPanel& panel, Draw draw) {
+  GFXcanvas16 canvas(static_cast<uint16_t>(panel.width()), static_cast<uint16_t>(panel.height()));
+  std::fill(canvas.getBuffer(), canvas.getBuffer() + panel.width() * panel.height(),
+            RecordingPanel::kBackground);
+  draw(canvas);
+  for (int y = 0; y < panel.height(); ++y) {
+    for (int x = 0; x < panel.width(); ++x)
+      panel.Plot(x, y, canvas.getBuffer()[y * panel.width() + x]);
+  }
+}
+
+void AdafruitCanvasPlain(RecordingPanel& panel, const Picture& picture, int16_t x, int16_t y) {
+  const Guarded<uint16_t> table(picture.plain);
+  OnCanvas(panel, [&](GFXcanvas16& canvas) {
+    quillark_draw_plain(canvas, x, y, table.items(), table.length());
+  });
+}
+
+void AdafruitCanvasCompressed(RecordingPanel& panel, const Picture& picture, int16_t x, int16_t y) {
+  const Guarded<uint16_t> table(picture.compressed);
+  OnCanvas(panel, [&](GFXcanvas16& canvas) {
+    quillark_draw_compressed(canvas, x, y, table.items(), table.length());
+  });
+}
+
+void AdafruitCanvasMasked(RecordingPanel& panel, const Picture& picture, int16_t x, int16_t y) {
+  const Guarded<uint16_t> table(picture.plain);
+  const Guarded<uint8_t> mask(picture.mask);
+  OnCanvas(panel, [&](GFXcanvas16& canvas) {
+    quillark_draw_masked(canvas, x, y, table.items(), table.length(), mask.items(), mask.length());
+  });
+}
+
+// The swap setting starts opposite to the one the table needs, and must be back after.
 void TftEspiPlain(RecordingPanel& panel, const Picture& picture, int16_t x, int16_t y) {
   TFT_eSPI tft(panel);
   const Guarded<uint16_t> table(picture.plain);
   quillark_draw_plain(tft, x, y, table.items(), table.length());
+  EXPECT_FALSE(tft.getSwapBytes()) << "swap setting not restored";
 }
 
 void TftEspiCompressed(RecordingPanel& panel, const Picture& picture, int16_t x, int16_t y) {
@@ -143,6 +179,49 @@ void TftEspiSwappedImage(RecordingPanel& panel, const Picture& picture, int16_t 
   EXPECT_TRUE(tft.getSwapBytes()) << "swap setting not restored";
 }
 
+// A sprite of the panel's size on a screen that must stay as it was; what the sprite holds
+// afterwards is copied to the panel.
+template <class Draw>
+void IntoSprite(RecordingPanel& panel, Draw draw) {
+  RecordingPanel screen(kScreenWidth, kScreenHeight);
+  const std::vector<uint16_t> untouched = screen.pixels();
+  TFT_eSPI tft(screen);
+  TFT_eSprite sprite(&tft);
+  sprite.createSprite(static_cast<int16_t>(panel.width()), static_cast<int16_t>(panel.height()));
+  draw(sprite);
+  panel.Take(sprite.memory());
+  if (screen.pixels() != untouched || screen.fills() != 0 || screen.calls("pushImage") != 0)
+    panel.Fault("drawn on the screen, not into the sprite");
+}
+
+void TftEspiSpritePlain(RecordingPanel& panel, const Picture& picture, int16_t x, int16_t y) {
+  const Guarded<uint16_t> table(picture.plain);
+  IntoSprite(panel, [&](TFT_eSprite& sprite) {
+    quillark_draw_plain(sprite, x, y, table.items(), table.length());
+    EXPECT_FALSE(sprite.getSwapBytes()) << "swap setting not restored";
+  });
+}
+
+void TftEspiSpriteCompressed(RecordingPanel& panel, const Picture& picture, int16_t x, int16_t y) {
+  const Guarded<uint16_t> table(picture.compressed);
+  IntoSprite(panel, [&](TFT_eSprite& sprite) {
+    quillark_draw_compressed(sprite, x, y, table.items(), table.length());
+  });
+}
+
+void TftEspiSpriteSwappedImage(RecordingPanel& panel, const Picture& picture, int16_t x,
+                               int16_t y) {
+  std::vector<uint16_t> swapped = picture.plain;
+  for (size_t i = 1; i < swapped.size(); ++i)
+    swapped[i] = static_cast<uint16_t>(swapped[i] << 8 | swapped[i] >> 8);
+  const Guarded<uint16_t> table(swapped);
+  IntoSprite(panel, [&](TFT_eSprite& sprite) {
+    sprite.setSwapBytes(true);
+    quillark_push_image(sprite, x, y, table.items(), table.length(), true);
+    EXPECT_TRUE(sprite.getSwapBytes()) << "swap setting not restored";
+  });
+}
+
 void LovyanGfxPlain(RecordingPanel& panel, const Picture& picture, int16_t x, int16_t y) {
   lgfx::LGFXBase lcd(panel);
   const Guarded<uint16_t> table(picture.plain);
@@ -159,10 +238,16 @@ const Method kMethods[] = {
     {"AdafruitPlain", Reads::kPlain, AdafruitPlain},
     {"AdafruitCompressed", Reads::kCompressed, AdafruitCompressed},
     {"AdafruitMasked", Reads::kMasked, AdafruitMasked},
+    {"AdafruitCanvasPlain", Reads::kPlain, AdafruitCanvasPlain},
+    {"AdafruitCanvasCompressed", Reads::kCompressed, AdafruitCanvasCompressed},
+    {"AdafruitCanvasMasked", Reads::kMasked, AdafruitCanvasMasked},
     {"TftEspiPlain", Reads::kPlain, TftEspiPlain},
     {"TftEspiCompressed", Reads::kCompressed, TftEspiCompressed},
-    {"TftEspiImage", Reads::kWholeRows, TftEspiImage},
-    {"TftEspiSwappedImage", Reads::kWholeRows, TftEspiSwappedImage},
+    {"TftEspiImage", Reads::kPlain, TftEspiImage},
+    {"TftEspiSwappedImage", Reads::kPlain, TftEspiSwappedImage},
+    {"TftEspiSpritePlain", Reads::kPlain, TftEspiSpritePlain},
+    {"TftEspiSpriteCompressed", Reads::kCompressed, TftEspiSpriteCompressed},
+    {"TftEspiSpriteSwappedImage", Reads::kPlain, TftEspiSpriteSwappedImage},
     {"LovyanGfxPlain", Reads::kPlain, LovyanGfxPlain},
     {"LovyanGfxCompressed", Reads::kCompressed, LovyanGfxCompressed},
 };
@@ -186,8 +271,8 @@ std::vector<uint16_t> Expected(Reads reads, const Picture& picture, int x, int y
       pixels.push_back(pixel);
   }
   size_t rows = (pixels.size() + width - 1) / width;
-  if (reads == Reads::kWholeRows || reads == Reads::kMasked) rows = pixels.size() / width;
-  if (reads == Reads::kMasked) rows = std::min(rows, picture.mask.size() / ((width + 7u) / 8u));
+  if (reads == Reads::kMasked)
+    rows = std::min(pixels.size() / width, picture.mask.size() / ((width + 7u) / 8u));
 
   for (size_t i = 0; i < rows * width && i < pixels.size(); ++i) {
     const int column = static_cast<int>(i % width), row = static_cast<int>(i / width);
@@ -246,17 +331,52 @@ INSTANTIATE_TEST_SUITE_P(Drawings, DisplayAdapterTest,
                                   std::get<1>(info.param).name;
                          });
 
-// A plain table's equal neighbours, and the two ends of a run that the screen's edge cuts,
-// join into one run: one call per run of the window, not one per pixel.
+// The two ends of a run that the screen's edge cuts join into one run: one call per run of the
+// window, not one per piece.
 TEST(DisplayAdapterRunsTest, EqualPixelsFollowingInTheWindowGoOutAsOneRun) {
   RecordingPanel panel(kScreenWidth, kScreenHeight);
   lgfx::LGFXBase lcd(panel);
-  // 4 x 2, cut to its two right-hand columns: B B then B C in the window.
-  const Guarded<uint16_t> table(
-      {0x0402, 0x1111, 0x1111, 0x2222, 0x2222, 0x2222, 0x2222, 0x2222, 0x3333});
-  quillark_draw_plain(lcd, -2, 0, table.items(), table.length());
+  // 4 x 2, A A B B over B B B C, cut to its two right-hand columns: B B then B C in the window.
+  const Guarded<uint16_t> table({0x0402, 0x1111, 0x1111, 2, 0x2222, 0x2222, 5, 0x3333});
+  quillark_draw_compressed(lcd, -2, 0, table.items(), table.length());
   EXPECT_EQ(panel.fills(), 2);
   EXPECT_TRUE(panel.faults().empty());
 }
+
+// A plain table goes to the library's call for many pixels, cut or whole, never a run or a
+// pixel at a time.
+struct BulkCase {
+  const char* name;
+  void (*draw)(RecordingPanel& panel, const Picture& picture, int16_t x, int16_t y);
+  const char* call;
+};
+
+void PrintTo(const BulkCase& bulk, std::ostream* out) {
+  *out << bulk.name;
+}
+
+class DisplayAdapterBulkTest : public ::testing::TestWithParam<BulkCase> {};
+
+TEST_P(DisplayAdapterBulkTest, PlainTablesGoToTheLibrarysBulkCall) {
+  for (const Picture& picture : Pictures()) {
+    if (picture.name == "Empty") continue;
+    for (const Position& at : {Position{0, 0}, Position{-1, -1}, Position{300, 230}}) {
+      SCOPED_TRACE(picture.name + " at " + std::to_string(at.x) + ", " + std::to_string(at.y));
+      RecordingPanel panel(kScreenWidth, kScreenHeight);
+      GetParam().draw(panel, picture, at.x, at.y);
+      EXPECT_NE(panel.calls(GetParam().call), 0);
+      EXPECT_EQ(panel.fills(), 0);
+      EXPECT_EQ(panel.calls("writePixel") + panel.calls("drawPixel"), 0);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Adapters, DisplayAdapterBulkTest,
+                         ::testing::Values(BulkCase{"Adafruit", AdafruitPlain, "writePixels"},
+                                           BulkCase{"TftEspi", TftEspiPlain, "pushImage"},
+                                           BulkCase{"TftEspiSprite", TftEspiSpritePlain,
+                                                    "pushImage"},
+                                           BulkCase{"LovyanGfx", LovyanGfxPlain, "pushImage"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "tests/firmware/RecordingPanel.h"
 
+#include <algorithm>
+
 namespace quillark_test {
 
 RecordingPanel::RecordingPanel(int width, int height)
@@ -31,15 +33,36 @@ void RecordingPanel::Fill(uint16_t colour, uint32_t count) {
   ++fills_;
   if (!writing_) Fault("pixels written outside a transaction");
   if (count == 0) Fault("a run of no pixels");
-  for (uint32_t i = 0; i < count; ++i) {
-    if (windowWidth_ <= 0 || written_ >= int64_t{windowWidth_} * windowHeight_) {
-      Fault("pixels beyond the window's end");
-      return;
-    }
-    Plot(windowX_ + static_cast<int32_t>(written_ % windowWidth_),
-         windowY_ + static_cast<int32_t>(written_ / windowWidth_), colour);
-    ++written_;
+  for (uint32_t i = 0; i < count; ++i)
+    if (!Put(colour)) return;
+}
+
+void RecordingPanel::Write(const uint16_t* colours, uint32_t count) {
+  if (!writing_) Fault("pixels written outside a transaction");
+  for (uint32_t i = 0; i < count; ++i)
+    if (!Put(colours[i])) return;
+}
+
+bool RecordingPanel::Put(uint16_t colour) {
+  if (windowWidth_ <= 0 || written_ >= int64_t{windowWidth_} * windowHeight_) {
+    Fault("pixels beyond the window's end");
+    return false;
   }
+  Plot(windowX_ + static_cast<int32_t>(written_ % windowWidth_),
+       windowY_ + static_cast<int32_t>(written_ / windowWidth_), colour);
+  ++written_;
+  return true;
+}
+
+void RecordingPanel::Take(const RecordingPanel& other) {
+  pixels_ = other.pixels_;
+  faults_.insert(faults_.end(), other.faults_.begin(), other.faults_.end());
+  calls_.insert(calls_.end(), other.calls_.begin(), other.calls_.end());
+  fills_ += other.fills_;
+}
+
+int RecordingPanel::calls(const std::string& name) const {
+  return static_cast<int>(std::count(calls_.begin(), calls_.end(), name));
 }
 
 void RecordingPanel::Plot(int32_t x, int32_t y, uint16_t colour) {

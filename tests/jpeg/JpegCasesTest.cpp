@@ -81,13 +81,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         HugeCase{"huge_grey_7000x65500.jpg", 7000, 65500, TCanvas::kSize, 0},
         HugeCase{"huge_prog_c420_8000x65500.jpg", 8000, 65500, TCanvas::kSize, 0},
-        // Rows of 65500 samples dithered from edge to edge, as many as the canvas shows.
-        HugeCase{"huge_grey_65500x65500.jpg", 65500, 65500, TCanvas::kSize, 0},
+        // Rows of 65500 samples dithered from edge to edge, 255 times: too much
+        // decoded beyond the columns shown.
+        HugeCase{"huge_grey_65500x65500.jpg", 65500, 65500, TCanvas::kSize, 54},
         // Streamed: two MCU rows of 65500 columns kept at a time.
         HugeCase{"huge_c420_65500x65500.jpg", 65500, 65500, TCanvas::kSize, 0},
         // Every row: far more samples than the decoder's budget.
         HugeCase{"huge_grey_65500x65500.jpg", 65500, 65500, kWhole, 54},
         HugeCase{"huge_c420_65500x65500.jpg", 65500, 65500, kWhole, 54},
+        // Every column shown: 40 whole rows, more samples than may be decoded beyond them.
+        HugeCase{"huge_grey_65500x65500.jpg", 65500, 65500, Extent{65535, 40}, 0},
         // Within the sample budget, but its coefficients would take some 50 MB.
         HugeCase{"huge_prog_c420_4096x4096.jpg", 4096, 4096, kWhole, 54},
         HugeCase{"huge_prog_c420_4096x4096.jpg", 4096, 4096, Extent{4096, 1024}, 0},

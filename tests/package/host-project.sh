@@ -12,8 +12,8 @@ project=$source/tests/package/host-project
 CXXFLAGS="-Wall -Wextra -Werror" cmake -S "$project" -B "$work/build" -G "$generator" \
   -DCMAKE_PREFIX_PATH="$work/prefix" -DPICTURES="$source/tests/data" >/dev/null
 cmake --build "$work/build" >/dev/null
-for table in quillark/splash plain/c_10x5_rgb24 swapped/swapped dithered/dithered keyword/int \
-  oled/oled; do
+for table in quillark/splash plain/c_10x5_rgb24 swapped/swapped dithered/dithered named/class_ \
+  named/caf_ system/stdio system/stdint more/quillark/more oled/oled; do
   [ -f "$work/build/$table.c" ] && [ -f "$work/build/$table.h" ] ||
     { echo "no $table.c and $table.h" >&2; exit 1; }
 done
@@ -35,33 +35,51 @@ cmake --build "$work/other" --verbose | grep -F "$work/other-convert --header" >
   { echo "the build did not run QUILLARK_CONVERT_EXECUTABLE" >&2; exit 1; }
 "$work/other/tables"
 
-# Arguments the converter would refuse stop the configuration, saying why.
+# Calls that stop the configuration, saying why: a kind of dithering the converter does not
+# know, and arrays whose names differ only in case (whose macros would be the same), named by
+# NAMES or by the converter.
+cp "$source/tests/data/bmp/c_10x5_rgb24.bmp" "$work/Logo.bmp"
+cp "$source/tests/data/bmp/c_10x5_rgb24.bmp" "$work/logo.bmp"
 refused() {
-  local arguments=$1 message=$2
-  rm -rf "$work/bad"
-  mkdir -p "$work/bad"
-  cat > "$work/bad/CMakeLists.txt" <<CMAKE
+  local case=$1 call=$2 message=$3
+  mkdir -p "$work/$case"
+  cat > "$work/$case/CMakeLists.txt" <<CMAKE
 cmake_minimum_required(VERSION 3.16)
 project(Refused CXX)
 find_package(Quillark 1.1 CONFIG REQUIRED)
 add_executable(tables main.cpp)
-quillark_add_tables(TARGET tables PICTURES picture.bmp $arguments)
+$call
 CMAKE
-  if cmake -S "$work/bad" -B "$work/bad/build" -G "$generator" -DCMAKE_PREFIX_PATH="$work/prefix" \
-    > "$work/bad/out" 2>&1; then
-    echo "$arguments was accepted" >&2
+  if cmake -S "$work/$case" -B "$work/$case/build" -G "$generator" \
+    -DCMAKE_PREFIX_PATH="$work/prefix" > "$work/$case/out" 2>&1; then
+    echo "$case: the configuration went through" >&2
     exit 1
   fi
-  # CMake breaks a long message across lines.
-  tr -s ' \n' '  ' < "$work/bad/out" | grep -F "$message" >/dev/null ||
-    { cat "$work/bad/out" >&2; exit 1; }
+  # CMake breaks its messages into lines.
+  tr -s ' \n' '  ' < "$work/$case/out" | grep -F "$message" >/dev/null ||
+    { echo "$case: not refused with '$message':" >&2; cat "$work/$case/out" >&2; exit 1; }
 }
-refused "DITHER bayer" 'DITHER must be ordered, diffusion or atkinson, not "bayer"'
-refused "FORMAT grey3" 'FORMAT must be rgb565, mono, xbm, pages, grey2, grey4, grey8, index1, index2, index4, index8 or rgb332, not "grey3"'
-refused "FORMAT grey4 THRESHOLD 10" 'THRESHOLD needs a FORMAT of mono|xbm|pages'
-refused "FORMAT mono THRESHOLD 300" 'THRESHOLD must be 0 to 256, not "300"'
-refused "INVERT" 'INVERT needs a FORMAT of mono|xbm|pages|grey2|grey4|grey8'
-refused "DITHER atkinson" 'DITHER atkinson needs a FORMAT of mono|xbm|pages|grey2|grey4|grey8'
-refused "FORMAT xbm SWAP_BYTES" 'SWAP_BYTES goes only with FORMAT rgb565'
-refused "FORMAT rgb332 SWAP_BYTES" 'SWAP_BYTES goes only with FORMAT rgb565, index1, index2, index4 or index8'
-refused "FORMAT index4 INVERT" 'INVERT needs a FORMAT of mono|xbm|pages|grey2|grey4|grey8'
+refused bad-dither 'quillark_add_tables(TARGET tables PICTURES picture.bmp DITHER bayer)' \
+  'DITHER must be ordered, diffusion or atkinson, not "bayer"'
+# What the converter would refuse of the level and index formats' options.
+for refusal in \
+  'FORMAT grey3|FORMAT must be rgb565, mono, xbm, pages, grey2, grey4, grey8, index1, index2, index4, index8 or rgb332, not "grey3"' \
+  'FORMAT grey4 THRESHOLD 10|THRESHOLD needs a FORMAT of mono|xbm|pages' \
+  'FORMAT mono THRESHOLD 300|THRESHOLD must be 0 to 256, not "300"' \
+  'INVERT|INVERT needs a FORMAT of mono|xbm|pages|grey2|grey4|grey8' \
+  'DITHER atkinson|DITHER atkinson needs a FORMAT of mono|xbm|pages|grey2|grey4|grey8' \
+  'FORMAT xbm SWAP_BYTES|SWAP_BYTES goes only with FORMAT rgb565' \
+  'FORMAT rgb332 SWAP_BYTES|SWAP_BYTES goes only with FORMAT rgb565, index1, index2, index4 or index8' \
+  'FORMAT index4 INVERT|INVERT needs a FORMAT of mono|xbm|pages|grey2|grey4|grey8'; do
+  arguments=${refusal%%|*}
+  refused "level-${arguments// /-}" \
+    "quillark_add_tables(TARGET tables PICTURES picture.bmp $arguments)" "${refusal#*|}"
+done
+refused case-by-name \
+  'quillark_add_tables(TARGET tables PICTURES '"$work"'/Logo.bmp '"$work"'/logo.bmp)' \
+  'quillark_add_tables: the arrays Logo and logo differ only in case'
+refused case-across-calls 'quillark_add_tables(TARGET tables PICTURES '"$work"'/logo.bmp)
+quillark_add_tables(TARGET tables PICTURES '"$work"'/logo.bmp NAMES LOGO OUTPUT_DIRECTORY other)' \
+  'quillark_add_tables: the arrays logo and LOGO differ only in case'
+refused missing-picture 'quillark_add_tables(TARGET tables PICTURES '"$work"'/later.bmp)' \
+  "quillark_add_tables: $work/later.bmp does not exist when the project is configured"

@@ -318,11 +318,12 @@ INSTANTIATE_TEST_SUITE_P(
     Headers, PngBudgetTest,
     ::testing::Values(
         BudgetCase{"Rgba16Of4096x4096Whole", IhdrChunk(4096, 4096, 16, 6), {4096, 4096}, ""},
-        BudgetCase{"Rgba16Of4097x4096Whole",
-                   IhdrChunk(4097, 4096, 16, 6),
-                   {4097, 4096},
-                   "a picture of 4097x4096 px is too large: its top 4096 rows hold 129 MiB of "
-                   "pixel data, more than the 128 MiB this reader decodes"},
+        BudgetCase{"Rgba16Of256x65535Whole", IhdrChunk(256, 65535, 16, 6), {256, 65535}, ""},
+        BudgetCase{"Rgba16Of4200x4096Whole",
+                   IhdrChunk(4200, 4096, 16, 6),
+                   {4200, 4096},
+                   "a picture of 4200x4096 px is too large: its top 4096 rows hold 132 MiB of "
+                   "pixel data, more than the 129 MiB this reader decodes"},
         BudgetCase{"Rgba16Of60000x4096InA4096Area",
                    IhdrChunk(60000, 4096, 16, 6),
                    {4096, 4096},
@@ -336,6 +337,13 @@ INSTANTIATE_TEST_SUITE_P(
                    "an interlaced picture of 2600x2600 px is too large: its last pass comes after "
                    "all the others, so its 33 MiB of colours would be held at once, more than the "
                    "32 MiB this reader holds; save it without interlacing"},
+        BudgetCase{
+            "InterlacedRgba16Of2048x2048InAPixel", IhdrChunk(2048, 2048, 16, 6, true), {1, 1}, ""},
+        BudgetCase{"InterlacedRgba16Of4200x4200OnTheSurface", IhdrChunk(4200, 4200, 16, 6, true),
+                   TCanvas::kSize,
+                   "an interlaced picture of 4200x4200 px is too large: any part of it needs all "
+                   "seven passes, 135 MiB of pixel data, more than the 129 MiB this reader "
+                   "decodes; save it without interlacing"},
         BudgetCase{"InterlacedOf2600x2600OnTheSurface", IhdrChunk(2600, 2600, 1, 0, true),
                    TCanvas::kSize, ""}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -400,6 +408,12 @@ TEST_P(PngRefusalTest, SaysWhatIsWrong) {
 
 const std::string kGrey2x2 = GreyRows(2, 2);
 
+// A zlib stream whose Adler-32 checksum no longer matches its data.
+std::string WithLastByteFlipped(std::string bytes) {
+  bytes.back() = static_cast<char>(bytes.back() ^ 1);
+  return bytes;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Files, PngRefusalTest,
     ::testing::Values(
@@ -432,10 +446,18 @@ INSTANTIATE_TEST_SUITE_P(
                     PngSignature() + IhdrChunk(2, 2, 8, 0) +
                         PngChunk("IDAT", std::string("\x78\x9C\xFF\x00\x00", 5)) + IendChunk(),
                     "the compressed image data is damaged"},
+        RefusalCase{"WrongImageDataChecksum",
+                    PngSignature() + IhdrChunk(2, 2, 8, 0) +
+                        PngChunk("IDAT", WithLastByteFlipped(Compressed(kGrey2x2))) + IendChunk(),
+                    "the compressed image data is damaged"},
         RefusalCase{"DamagedLongPalette",
                     PngFileOf(IhdrChunk(2, 2, 1, 3), PngChunk("PLTE", std::string(9, 'p'), 1),
                               std::string("\0\0\0\0", 4)),
                     "invalid chunk checksum"},
+        RefusalCase{"ChunkLongerThanTheFile",
+                    PngSignature() + IhdrChunk(2, 2, 8, 0) + testing::BigEndian32(1u << 30) +
+                        "quIk" + std::string(100, 'q'),
+                    "the file is cut short"},
         // Data no picture needs costs time too.
         RefusalCase{"LongUnknownChunk",
                     PngFileOf(IhdrChunk(2, 2, 8, 0), PngChunk("quIk", std::string(33 << 20, 'q')),

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <vector>
 
 #include "table/ConvertPicture.h"
@@ -35,6 +36,24 @@ TEST(ConversionRefusalTest, TableNeverOverwritesItsPicture) {
   }
   EXPECT_EQ(ReadFile(dir / "art.c"), "picture bytes");
   EXPECT_EQ(ListFolder(dir.path()), "art.c\n");
+}
+
+// pic.h is a link to pic.c, which is not written yet: the header would land in the table.
+TEST(ConversionRefusalTest, HeaderNeverLandsInItsTableThroughALink) {
+  TempDir dir;
+  std::filesystem::create_symlink("pic.c", dir / "pic.h");
+  testing::FakePicture surface({1, 1, {RGB(1, 2, 3)}});
+  ConversionRequest request{dir / "pic.bmp", dir / "pic.c", "pic", true, 1, 1};
+  request.header = true;
+  TextFile file;
+  try {
+    ConvertPicture(surface, file, request);
+    FAIL() << "wrote the header into its table";
+  } catch (const EConversionRefused& error) {
+    EXPECT_EQ(error.Message(),
+              "Cannot write the header to \"" + dir / "pic.h" + "\": it is the table itself");
+  }
+  EXPECT_EQ(ListFolder(dir.path()), "pic.h\n");
 }
 
 }  // namespace

@@ -35,28 +35,37 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"/art/logo.v2.jpg", "/art/logo.c", "logo"},
                       NameCase{"/my.files/logo.bmp", "/my.files/logo.c", "logo"},
                       NameCase{"/my.files/photo", "/my.files/photo.c", "photo"},
-                      NameCase{"/art/.logo.bmp", "/art/.logo.c", "_logo"},
-                      NameCase{"/art/.bmp", "/art/.bmp.c", "_bmp"},
+                      NameCase{"/art/.logo.bmp", "/art/.logo.c", "logo"},
+                      NameCase{"/art/.bmp", "/art/.bmp.c", "bmp"},
                       NameCase{"logo.bmp", "logo.c", "logo"},
                       NameCase{"/art/my photo-2.bmp", "/art/my photo-2.c", "my_photo_2"},
-                      NameCase{"/art/2024 sky.jpg", "/art/2024 sky.c", "_2024_sky"},
+                      NameCase{"/art/2024 sky.jpg", "/art/2024 sky.c", "picture_2024_sky"},
+                      NameCase{"/art/a -- b.bmp", "/art/a -- b.c", "a_b"},
+                      NameCase{"/art/logo-.bmp", "/art/logo-.c", "logo_"},
                       NameCase{"/art/zdj\xC4\x99"
                                "cie.bmp",
                                "/art/zdj\xC4\x99"
                                "cie.c",
                                "zdj_cie"},
                       NameCase{"/art/caf\xE9.bmp", "/art/caf\xE9.c", "caf_"},
+                      NameCase{"/art/\xE6\x97\xA5\xE6\x9C\xAC.png",
+                               "/art/\xE6\x97\xA5\xE6\x9C\xAC.c", "picture"},
+                      NameCase{"/art/-.bmp", "/art/-.c", "picture"},
                       NameCase{"/art/under_score.jpg", "/art/under_score.c", "under_score"},
-                      // Keywords and other taken names get a trailing "_"; names reserved for
-                      // the compiler lose their leading underscores.
+                      // Keywords and other taken names get a trailing "_"; no name begins with
+                      // "_" or holds "__".
                       NameCase{"/art/int.bmp", "/art/int.c", "int_"},
                       NameCase{"/art/class.jpg", "/art/class.c", "class_"},
                       NameCase{"/art/main.bmp", "/art/main.c", "main_"},
                       NameCase{"/art/uint8_t.bmp", "/art/uint8_t.c", "uint8_t_"},
+                      NameCase{"/art/time.png", "/art/time.c", "time_"},
+                      NameCase{"/art/read.bmp", "/art/read.c", "read_"},
                       NameCase{"/art/__init.bmp", "/art/__init.c", "init"},
                       NameCase{"/art/.Logo.bmp", "/art/.Logo.c", "Logo"},
-                      NameCase{"/art/__2.bmp", "/art/__2.c", "_2"},
-                      NameCase{"/art/__int.bmp", "/art/__int.c", "int_"}));
+                      NameCase{"/art/_stdint.png", "/art/_stdint.c", "stdint"},
+                      NameCase{"/art/__2.bmp", "/art/__2.c", "picture_2"},
+                      NameCase{"/art/__int.bmp", "/art/__int.c", "int_"},
+                      NameCase{"/art/my__pic__.bmp", "/art/my__pic__.c", "my_pic_"}));
 
 TEST(PictureNamesTest, PreviewGoesBesideTheTable) {
   const std::pair<const char*, const char*> cases[] = {

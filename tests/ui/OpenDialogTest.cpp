@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
@@ -102,18 +103,20 @@ class OpenDialogTest : public QObject {
 
     QVERIFY(!title.isEmpty());
     QCOMPARE(title, QFileDialog().windowTitle());
-    QCOMPARE(filters, QStringList({"Bitmaps (*.bmp)", "Jpeg (*.jpg)", "PNG (*.png)"}));
+    QCOMPARE(filters, QStringList({"Bitmaps (*.bmp)", "Jpeg (*.jpg)", "PNG (*.png)",
+                                   "All pictures (*.bmp *.jpg *.jpeg *.png)"}));
     QCOMPARE(selected, "Bitmaps (*.bmp)");
   }
 
   void listsNamesOfTheFilterInAnyCase() {
-    for (const char* name :
-         {"a.bmp", "LOGO.BMP", "Mixed.Bmp", "b.jpg", "C.JPG", "d.png", "E.PNG", "f.gif"}) {
+    for (const char* name : {"a.bmp", "LOGO.BMP", "Mixed.Bmp", "b.jpg", "C.JPG", "d.png", "E.PNG",
+                             "f.gif", "g.JPEG"}) {
       testing::WriteFile(window_->folder() / name, "");
     }
     QStringList bitmaps;
     QStringList jpegs;
     QStringList pngs;
+    QStringList pictures;
     window_->answers().OnFileDialog([&](QFileDialog& dialog) {
       Activate(dialog);
       Type(dialog, folder_);
@@ -126,6 +129,9 @@ class OpenDialogTest : public QObject {
       QTest::keyClick(types, Qt::Key_Down);
       QTRY_COMPARE(Listed(dialog), QStringList({"E.PNG", "d.png"}));
       pngs = Listed(dialog);
+      QTest::keyClick(types, Qt::Key_Down);
+      QTRY_COMPARE(Listed(dialog).size(), 8);
+      pictures = Listed(dialog);
       dialog.reject();
     });
 
@@ -134,6 +140,8 @@ class OpenDialogTest : public QObject {
     QCOMPARE(bitmaps, QStringList({"LOGO.BMP", "Mixed.Bmp", "a.bmp"}));
     QCOMPARE(jpegs, QStringList({"C.JPG", "b.jpg"}));
     QCOMPARE(pngs, QStringList({"E.PNG", "d.png"}));
+    QCOMPARE(pictures, QStringList({"C.JPG", "E.PNG", "LOGO.BMP", "Mixed.Bmp", "a.bmp", "b.jpg",
+                                    "d.png", "g.JPEG"}));
   }
 
   // Size 0 x 0: the picture is not scaled.
@@ -203,6 +211,78 @@ class OpenDialogTest : public QObject {
     } else {
       QCOMPARE(shown.size(), shownSize);
     }
+  }
+
+  // A file that the new filter hides is no longer previewed; one it still lists stays.
+  void previewFollowsTheFilter() {
+    window_->Place("bmp/g_rgb24.bmp", "logo.bmp");
+    QStringList captions;
+    window_->answers().OnFileDialog([&](QFileDialog& dialog) {
+      Activate(dialog);
+      Type(dialog, folder_);
+      QTRY_VERIFY(Listed(dialog).contains("logo.bmp"));
+      ClickListed(dialog, "logo.bmp");
+      captions << PreviewCaption(dialog);
+      auto* types = dialog.findChild<QComboBox*>("fileTypeCombo");
+      QTest::keyClick(types, Qt::Key_End);
+      captions << PreviewCaption(dialog);
+      QTest::keyClick(types, Qt::Key_Up);
+      captions << PreviewCaption(dialog) + "|" + QString::number(PreviewPicture(dialog).width());
+      dialog.reject();
+    });
+
+    QVERIFY(!Dialog().Execute());
+
+    QCOMPARE(captions, QStringList({"127 x 64", "127 x 64", "|0"}));
+  }
+
+  // Centred on the main window, moved no further than keeps it on the screen, with or without
+  // a window manager to place it.
+  void placedOnTheMainWindowWithinTheScreen_data() {
+    QTest::addColumn<QString>("windowAt");
+    QTest::newRow("middle of the screen") << "middle";
+    QTest::newRow("top-left corner") << "top left";
+    QTest::newRow("bottom-right corner") << "bottom right";
+  }
+  void placedOnTheMainWindowWithinTheScreen() {
+    QFETCH(QString, windowAt);
+    QWidget& main = *window_->form().Handle();
+    const QRect screen = main.screen()->availableGeometry();
+    QRect frame = main.frameGeometry();
+    if (windowAt == "middle") frame.moveCenter(screen.center());
+    if (windowAt == "top left") frame.moveTopLeft(screen.topLeft());
+    if (windowAt == "bottom right") frame.moveBottomRight(screen.bottomRight());
+    main.move(frame.topLeft());
+    QRect placed;
+    window_->answers().OnFileDialog([&](QFileDialog& dialog) {
+      placed = dialog.frameGeometry();
+      dialog.reject();
+    });
+
+    QVERIFY(!Dialog().Execute());
+
+    // Along each axis: on the screen and, from the middle, centred on the main window, where
+    // the dialog fits; from the screen's first pixel on where it does not.
+    const QRect main_ = main.frameGeometry();
+    const auto axis = [&](int start, int length, int screenStart, int screenLength,
+                          int windowCentre) -> QString {
+      if (length > screenLength) return start == screenStart ? "" : "not at the screen's edge";
+      if (start < screenStart || start + length > screenStart + screenLength)
+        return "off the screen";
+      if (windowAt == "middle" && std::abs(start + length / 2 - windowCentre) > 1)
+        return "off centre";
+      return "";
+    };
+    const QString across =
+        axis(placed.x(), placed.width(), screen.x(), screen.width(), main_.center().x());
+    const QString down =
+        axis(placed.y(), placed.height(), screen.y(), screen.height(), main_.center().y());
+    QVERIFY2(across.isEmpty() && down.isEmpty(), qPrintable(QString("placed at %1,%2 %3x%4: %5 %6")
+                                                                .arg(placed.x())
+                                                                .arg(placed.y())
+                                                                .arg(placed.width())
+                                                                .arg(placed.height())
+                                                                .arg(across, down)));
   }
 
   void typedNameNeedNotExist() {

@@ -124,4 +124,30 @@ status=0
 wait "$program" || status=$?
 program=
 [ "$status" -eq 0 ] || fail "the program ended with exit code $status"
-echo "end-to-end: $name opened, converted and closed"
+
+# A picture named on the command line opens with the window, ready to convert; one that cannot
+# be read opens an error box over the empty window.
+rm "$table"
+(cd "$work" && exec "$quillark" "$name") 2>"$work/quillark.log" &
+program=$!
+await window_named Quillark || fail "the window did not appear for a picture on the command line"
+window=$(window_named Quillark)
+await eval "[ \"\$(xdotool getwindowfocus)\" = $window ]" || fail "the window has no focus"
+click 420 322  # Convert
+await test -s "$table" || fail "Convert wrote no table for the picture on the command line"
+cmp "$table" "$work/expected.c" || fail "the table of the picture on the command line differs"
+"$close_window" "$window"
+wait "$program" || fail "the program ended with exit code $? after a picture on the command line"
+program=
+
+(cd "$work" && exec "$quillark" missing.bmp) 2>"$work/quillark.log" &
+program=$!
+await window_named Quillark || fail "the window did not appear for a missing picture"
+window=$(window_named Quillark)
+await error_box || fail "no error box for a missing picture on the command line"
+xdotool key Return  # OK
+await only_main_window || fail "the error box stayed open"
+"$close_window" "$window"
+wait "$program" || fail "the program ended with exit code $? after a missing picture"
+program=
+echo "end-to-end: $name opened, converted and closed, also from the command line"

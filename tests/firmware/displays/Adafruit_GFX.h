@@ -1,7 +1,7 @@
 // Stand-in for Adafruit GFX's Adafruit_GFX.h: the members that quillark_adafruit_gfx.h
-// reaches, declared as the library declares them. Each test program defines the functions:
-// AdafruitStandIn.cpp records them on a panel, AdafruitFirmware.cpp sends them to the
-// simulator's registers.
+// reaches, declared as the library declares them, and GFXcanvas16. Each test program defines
+// the functions: AdafruitStandIn.cpp behaves as the library does and records on a panel,
+// AdafruitFirmware.cpp sends the calls to the simulator's registers.
 #ifndef _ADAFRUIT_GFX_H
 #define _ADAFRUIT_GFX_H
 
@@ -11,7 +11,11 @@ class Adafruit_GFX {
  public:
   Adafruit_GFX(int16_t w, int16_t h);
 
+  virtual void drawPixel(int16_t x, int16_t y, uint16_t color) = 0;
+
   virtual void startWrite(void);
+  virtual void writePixel(int16_t x, int16_t y, uint16_t color);
+  virtual void writeFastHLine(int16_t x, int16_t y, int16_t w, uint16_t color);
   virtual void endWrite(void);
 
   // Those taking const pointers read PROGMEM, the others RAM.
@@ -37,6 +41,18 @@ class Adafruit_GFX {
 
  protected:
   int16_t _width, _height;
+};
+
+// A 16-bit canvas in RAM, row by row.
+class GFXcanvas16 : public Adafruit_GFX {
+ public:
+  GFXcanvas16(uint16_t w, uint16_t h, bool allocate_buffer = true);
+  ~GFXcanvas16(void);
+  void drawPixel(int16_t x, int16_t y, uint16_t color);
+  uint16_t* getBuffer(void) const { return buffer; }
+
+ protected:
+  uint16_t* buffer;
 };
 
 #endif

@@ -33,11 +33,31 @@ class LGFXBase {
     panel_.Fill(static_cast<uint16_t>(color), length);
   }
 
+  bool getSwapBytes(void) const { return swapBytes_; }
+  void setSwapBytes(bool swap) { swapBytes_ = swap; }
+
+  // Cut to the screen by the library; uint16_t words are RGB565 after setSwapBytes(true) and
+  // byte-swapped RGB565 after setSwapBytes(false).
+  template <typename T>
+  void pushImage(int32_t x, int32_t y, int32_t w, int32_t h, const T* data) {
+    if (!std::is_same<T, uint16_t>::value)
+      panel_.Fault("pushImage given words that LovyanGFX does not read as RGB565");
+    panel_.Call("pushImage");
+    for (int32_t row = 0; row < h; ++row) {
+      for (int32_t column = 0; column < w; ++column) {
+        const uint16_t word = static_cast<uint16_t>(data[row * w + column]);
+        panel_.Plot(x + column, y + row,
+                    swapBytes_ ? word : static_cast<uint16_t>(word << 8 | word >> 8));
+      }
+    }
+  }
+
   int32_t width(void) const { return panel_.width(); }
   int32_t height(void) const { return panel_.height(); }
 
  private:
   quillark_test::RecordingPanel& panel_;
+  bool swapBytes_ = false;
 };
 
 }  // namespace v1

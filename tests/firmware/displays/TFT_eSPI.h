@@ -1,9 +1,12 @@
-// Stand-in for TFT_eSPI.h: the members that quillark_tft_espi.h reaches, declared as the
-// library declares them, recorded on a panel.
+// Stand-in for TFT_eSPI.h: the members of TFT_eSPI and TFT_eSprite that quillark_tft_espi.h
+// reaches, declared as the library declares them, recorded on a panel: the screen's, and for a
+// sprite its own memory.
 #ifndef _TFT_eSPIH_
 #define _TFT_eSPIH_
 
 #include <stdint.h>
+
+#include <memory>
 
 #include "tests/firmware/RecordingPanel.h"
 
@@ -32,14 +35,10 @@ class TFT_eSPI {
   // The library cuts the image to the screen itself; with swapped bytes off, each word's bytes
   // reach the panel as they lie in memory, low byte first.
   void pushImage(int32_t x, int32_t y, int32_t w, int32_t h, const uint16_t* data) {
-    for (int32_t row = 0; row < h; ++row) {
-      for (int32_t column = 0; column < w; ++column) {
-        const uint16_t word = data[row * w + column];
-        panel_.Plot(x + column, y + row,
-                    swapBytes_ ? word : static_cast<uint16_t>(word << 8 | word >> 8));
-      }
-    }
+    panel_.Call("pushImage");
+    Plot(panel_, swapBytes_, x, y, w, h, data);
   }
+
   // 1, 4 and 8 bits a pixel, from flash: with bpp8 RRRGGGBB bytes, widened to RGB565 by
   // repeating each channel's bits; else with a colour map 4 bits a pixel, the left pixel in
   // the high nibble, or without one 1 bit a pixel, the leftmost in the top bit, 1 as
@@ -73,9 +72,64 @@ class TFT_eSPI {
 
   uint32_t bitmap_fg = 0xFFFF, bitmap_bg = 0;
 
- private:
+ protected:
+  static void Plot(quillark_test::RecordingPanel& panel, bool swapBytes, int32_t x, int32_t y,
+                   int32_t w, int32_t h, const uint16_t* data) {
+    for (int32_t row = 0; row < h; ++row) {
+      for (int32_t column = 0; column < w; ++column) {
+        const uint16_t word = data[row * w + column];
+        panel.Plot(x + column, y + row,
+                   swapBytes ? word : static_cast<uint16_t>(word << 8 | word >> 8));
+      }
+    }
+  }
   quillark_test::RecordingPanel& panel_;
+
+ private:
   bool swapBytes_ = false;
+};
+
+// A sprite is a TFT_eSPI: what it inherits (setAddrWindow, pushBlock, startWrite) still
+// reaches the screen; its own members draw into its memory.
+class TFT_eSprite : public TFT_eSPI {
+ public:
+  explicit TFT_eSprite(TFT_eSPI* tft) : TFT_eSPI(*tft) {}
+
+  void* createSprite(int16_t width, int16_t height, uint8_t frames = 1) {
+    (void)frames;
+    memory_.reset(new quillark_test::RecordingPanel(width, height));
+    memory_->StartWrite();  // a sprite's window takes pixels without a transaction
+    return memory_.get();
+  }
+
+  int16_t width(void) override { return static_cast<int16_t>(memory_->width()); }
+  int16_t height(void) override { return static_cast<int16_t>(memory_->height()); }
+
+  // The window's corners, both inclusive.
+  void setWindow(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+    memory_->SetWindow(x0, y0, x1 - x0 + 1, y1 - y0 + 1);
+  }
+  void pushColor(uint16_t color, uint32_t len) { memory_->Fill(color, len); }
+
+  void setSwapBytes(bool swap) { spriteSwapBytes_ = swap; }
+  bool getSwapBytes(void) { return spriteSwapBytes_; }
+
+  void pushImage(int32_t x0, int32_t y0, int32_t w, int32_t h, uint16_t* data) {
+    memory_->Fault("pushImage(uint16_t*) reads RAM: a table in flash needs the const overload");
+    pushImage(x0, y0, w, h, const_cast<const uint16_t*>(data));
+  }
+  // Into the sprite, cut to it, with the sprite's own swap setting as the screen's works.
+  void pushImage(int32_t x0, int32_t y0, int32_t w, int32_t h, const uint16_t* data) {
+    memory_->Call("pushImage");
+    Plot(*memory_, spriteSwapBytes_, x0, y0, w, h, data);
+  }
+
+  // The stand-in's own: what the sprite holds.
+  const quillark_test::RecordingPanel& memory() const { return *memory_; }
+
+ private:
+  std::unique_ptr<quillark_test::RecordingPanel> memory_;
+  bool spriteSwapBytes_ = false;
 };
 
 #endif

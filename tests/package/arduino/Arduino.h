@@ -5,6 +5,13 @@
 #include <stddef.h>
 #include <stdint.h>
 
+// Every core's Arduino.h brings its PROGMEM.
+#ifdef __AVR__
+#include <avr/pgmspace.h>
+#else
+#define PROGMEM
+#endif
+
 class HardwareSerial {
  public:
   void begin(unsigned long baud);

@@ -2,13 +2,18 @@
 #include <quillark_levels.h>
 #include <quillark_table.h>
 
+#include <cstdint>
 #include <cstdio>
 
 #include "c_10x5_rgb24.h"
+#include "caf_.h"
+#include "class_.h"
 #include "dithered.h"
-#include "int.h"
+#include "more.h"
 #include "oled.h"
 #include "splash.h"
+#include "stdint.h"
+#include "stdio.h"
 #include "swapped.h"
 
 namespace {
@@ -51,9 +56,16 @@ int main() {
   if (!swapped_ok) std::fprintf(stderr, "swapped: not c_10x5_rgb24 with its bytes swapped\n");
   const bool dithered_ok =
       Check("dithered", Pixels(dithered, DITHERED_WORDS, DITHERED_COMPRESSED), 64 * 48);
-  // The converter's name for a picture named like a keyword.
-  static_assert(INT__WIDTH == 10 && INT__HEIGHT == 5, "int.bmp's table");
-  const bool keyword_ok = Check("int_", Pixels(int_, INT__WORDS, INT__COMPRESSED), 10 * 5);
+  // The converter's names, for a picture named like a keyword and for one with a letter beyond
+  // ASCII, name their files too.
+  const bool named_ok = Check("class_", Pixels(class_, sizeof class_ / 2, false), 10 * 5) &&
+                        Check("caf_", Pixels(caf_, sizeof caf_ / 2, false), 10 * 5);
+  // The tables named like <stdio.h> and <stdint.h> hide neither from the program (printf and
+  // uint16_t above) nor from their own sources.
+  const bool system_ok = Check("stdio", Pixels(stdio, STDIO_WORDS, STDIO_COMPRESSED), 10 * 5) &&
+                         Check("stdint", Pixels(stdint, STDINT_WORDS, STDINT_COMPRESSED), 10 * 5);
+  static_assert(MORE_WIDTH == 127 && MORE_HEIGHT == 64, "g_pal1.bmp's table, from a subfolder");
+  const bool more_ok = Check("more", Pixels(more, MORE_WORDS, MORE_COMPRESSED), 127 * 64);
   // A pages table: a byte a column of each page of 8 rows, every pixel's level readable.
   static_assert(OLED_FORMAT == QUILLARK_FORMAT_PAGES && OLED_WIDTH == 64 && OLED_HEIGHT == 48,
                 "the pages table's format and size");
@@ -61,8 +73,11 @@ int main() {
   bool oled_ok = true;
   for (int y = 0; y < OLED_HEIGHT; ++y)
     for (int x = 0; x < OLED_WIDTH; ++x)
-      oled_ok = oled_ok && quillark_level(oled, OLED_BYTES, OLED_FORMAT, OLED_WIDTH, OLED_HEIGHT,
-                                          x, y) >= 0;
+      oled_ok = oled_ok &&
+                quillark_level(oled, OLED_BYTES, OLED_FORMAT, OLED_WIDTH, OLED_HEIGHT, x, y) >= 0;
   if (!oled_ok) std::fprintf(stderr, "oled: a pixel without a level\n");
-  return splash_ok && plain_ok && swapped_ok && dithered_ok && keyword_ok && oled_ok ? 0 : 1;
+  return splash_ok && plain_ok && swapped_ok && dithered_ok && named_ok && system_ok && more_ok &&
+                 oled_ok
+             ? 0
+             : 1;
 }

@@ -1,7 +1,8 @@
 /* Stand-in for LVGL 9's lvgl.h: the image descriptor types of src/draw/lv_image_dsc.h and the
    colour formats of src/misc/lv_color.h that images are written in, with their fields and
-   values as LVGL 9 declares them on a little-endian target. LVGL_VERSION_MINOR may be
-   overridden by a test. */
+   values as LVGL 9 declares them on a little-endian target, and the software renderer's
+   settings of src/lv_conf_internal.h. LVGL_VERSION_MINOR, LV_USE_DRAW_SW and
+   LV_DRAW_SW_SUPPORT_RGB565_SWAPPED may be set by a test, as lv_conf.h sets them. */
 #ifndef LVGL_H
 #define LVGL_H
 
@@ -10,6 +11,14 @@
 #define LVGL_VERSION_MAJOR 9
 #ifndef LVGL_VERSION_MINOR
 #define LVGL_VERSION_MINOR 3
+#endif
+
+/* As src/lv_conf_internal.h sets them when lv_conf.h does not. */
+#ifndef LV_USE_DRAW_SW
+#define LV_USE_DRAW_SW 1
+#endif
+#if LV_USE_DRAW_SW == 1 && LVGL_VERSION_MINOR >= 3 && !defined(LV_DRAW_SW_SUPPORT_RGB565_SWAPPED)
+#define LV_DRAW_SW_SUPPORT_RGB565_SWAPPED 1
 #endif
 
 #define LV_IMAGE_HEADER_MAGIC (0x19)

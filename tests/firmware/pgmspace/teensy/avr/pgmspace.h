@@ -1,0 +1,2 @@
+/* Stand-in for Teensy core's <avr/pgmspace.h>. */
+#include "../../ProgramMemory.h"
