@@ -52,6 +52,10 @@ void SetFormat(ConvertOptions& options, const char* name) {
                FormatNames(Formats::All) + ")");
 }
 
+bool IsQuillarkFormatName(std::string_view name) {
+  return name == "rgb565" || FindLevelFormat(name) != nullptr || FindIndexFormat(name) != nullptr;
+}
+
 int LvglVersionNamed(const char* name) {
   if (std::string_view(name) == "8") return 8;
   if (std::string_view(name) == "9") return 9;
@@ -133,11 +137,11 @@ constexpr Option kOptions[] = {
     {"format", 0, required_argument,
      [](ConvertOptions& o, const char* v) {
        o.formatName = v;
-       // LVGL's names are known once --lvgl is read, which may come later; a later --format
-       // replaces an earlier one either way.
+       // A later --format replaces an earlier one. LVGL's names, and what an unknown name is
+       // refused with, wait for what --lvgl says, which may come later.
        o.format = nullptr;
        o.indexFormat = nullptr;
-       if (!IsLvglFormatName(v)) SetFormat(o, v);
+       if (IsQuillarkFormatName(v)) SetFormat(o, v);
      }},
     {"lvgl", 0, required_argument,
      [](ConvertOptions& o, const char* v) { o.lvgl = LvglVersionNamed(v); }},
@@ -210,10 +214,6 @@ void CheckLvgl(ConvertOptions& options) {
   const std::string lvgl = "--lvgl " + std::to_string(version);
   const std::string name = options.formatName.value_or(version == 8 ? "true_color" : "rgb565");
   options.lvglFormat = FindLvglFormat(version, name);
-  if (options.lvglFormat == nullptr) {
-    throw EUsage("invalid argument '" + name + "' for '--format' with " + lvgl + " (" +
-                 LvglFormatNames(version) + ")");
-  }
   options.format = nullptr;
   options.indexFormat = nullptr;
   if (options.swapBytes && !options.lvglFormat->Swappable()) {
@@ -232,9 +232,28 @@ void CheckLvgl(ConvertOptions& options) {
   if (options.preview) refuse("--preview");
 }
 
+// Refuses a --format name that is not one of the formats of what is written: Quillark's, or
+// with --lvgl that version's of LVGL, listing them.
+void CheckFormatName(ConvertOptions& options) {
+  if (!options.formatName) return;
+  const std::string& name = *options.formatName;
+  if (options.lvgl) {
+    if (FindLvglFormat(*options.lvgl, name) != nullptr) return;
+    throw EUsage("invalid argument '" + name + "' for '--format' with --lvgl " +
+                 std::to_string(*options.lvgl) + " (" + LvglFormatNames(*options.lvgl) + ")");
+  }
+  if (IsQuillarkFormatName(name)) return;
+  // Refuses the name as no format of Quillark's.
+  if (!IsLvglFormatName(name)) SetFormat(options, name.c_str());
+  throw EUsage("--format " + name + " goes only with --lvgl " +
+               (FindLvglFormat(9, name) != nullptr ? "9" : "8"));
+}
+
 // Checks what the options say together, once all are read.
 void Check(ConvertOptions& options) {
   if (options.help || options.version) return;
+  // Before the rest, as getopt's own refusals of a value come.
+  CheckFormatName(options);
   if (options.pictures.empty()) throw EUsage("no PICTURE given");
   // Several tables into one file would leave only the last.
   if (options.outputPath && options.pictures.size() > 1) {
@@ -248,11 +267,6 @@ void Check(ConvertOptions& options) {
     throw EUsage("--preview needs a file for the table, not standard output");
   }
   if (options.lvgl) return CheckLvgl(options);
-  if (options.formatName && IsLvglFormatName(*options.formatName) &&
-      *options.formatName != "rgb565") {
-    throw EUsage("--format " + *options.formatName + " goes only with --lvgl " +
-                 (FindLvglFormat(9, *options.formatName) != nullptr ? "9" : "8"));
-  }
   const LevelFormat* const format = options.format;
   if (format == nullptr && options.invert) {
     throw EUsage("--invert goes only with --format " + FormatNames(Formats::Levels));

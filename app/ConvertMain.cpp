@@ -313,7 +313,12 @@ void Convert(const std::string& picture, const std::string& output, const Conver
   const bool bytes = levels != nullptr || indices != nullptr;
   const bool ditheringCost = !bytes && request.compressed && request.dither != Dither::None;
   TextFile file;
-  std::vector<PixelWord> table;     // an RGB565 table's words, for its preview
+  // An RGB565 table's preview is made from its words as they are written; a level or index
+  // table's from its bytes once written.
+  std::optional<PreviewFile> shown;
+  if (options.preview && indices == nullptr && levels == nullptr) {
+    shown.emplace(preview, request.width, request.height, request.compressed, request.swapBytes);
+  }
   std::vector<uint8_t> levelTable;  // a level table's bytes, for its preview
   IndexedTable indexTable;          // an index table's palette, and its bytes for its preview
   indexTable.keepBytes = options.preview;
@@ -325,7 +330,7 @@ void Convert(const std::string& picture, const std::string& output, const Conver
     } else if (levels != nullptr) {
       length = ConvertLevelPicture(*reader, file, request, options.preview ? &levelTable : nullptr);
     } else {
-      length = ConvertPicture(*reader, file, request, options.preview ? &table : nullptr,
+      length = ConvertPicture(*reader, file, request, shown ? &*shown : nullptr,
                               ditheringCost ? &undithered : nullptr);
     }
   } catch (const EHeaderFailed& error) {
@@ -362,7 +367,7 @@ void Convert(const std::string& picture, const std::string& output, const Conver
         WriteLevelPreview(preview, levelTable, *levels, request.width, request.height,
                           request.invert);
       } else {
-        WritePreview(preview, table, request.compressed, request.swapBytes);
+        shown->Finish();
       }
       run.written.Add(preview, "the preview of " + picture);
     } catch (const Exception&) {

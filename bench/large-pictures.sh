@@ -2,7 +2,8 @@
 # Peak resident memory of quillark-convert converting large pictures of each kind into tables
 # on disk: 4096 x 4096 bitmaps (24-bit, bottom-up and top-down), a baseline JPEG and PNGs
 # (RGBA and 16-bit RGB, not interlaced), and 2048 x 2048 progressive JPEG and interlaced PNG,
-# which a reader decodes whole before its first row.
+# which a reader decodes whole before its first row; then what --preview adds to a 4096 x 4096
+# conversion, compressed and plain.
 #   bench/large-pictures.sh [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -74,4 +75,13 @@ for case in "bottom-up.bmp 32768" "top-down.bmp 32768" "baseline-4096.jpg 32768"
     printf "  %-22s %7d KiB (goal <= %d KiB) %6.2f s%s\n", name, kib, goal, s,
            status == 0 ? "" : ", exit status " status
   }'
+done
+
+echo "what --preview adds (table and preview on disk):"
+for case in "baseline-4096.jpg" "baseline-4096.jpg -u" "rgba-4096.png"; do
+  read -r picture plain <<<"$case"
+  alone=$("$peak" "$ours" $plain -o "$work/out.c" "$work/$picture")
+  both=$("$peak" "$ours" $plain --preview -o "$work/out.c" "$work/$picture")
+  printf "  %-22s %-3s %7d KiB with --preview, %7d KiB without: +%d KiB\n" "$picture" "$plain" \
+    "$both" "$alone" $((both - alone))
 done

@@ -26,8 +26,7 @@ class BodyWriter final : public PixelRows {
       encoder_.Encode(words, static_cast<uint32_t>(count));
       return;
     }
-    for (int i = 0; i < count; ++i)
-      out_.WriteWord(words[i]);
+    out_.WriteWords(words, static_cast<size_t>(count));
     plainWords_ += static_cast<uint32_t>(count);
   }
   // Ends the body and returns its length in words.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "picture/RowSink.h"
@@ -28,7 +29,7 @@ class CompressedLength final : public RowSink {
  private:
   // Takes the words and forgets them: the body writer counts them.
   struct NoSink {
-    void WriteWord(PixelWord) {}
+    void WriteWords(const PixelWord*, size_t) {}
   };
 
   NoSink sink_;

@@ -48,19 +48,19 @@ void CheckHeader(const ConversionRequest& request, const std::string& headerPath
   CheckHeaderMacros(request.arrayName);
 }
 
-// Hands each body word to the writer and keeps a copy.
+// Hands each body word to the writer and to the sink.
 class CopyingWriter {
  public:
-  CopyingWriter(TableWriter& writer, std::vector<PixelWord>& words)
-      : writer_(writer), words_(words) {}
-  void WriteWord(PixelWord word) {
-    writer_.WriteWord(word);
-    words_.push_back(word);
+  CopyingWriter(TableWriter& writer, TableWordSink& words) : writer_(writer), words_(words) {}
+  void WriteWords(const PixelWord* words, size_t count) {
+    writer_.WriteWords(words, count);
+    for (size_t i = 0; i < count; ++i)
+      words_.TakeWord(words[i]);
   }
 
  private:
   TableWriter& writer_;
-  std::vector<PixelWord>& words_;
+  TableWordSink& words_;
 };
 
 // What a conversion does with the rows of one pass besides writing the table.
@@ -188,7 +188,7 @@ void CheckNotOverwriting(const std::string& what, const std::string& path,
 }
 
 uint32_t ConvertPicture(TGraphic& picture, TextFile& file, const ConversionRequest& request,
-                        std::vector<PixelWord>* words, uint32_t* undithered) {
+                        TableWordSink* words, uint32_t* undithered) {
   const std::string headerPath = CheckRequest(request);
   AssignOutput(file, request);
   // The rows the reader hands over, as wide as its area lets them be.
@@ -204,7 +204,8 @@ uint32_t ConvertPicture(TGraphic& picture, TextFile& file, const ConversionReque
     TableWriter writer(file);
     writer.OpenTable(FileName(headerPath), request.arrayName, layout);
     if (words != nullptr) {
-      words->assign(layout.Header().begin(), layout.Header().end());
+      for (const PixelWord word : layout.Header())
+        words->TakeWord(word);
       CopyingWriter copy(writer, *words);
       sizeCounter += WriteBody(picture, request, columns, copy, alongside);
     } else {

@@ -11,6 +11,7 @@
 #include "picture/Graphic.h"
 #include "table/ConversionRefused.h"
 #include "table/PixelWord.h"
+#include "table/TableWordSink.h"
 
 namespace quillark {
 
@@ -61,11 +62,11 @@ void CheckNotOverwriting(const std::string& what, const std::string& path,
 // the picture does not fit a table (CheckTableSize), the array name does not compile, an
 // output is the picture itself (standard output included) or a header cannot be written for
 // it; a failure while reading or writing leaves the earlier files of those names as they
-// were, and a header that fails raises EHeaderFailed. When `words` is given it receives the
-// table's words as written, size word first. When `undithered` is given it receives, counted
+// were, and a header that fails raises EHeaderFailed. When `words` is given it takes the
+// table's words as they are written, header first. When `undithered` is given it receives, counted
 // in the same pass, the length the table would have compressed without dithering.
 uint32_t ConvertPicture(TGraphic& picture, TextFile& file, const ConversionRequest& request,
-                        std::vector<PixelWord>* words = nullptr, uint32_t* undithered = nullptr);
+                        TableWordSink* words = nullptr, uint32_t* undithered = nullptr);
 
 // The same for a level table (request.format): "const uint8_t NAME[] PROGMEM", the format and
 // size in its comment, the bytes in the table's style, and its header's facts; returns its

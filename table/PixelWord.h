@@ -8,10 +8,10 @@ namespace quillark {
 using PixelWord = uint16_t;
 
 // Packs a surface colour (0x00BBGGRR) by dropping each channel's low bits.
+// Each channel is shifted to its place and masked, which vectorises to a few operations.
 constexpr PixelWord PackPixel(uint32_t colour) {
-  const uint32_t high = (colour & 0xF8) | ((colour >> 13) & 0x07);
-  const uint32_t low = ((colour >> 5) & 0xE0) | ((colour >> 19) & 0x1F);
-  return static_cast<PixelWord>(high << 8 | low);
+  return static_cast<PixelWord>((colour << 8 & 0xF800) | (colour >> 5 & 0x07E0) |
+                                (colour >> 19 & 0x001F));
 }
 
 // The word with its two bytes exchanged: a little-endian chip that sends a table's bytes in

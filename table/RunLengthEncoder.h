@@ -1,17 +1,23 @@
 #pragma once
 
+#include <array>
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "table/PixelWord.h"
 #include "table/TableLayout.h"
 
 namespace quillark {
 
-// Where a table's words go, one by one.
+// Where a table's words go, a stretch at a time.
 template <typename Sink>
-concept WordSink = requires(Sink& sink, PixelWord word) {
-  sink.WriteWord(word);
+concept WordSink = requires(Sink& sink, const PixelWord* words, size_t count) {
+  sink.WriteWords(words, count);
 };
 
 // Writes pixels as a run-length stream: a pixel that differs from the next is written once; a
@@ -26,53 +32,114 @@ class RunLengthEncoder {
   void Encode(const PixelWord* pixels, uint32_t count) {
     uint32_t position = 0;
     if (length_ > 0) {
-      while (position < count && pixels[position] == colour_)
-        ++position;
+      position = StretchEnd(pixels, 0, count, colour_);
       length_ += position;
       if (position == count) return;
-      EndRun();
+      EndRun(colour_, length_);
+      length_ = 0;
     }
+    // Locals, which the stores of the words need not make the loop read again.
+    PixelWord* const held = words_.data();
+    size_t used = held_;
     while (position < count) {
-      const uint32_t start = position;
-      colour_ = pixels[position];
-      while (++position < count && pixels[position] == colour_) {
+#if defined(__SSE2__)
+      // Pixels that each differ from the next are written as they are, eight compared at once.
+      while (count - position > 8 && used + 8 <= kHeldWords) {
+        const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + position));
+        const __m128i next =
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + position + 1));
+        // Two bits for each pixel equal to the next.
+        const unsigned equal =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(here, next)));
+        const uint32_t single = equal == 0 ? 8 : static_cast<uint32_t>(__builtin_ctz(equal)) / 2;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(held + used), here);
+        used += single;
+        position += single;
+        if (single < 8) break;
       }
-      length_ = position - start;
-      // The last run may go on in the next piece.
-      if (position < count) EndRun();
+#endif
+      const uint32_t start = position;
+      const PixelWord colour = pixels[position];
+      position = StretchEnd(pixels, position + 1, count, colour);
+      if (position == count) {
+        // The last run may go on in the next piece.
+        colour_ = colour;
+        length_ = position - start;
+        break;
+      }
+      if (position - start == 1 && used < kHeldWords) {
+        held[used++] = colour;
+        continue;
+      }
+      held_ = used;
+      EndRun(colour, position - start);
+      used = held_;
     }
+    held_ = used;
   }
   // Writes the last run and returns the number of words written in all.
   uint32_t Finish() {
-    if (length_ > 0) EndRun();
-    return written_;
+    if (length_ > 0) EndRun(colour_, length_);
+    length_ = 0;
+    WriteOut();
+    return handed_;
   }
 
  private:
-  void EndRun() {
-    while (length_ > kMaxRunLength) {
-      WriteRun(kMaxRunLength);
-      length_ -= kMaxRunLength;
+  // The words go to the sink in stretches of this many at most.
+  static constexpr size_t kHeldWords = 4096;
+
+  // The first pixel from `position` on that is not `colour`, or `count`.
+  static uint32_t StretchEnd(const PixelWord* pixels, uint32_t position, uint32_t count,
+                             PixelWord colour) {
+#if defined(__SSE2__)
+    const __m128i same = _mm_set1_epi16(static_cast<short>(colour));
+    while (count - position >= 8) {
+      const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + position));
+      const unsigned equal = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(here, same)));
+      if (equal != 0xFFFF) return position + static_cast<uint32_t>(__builtin_ctz(~equal)) / 2;
+      position += 8;
     }
-    if (length_ == 1) {
-      out_.WriteWord(colour_);
-      written_ += 1;
-    } else if (length_ > 1) {
-      WriteRun(length_);
-    }
-    length_ = 0;
+#endif
+    while (position < count && pixels[position] == colour)
+      ++position;
+    return position;
   }
-  void WriteRun(uint32_t length) {
-    out_.WriteWord(colour_);
-    out_.WriteWord(colour_);
-    out_.WriteWord(static_cast<PixelWord>(length));
-    written_ += 3;
+  void EndRun(PixelWord colour, uint32_t length) {
+    if (length == 1) {
+      if (held_ == kHeldWords) WriteOut();
+      words_[held_++] = colour;
+      return;
+    }
+    while (length > kMaxRunLength) {
+      WriteRun(colour, kMaxRunLength);
+      length -= kMaxRunLength;
+    }
+    if (length == 1) {
+      EndRun(colour, 1);
+    } else {
+      WriteRun(colour, length);
+    }
+  }
+  void WriteRun(PixelWord colour, uint32_t length) {
+    if (held_ + 3 > kHeldWords) WriteOut();
+    words_[held_] = colour;
+    words_[held_ + 1] = colour;
+    words_[held_ + 2] = static_cast<PixelWord>(length);
+    held_ += 3;
+  }
+  void WriteOut() {
+    out_.WriteWords(words_.data(), held_);
+    handed_ += static_cast<uint32_t>(held_);
+    held_ = 0;
   }
 
   Sink& out_;
   PixelWord colour_ = 0;
   uint32_t length_ = 0;  // of the run not yet written; never more than a table's pixels
-  uint32_t written_ = 0;
+  size_t held_ = 0;      // words not yet handed to the sink
+  uint32_t handed_ = 0;  // words handed to the sink
+  std::array<PixelWord, kHeldWords> words_;
 };
 
 }  // namespace quillark

@@ -1,5 +1,6 @@
 #include "table/TableWriter.h"
 
+#include <algorithm>
 #include <span>
 #include <string>
 
@@ -50,12 +51,34 @@ void TableWriter::WriteHeaderWord(PixelWord word, std::string_view comment) {
   file_.WriteLine(comment);
 }
 
+void TableWriter::WriteWords(const PixelWord* words, size_t count) {
+  const PixelWord* const end = words + count;
+  // Word by word to the end of the line begun, then whole lines while they last.
+  while (words != end && next_ != lineEnd_ - kWordsPerLine * kWordLength)
+    WriteWord(*words++);
+  // Whole lines up to the end of the block at once.
+  while (end - words >= kWordsPerLine) {
+    const size_t lines = std::min(static_cast<size_t>(end - words) / kWordsPerLine,
+                                  static_cast<size_t>(lines_ + kBlockLength - next_) / kLineLength);
+    FormatBodyLines(words, lines, next_);
+    words += lines * kWordsPerLine;
+    next_ += lines * kLineLength;
+    NextLine();
+  }
+  while (words != end)
+    WriteWord(*words++);
+}
+
 void TableWriter::EndLine() {
   next_[0] = '\r';
   next_[1] = '\n';
   next_ += 2;
-  if (next_ == lines_ + sizeof lines_) {
-    file_.Write({lines_, sizeof lines_});
+  NextLine();
+}
+
+void TableWriter::NextLine() {
+  if (next_ == lines_ + kBlockLength) {
+    file_.Write({lines_, kBlockLength});
     next_ = lines_;
   }
   lineEnd_ = next_ + kWordsPerLine * kWordLength;

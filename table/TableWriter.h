@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "io/TextFile.h"
+#include "table/BodyLine.h"
 #include "table/PixelWord.h"
 #include "table/TableLayout.h"
 
@@ -13,7 +14,7 @@ namespace quillark {
 
 // Writes one table as C source: the declaration, the header words (TableLayout) a line each,
 // the body eight words a line and the closing, with CR LF line ends, to a text file that has been
-// assigned its name. Calling order: OpenTable, WriteWord..., CloseTable, then what follows the
+// assigned its name. Calling order: OpenTable, WriteWords..., CloseTable, then what follows the
 // table, then the file's Finish() and Commit().
 class TableWriter {
  public:
@@ -22,21 +23,17 @@ class TableWriter {
   // Creates the file and writes the include of the table's header (none when it is empty),
   // the declaration, the brace and the header words with their comments.
   void OpenTable(std::string_view header, std::string_view arrayName, const TableLayout& layout);
-  void WriteWord(PixelWord word) {
-    char* text = next_;
-    FormatWord(word, text);
-    text[6] = ',';
-    next_ = text + kWordLength;
-    if (next_ == lineEnd_) EndLine();
-  }
+  // Writes the next `count` words of the body.
+  void WriteWords(const PixelWord* words, size_t count);
   // Writes the rest of the body and the closing line.
   void CloseTable();
 
  private:
-  static constexpr int kWordsPerLine = 8;
+  static constexpr int kWordsPerLine = kBodyLineWords;
   static constexpr int kWordLength = 7;  // "0xABCD,"
-  static constexpr int kLineLength = kWordsPerLine * kWordLength + 2;
+  static constexpr int kLineLength = kBodyLineLength;
   static constexpr int kLinesAtOnce = 64;
+  static constexpr size_t kBlockLength = kLinesAtOnce * kLineLength;
   // The two upper-case hex digits of every byte.
   static constexpr auto kHexPairs = [] {
     constexpr char kDigits[] = "0123456789ABCDEF";
@@ -52,15 +49,23 @@ class TableWriter {
     std::memcpy(text + 2, kHexPairs[word >> 8].data(), 2);
     std::memcpy(text + 4, kHexPairs[word & 0xFF].data(), 2);
   }
-  // Ends the body line just filled, handing the lines formed so far to the file when the
-  // block is full.
+  void WriteWord(PixelWord word) {
+    char* text = next_;
+    FormatWord(word, text);
+    text[6] = ',';
+    next_ = text + kWordLength;
+    if (next_ == lineEnd_) EndLine();
+  }
+  // Ends the body line just filled.
   void EndLine();
+  // Starts the next line, handing the lines formed so far to the file when the block is full.
+  void NextLine();
   // Writes one word alone on its line, followed by its comment.
   void WriteHeaderWord(PixelWord word, std::string_view comment);
 
   TextFile& file_;
   // Body lines being formed; they go to the file a block at a time.
-  char lines_[kLinesAtOnce * kLineLength];
+  char lines_[kBlockLength + kBodyLineOverrun];
   char* next_ = lines_;
   char* lineEnd_ = lines_ + kWordsPerLine * kWordLength;
 };

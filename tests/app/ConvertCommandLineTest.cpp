@@ -176,6 +176,9 @@ TEST(ConvertCommandLineTest, RefusesLvglOptionsWhereTheyDoNotApply) {
       {{"--lvgl", "9", "--format", "mono", "a.png"},
        "invalid argument 'mono' for '--format' with --lvgl 9 (rgb565, rgb565a8, rgb888, "
        "argb8888, xrgb8888, l8, a1, a2, a4, a8, i1, i2, i4 or i8)"},
+      {{"--format", "a16", "--lvgl", "9", "a.png"},
+       "invalid argument 'a16' for '--format' with --lvgl 9 (rgb565, rgb565a8, rgb888, "
+       "argb8888, xrgb8888, l8, a1, a2, a4, a8, i1, i2, i4 or i8)"},
       {{"--lvgl", "9", "--format", "alpha_8bit", "a.png"},
        "invalid argument 'alpha_8bit' for '--format' with --lvgl 9 (rgb565, rgb565a8, rgb888, "
        "argb8888, xrgb8888, l8, a1, a2, a4, a8, i1, i2, i4 or i8)"},

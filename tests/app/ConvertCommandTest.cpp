@@ -439,6 +439,40 @@ TEST(ConvertCommandTest, MaskFollowsTheTable) {
   EXPECT_EQ(ReadFile(dir / "masked.c"), table + kMaskHead + mask + "};\r\n");
 }
 
+// Wider than a classic table, and not a whole number of bytes a row: each pixel's bit where its
+// alpha says, each row padded with 0 bits to 38 bytes.
+TEST(ConvertCommandTest, MaskOfALargePicture) {
+  constexpr int kWidth = 300, kHeight = 20, kRowBytes = 38;
+  TempDir dir;
+  Raster picture{kWidth, kHeight, {}};
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      picture.colours.push_back(RGB(static_cast<uint8_t>(x), 0, static_cast<uint8_t>(y)));
+      picture.alpha.push_back(static_cast<uint8_t>(x * 7 + y * 13));
+    }
+  }
+  testing::WritePng(dir / "pic.png", picture);
+  const auto result = RunCommand({kConvert, "--mask", dir / "pic.png"});
+
+  std::vector<uint8_t> expected(kRowBytes * kHeight, 0);
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      if (picture.alpha[y * kWidth + x] >= 128) expected[y * kRowBytes + x / 8] |= 0x80 >> x % 8;
+    }
+  }
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_TRUE(result.out.ends_with(", " + std::to_string(expected.size()) + " mask bytes\n"))
+      << result.out;
+  const std::string text = ReadFile(dir / "pic.c");
+  const size_t head = text.find(kMaskHead);
+  ASSERT_NE(head, std::string::npos);
+  std::vector<uint8_t> mask;
+  for (size_t at = text.find("0x", head); at != std::string::npos; at = text.find("0x", at + 4))
+    mask.push_back(static_cast<uint8_t>(std::stoi(text.substr(at + 2, 2), nullptr, 16)));
+  EXPECT_EQ(mask, expected);
+  EXPECT_TRUE(text.ends_with(",};\r\n"));
+}
+
 TEST(ConvertCommandTest, PicturesWithoutTransparencyGetAMaskOfOnes) {
   TempDir dir;
   const std::string picture = Picture(dir, "bmp/c_10x5_rgb24.bmp", "pic");

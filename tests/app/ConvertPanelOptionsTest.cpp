@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <set>
 
+#include "format/Dither.h"
 #include "table/PixelWord.h"
 #include "tests/app/ConvertRun.h"
 #include "tests/app/CorpusPicture.h"
@@ -12,6 +13,7 @@
 #include "tests/support/ExpectedWords.h"
 #include "tests/support/PngFile.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/Xorshift.h"
 
 namespace quillark {
 namespace {
@@ -28,6 +30,7 @@ using testing::WithoutWarnings;
 const std::string kConvert = QUILLARK_CONVERT;
 constexpr char kGradient[] = "bmp/g_rgb24.bmp";  // 127 x 64, colour ramps
 constexpr char kPhoto[] = "jpeg/c420_photo_255x255_q75.jpg";
+constexpr char kLarge[] = "bmp/c_320x240_pal4.bmp";
 
 std::string Report(const std::string& picture, const std::string& written, const Raster& expected,
                    size_t words, const std::string& more = "") {
@@ -118,6 +121,93 @@ TEST(DitherTest, PlainTablesReportNoCost) {
   EXPECT_EQ(result.out, Report(picture, dir / "pic.c", expected, 127 * 64 + 1));
   EXPECT_NE(ParseTable(ReadFile(dir / "pic.c")).words, UnditheredWords(expected, false));
 }
+
+// A picture wider than a classic table holds: steps 16 columns wide (runs) and every third row
+// noise (single pixels), in colours whose low bits dithering has to carry.
+Raster LargePicture(int width, int height) {
+  testing::Xorshift random;
+  Raster picture{width, height, {}};
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      picture.colours.push_back(y % 3 == 2 ? random.Next() & 0xFFFFFF
+                                           : RGB(static_cast<uint8_t>(x / 16 * 13 + 3),
+                                                 static_cast<uint8_t>(y * 255 / height),
+                                                 static_cast<uint8_t>(x / 16 * 7 + y % 3)));
+    }
+  }
+  return picture;
+}
+
+struct LargeCase {
+  const char* name;
+  int width;
+  int height;
+  std::vector<std::string> options;
+  bool compressed;
+  bool swapped;
+  Dither dither;
+};
+
+void PrintTo(const LargeCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class LargeTableOptionsTest : public ::testing::TestWithParam<LargeCase> {};
+
+// The whole table against the rules: the extended header, each pixel's word as the dithering
+// makes it, the runs of equal words, and the bytes of the pixel words exchanged.
+TEST_P(LargeTableOptionsTest, OptionsHoldPastTheClassicSizes) {
+  const LargeCase& c = GetParam();
+  TempDir dir;
+  const Raster picture = LargePicture(c.width, c.height);
+  testing::WritePng(dir / "pic.png", picture);
+  std::vector<std::string> command{kConvert};
+  command.insert(command.end(), c.options.begin(), c.options.end());
+  command.push_back(dir / "pic.png");
+  const auto result = RunCommand(command);
+
+  std::vector<uint16_t> pixels;
+  if (c.dither == Dither::Ordered) {
+    pixels = testing::OrderedPixelWords(picture);
+  } else if (c.dither == Dither::Diffusion) {
+    pixels = testing::DiffusedPixelWords(picture);
+  } else {
+    for (const uint32_t colour : picture.colours)
+      pixels.push_back(static_cast<uint16_t>((RedOf(colour) >> 3) << 11 |
+                                             (GreenOf(colour) >> 2) << 5 | BlueOf(colour) >> 3));
+  }
+  // A word in front for the one that PixelWordsSwapped leaves as it is.
+  std::vector<uint16_t> body{0};
+  const std::vector<uint16_t> runs = c.compressed ? RunLengthBody(pixels) : pixels;
+  body.insert(body.end(), runs.begin(), runs.end());
+  if (c.swapped) body = testing::PixelWordsSwapped(body, c.compressed);
+  std::vector<uint16_t> words{0x0000, static_cast<uint16_t>(0x5100 | c.compressed | c.swapped << 1),
+                              static_cast<uint16_t>(c.width), static_cast<uint16_t>(c.height)};
+  words.insert(words.end(), body.begin() + 1, body.end());
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_TRUE(result.out.starts_with(
+      dir / "pic.png -> " + dir / "pic.c: " + std::to_string(c.width) + "x" +
+      std::to_string(c.height) + " px, " + std::to_string(words.size()) + " words"))
+      << result.out;
+  EXPECT_EQ(ParseTable(ReadFile(dir / "pic.c")).words, words);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, LargeTableOptionsTest,
+    ::testing::Values(
+        LargeCase{"SwappedCompressed", 320, 240, {"--swap-bytes"}, true, true, Dither::None},
+        LargeCase{"SwappedPlainRow", 256, 1, {"-u", "--swap-bytes"}, false, true, Dither::None},
+        LargeCase{"Ordered", 320, 240, {"--dither", "ordered"}, true, false, Dither::Ordered},
+        LargeCase{"DiffusedPlain",
+                  320,
+                  240,
+                  {"-u", "--dither", "diffusion"},
+                  false,
+                  false,
+                  Dither::Diffusion},
+        LargeCase{
+            "DiffusedRow", 256, 1, {"--dither", "diffusion"}, true, false, Dither::Diffusion}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // What a table shows, decoded here from its words: runs expanded, bytes swapped back, each
 // channel's top bits repeated below it.
@@ -212,6 +302,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "pic-preview.png",
                     true,
                     false},
+        // Above 255 px a side: the extended header, rows past the 255th.
+        PreviewCase{"Large", kLarge, {}, "pic.c", "pic-preview.png", true, false},
         PreviewCase{"BesideAnOutput",
                     kGradient,
                     {"-o", "OUT"},

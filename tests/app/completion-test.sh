@@ -5,7 +5,8 @@
 set -euo pipefail
 # shellcheck source=/dev/null
 source "$1"
-help=$("$2" --help)
+program=$2
+help=$("$program" --help)
 
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
@@ -56,12 +57,32 @@ check "quillark-convert -o -" "- -x.bmp"
 check "quillark-convert --out e" "e.txt"
 check "quillark-convert --output = f" "f.bmp.txt"
 check "quillark-convert --output =" "- $everything"
-check "quillark-convert --dither " "atkinson diffusion ordered"
-check "quillark-convert --format " "grey2 grey4 grey8 index1 index2 index4 index8 mono pages rgb332 rgb565 xbm"
+# The kinds the program itself takes, as its refusal of another one lists them.
+kinds() {
+  local refusal
+  refusal=$("$program" "${@:2}" "$1" not-a-kind 2>&1 >/dev/null | head -n 1) || true
+  refusal=${refusal##*\(}
+  refusal=${refusal%\)}
+  local kind list=()
+  for kind in ${refusal//,/ }; do
+    [ "$kind" = or ] || list+=("$kind")
+  done
+  sorted "${list[@]}"
+}
+dithers=$(kinds --dither)
+formats=$(kinds --format)
+[[ $dithers == *ordered* && $formats == *rgb565* ]] ||
+  fail "the program's refusals list no kinds: '$dithers', '$formats'"
+check "quillark-convert --dither " "$dithers"
+check "quillark-convert --format " "$formats"
 check "quillark-convert --lvgl " "8 9"
+# After --lvgl, LVGL's formats of that version, as the program's refusal lists them.
+for version in 8 9; do
+  lvglFormats=$(kinds --format --lvgl "$version")
+  [[ $lvglFormats == *a* ]] || fail "--lvgl $version's refusal lists no formats"
+  check "quillark-convert --lvgl $version --format " "$lvglFormats"
+done
 check "quillark-convert --lvgl 8 --format true_color" "true_color true_color_alpha"
-check "quillark-convert --lvgl 9 --format a" "a1 a2 a4 a8 argb8888"
-check "quillark-convert --lvgl 8 --format i" "indexed_1bit indexed_2bit indexed_4bit indexed_8bit"
 check "quillark-convert --form g" "grey2 grey4 grey8"
 check "quillark-convert --threshold " ""
 check "quillark-convert --dith o" "ordered"

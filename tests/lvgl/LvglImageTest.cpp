@@ -348,6 +348,13 @@ TEST(LvglIndexedTest, QuantisedPixelsTakeTheNearestEntry) {
   }
 }
 
+// Keeps the words of a table as they are written.
+class KeptWords final : public TableWordSink {
+ public:
+  void TakeWord(PixelWord word) override { words.push_back(word); }
+  std::vector<PixelWord> words;
+};
+
 // LVGL's RGB565 is the table's RGB565: the same words, undithered and with either dither.
 TEST(LvglRgb565Test, WordsAreTheTablesWords) {
   for (const Dither dither : {Dither::None, Dither::Ordered, Dither::Diffusion}) {
@@ -364,8 +371,9 @@ TEST(LvglRgb565Test, WordsAreTheTablesWords) {
     const std::unique_ptr<TGraphic> picture =
         OpenForConversion(request.picturePath, {kWidth, kHeight});
     TextFile table;
-    std::vector<PixelWord> words;
-    ConvertPicture(*picture, table, request, &words);
+    KeptWords kept;
+    ConvertPicture(*picture, table, request, &kept);
+    const std::vector<PixelWord>& words = kept.words;
     ASSERT_EQ(words.size(), 1 + kPixels);
     ASSERT_EQ(file.data.size(), 2 * kPixels);
     for (size_t i = 0; i < kPixels; ++i) {

@@ -13,7 +13,7 @@ CXXFLAGS="-Wall -Wextra -Werror" cmake -S "$project" -B "$work/build" -G "$gener
   -DCMAKE_PREFIX_PATH="$work/prefix" -DPICTURES="$source/tests/data" >/dev/null
 cmake --build "$work/build" >/dev/null
 for table in quillark/splash plain/c_10x5_rgb24 swapped/swapped dithered/dithered named/class_ \
-  named/caf_ system/stdio system/stdint more/quillark/more oled/oled; do
+  named/caf_ large/background system/stdio system/stdint more/quillark/more oled/oled; do
   [ -f "$work/build/$table.c" ] && [ -f "$work/build/$table.h" ] ||
     { echo "no $table.c and $table.h" >&2; exit 1; }
 done

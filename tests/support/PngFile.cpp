@@ -39,4 +39,22 @@ Raster ReadPng(const std::string& path) {
   return raster;
 }
 
+void WritePng(const std::string& path, const Raster& picture) {
+  std::vector<png_byte> rgba;
+  rgba.reserve(picture.colours.size() * 4);
+  for (size_t i = 0; i < picture.colours.size(); ++i) {
+    const uint32_t colour = picture.colours[i];
+    rgba.insert(rgba.end(), {RedOf(colour), GreenOf(colour), BlueOf(colour),
+                             picture.alpha.empty() ? png_byte{255} : picture.alpha[i]});
+  }
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(picture.width);
+  image.height = static_cast<png_uint_32>(picture.height);
+  image.format = PNG_FORMAT_RGBA;
+  if (!png_image_write_to_file(&image, path.c_str(), 0, rgba.data(), 0, nullptr)) {
+    throw std::runtime_error("cannot write " + path + ": " + image.message);
+  }
+}
+
 }  // namespace quillark::testing

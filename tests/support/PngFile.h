@@ -10,4 +10,8 @@ namespace quillark::testing {
 // Throws std::runtime_error when the file is missing or not such a PNG.
 Raster ReadPng(const std::string& path);
 
+// Writes `picture` as an 8-bit RGBA PNG, its alpha opaque where it has none. Throws
+// std::runtime_error when it cannot.
+void WritePng(const std::string& path, const Raster& picture);
+
 }  // namespace quillark::testing

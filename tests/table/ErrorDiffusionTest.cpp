@@ -5,62 +5,15 @@
 #include <string>
 #include <utility>
 
+#include "tests/support/ExpectedWords.h"
 #include "tests/table/WalkedWords.h"
 
 namespace quillark {
 namespace {
 
+using testing::LevelValue;
 using testing::NoiseRaster;
 using testing::WalkedWords;
-
-// The 8-bit value of a level of a channel with `bits` bits: its bits repeated.
-int LevelValue(int level, int bits) {
-  return bits == 5 ? level * 8 + level / 4 : level * 4 + level / 16;
-}
-
-// Floyd-Steinberg as the walk documents it, written out over the whole picture at once with
-// floating-point shares rounded half away from zero.
-std::vector<PixelWord> DiffusionByDefinition(const Raster& picture) {
-  const int width = picture.width, height = picture.height;
-  std::vector<int> carried(static_cast<size_t>(3 * width * height), 0);
-  const auto carry = [&](int channel, int x, int y, int error) {
-    if (x >= 0 && x < width && y < height) carried[(channel * height + y) * width + x] += error;
-  };
-  std::vector<PixelWord> words(static_cast<size_t>(width * height));
-  for (int y = 0; y < height; ++y) {
-    const int ahead = y % 2 == 0 ? 1 : -1;
-    for (int i = 0; i < width; ++i) {
-      const int x = ahead == 1 ? i : width - 1 - i;
-      const uint32_t colour = picture.colours[static_cast<size_t>(y * width + x)];
-      int levels[3];
-      for (int channel = 0; channel < 3; ++channel) {
-        const int bits = channel == 1 ? 6 : 5;
-        const int original = channel == 0   ? RedOf(colour)
-                             : channel == 1 ? GreenOf(colour)
-                                            : BlueOf(colour);
-        const int value =
-            std::clamp(original + carried[(channel * height + y) * width + x], 0, 255);
-        int best = 0;
-        for (int level = 1; level < (1 << bits); ++level) {
-          if (std::abs(value - LevelValue(level, bits)) < std::abs(value - LevelValue(best, bits)))
-            best = level;
-        }
-        levels[channel] = best;
-        const int error = value - LevelValue(best, bits);
-        const auto share = [&](int sixteenths) {
-          return static_cast<int>(std::lround(error * sixteenths / 16.0));
-        };
-        carry(channel, x + ahead, y, error - share(3) - share(5) - share(1));
-        carry(channel, x - ahead, y + 1, share(3));
-        carry(channel, x, y + 1, share(5));
-        carry(channel, x + ahead, y + 1, share(1));
-      }
-      words[static_cast<size_t>(y * width + x)] =
-          static_cast<PixelWord>(levels[0] << 11 | levels[1] << 5 | levels[2]);
-    }
-  }
-  return words;
-}
 
 TEST(ErrorDiffusionTest, FollowsTheDocumentedArithmetic) {
   // Odd sides, so that rows run both ways and end on both edges; full and empty channels
@@ -73,7 +26,7 @@ TEST(ErrorDiffusionTest, FollowsTheDocumentedArithmetic) {
       picture.colours[x] = RGB(255, 255, 255);
       if (height > 1) picture.colours[width + x] = RGB(0, 0, 0);
     }
-    EXPECT_EQ(WalkedWords(picture, Dither::Diffusion), DiffusionByDefinition(picture));
+    EXPECT_EQ(WalkedWords(picture, Dither::Diffusion), testing::DiffusedPixelWords(picture));
   }
 }
 

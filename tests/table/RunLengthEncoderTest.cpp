@@ -6,13 +6,16 @@
 #include <vector>
 
 #include "table/RunLengthEncoder.h"
+#include "tests/support/Xorshift.h"
 
 namespace quillark {
 namespace {
 
 class RecordingSink {
  public:
-  void WriteWord(PixelWord word) { words.push_back(word); }
+  void WriteWords(const PixelWord* from, size_t count) {
+    words.insert(words.end(), from, from + count);
+  }
   std::vector<PixelWord> words;
 };
 
@@ -92,6 +95,42 @@ INSTANTIATE_TEST_SUITE_P(
                 Then(std::vector<PixelWord>(65536, A), {B, B}),
                 {A, A, 65535, A, B, B, 2}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The stream as the format defines it, one stretch of equal pixels at a time.
+std::vector<PixelWord> ModelStream(const std::vector<PixelWord>& pixels) {
+  std::vector<PixelWord> stream;
+  for (size_t start = 0; start < pixels.size();) {
+    size_t end = start;
+    while (end < pixels.size() && pixels[end] == pixels[start])
+      ++end;
+    for (size_t left = end - start; left > 0;) {
+      const size_t run = std::min<size_t>(left, 65535);
+      stream.push_back(pixels[start]);
+      if (run > 1) stream.insert(stream.end(), {pixels[start], static_cast<PixelWord>(run)});
+      left -= run;
+    }
+    start = end;
+  }
+  return stream;
+}
+
+// Single pixels among runs of every short length, many times the words the encoder holds
+// before it hands them on, in rows of several widths.
+TEST(EncodeRunsTest, MixedStretchesMatchTheModelWhateverTheRows) {
+  testing::Xorshift random;
+  std::vector<PixelWord> pixels;
+  while (pixels.size() < 40000) {
+    const PixelWord colour = static_cast<PixelWord>(random.Below(4) == 0 ? A : random.Next());
+    pixels.insert(pixels.end(), random.Below(3) == 0 ? 1 + random.Below(12) : 1, colour);
+  }
+  const std::vector<PixelWord> expected = ModelStream(pixels);
+  for (const size_t piece : {size_t{0}, size_t{7}, size_t{9}, size_t{255}, size_t{800}}) {
+    SCOPED_TRACE("pieces of " + std::to_string(piece));
+    const auto [stream, length] = Encoded(pixels, piece);
+    EXPECT_EQ(stream, expected);
+    EXPECT_EQ(length, expected.size());
+  }
+}
 
 TEST(EncodeRunsTest, LongestRunFillsTheLargestPicture) {
   EXPECT_EQ(Encoded(std::vector<PixelWord>(255 * 255, kWhite), 255).first,

@@ -25,10 +25,12 @@ FakePicture kPicture({4,
                        kRed, kRed, kRed, kWhite,        //
                        kBlue, kGreen64, kGreen64, kBlack}});
 
-struct Table {
+struct Table : TableWordSink {
+  void TakeWord(PixelWord word) override { words.push_back(word); }
+
   std::string text;
   std::vector<PixelWord> words;
-  uint32_t length;
+  uint32_t length = 0;
 };
 
 Table Convert(bool compressed, bool swapBytes) {
@@ -37,7 +39,7 @@ Table Convert(bool compressed, bool swapBytes) {
   request.swapBytes = swapBytes;
   TextFile file;
   Table table;
-  table.length = ConvertPicture(kPicture, file, request, &table.words);
+  table.length = ConvertPicture(kPicture, file, request, &table);
   table.text = ReadFile(dir / "pic.c");
   return table;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "background.h"
 #include "c_10x5_rgb24.h"
 #include "caf_.h"
 #include "class_.h"
@@ -64,6 +65,18 @@ int main() {
   // uint16_t above) nor from their own sources.
   const bool system_ok = Check("stdio", Pixels(stdio, STDIO_WORDS, STDIO_COMPRESSED), 10 * 5) &&
                          Check("stdint", Pixels(stdint, STDINT_WORDS, STDINT_COMPRESSED), 10 * 5);
+  // The extended table says its kind; its first pixel word follows the four header words.
+  static_assert(BACKGROUND_WIDTH == 320 && BACKGROUND_HEIGHT == 240, "the large bitmap's size");
+  static_assert(BACKGROUND_FIRST_PIXEL == 4 && BACKGROUND_WORDS == 4 + 320 * 240,
+                "the extended header before one word a pixel");
+  quillark_reader reader;
+  quillark_begin(&reader, background, BACKGROUND_WORDS);
+  bool large_ok =
+      reader.format == QUILLARK_FORMAT_RGB565 && reader.next == background + BACKGROUND_FIRST_PIXEL;
+  unsigned long large_pixels = 0;
+  for (uint16_t colour; quillark_next_pixel(&reader, &colour);)
+    ++large_pixels;
+  large_ok = Check("background", large_pixels, 320UL * 240) && large_ok;
   static_assert(MORE_WIDTH == 127 && MORE_HEIGHT == 64, "g_pal1.bmp's table, from a subfolder");
   const bool more_ok = Check("more", Pixels(more, MORE_WORDS, MORE_COMPRESSED), 127 * 64);
   // A pages table: a byte a column of each page of 8 rows, every pixel's level readable.
@@ -76,8 +89,8 @@ int main() {
       oled_ok = oled_ok &&
                 quillark_level(oled, OLED_BYTES, OLED_FORMAT, OLED_WIDTH, OLED_HEIGHT, x, y) >= 0;
   if (!oled_ok) std::fprintf(stderr, "oled: a pixel without a level\n");
-  return splash_ok && plain_ok && swapped_ok && dithered_ok && named_ok && system_ok && more_ok &&
-                 oled_ok
+  return splash_ok && plain_ok && swapped_ok && dithered_ok && named_ok && large_ok && system_ok &&
+                 more_ok && oled_ok
              ? 0
              : 1;
 }
