@@ -52,6 +52,31 @@ void SetFormat(ConvertOptions& options, const char* name) {
                FormatNames(Formats::All) + ")");
 }
 
+bool IsQuillarkFormatName(std::string_view name) {
+  return name == "rgb565" || FindLevelFormat(name) != nullptr || FindIndexFormat(name) != nullptr;
+}
+
+int LvglVersionNamed(const char* name) {
+  if (std::string_view(name) == "8") return 8;
+  if (std::string_view(name) == "9") return 9;
+  throw EUsage("invalid argument '" + std::string(name) + "' for '--lvgl' (8 or 9)");
+}
+
+// "rgb565, rgb565a8, ... or a8": LVGL's formats of that version, or those that take
+// --swap-bytes.
+std::string LvglFormatNames(int version, bool swappableOnly = false) {
+  std::vector<std::string_view> names;
+  for (const LvglFormat& format : LvglFormats(version)) {
+    if (!swappableOnly || format.Swappable()) names.push_back(format.name);
+  }
+  std::string list;
+  for (size_t i = 0; i < names.size(); ++i) {
+    if (i != 0) list += i + 1 == names.size() ? " or " : ", ";
+    list += names[i];
+  }
+  return list;
+}
+
 int ThresholdNamed(const char* text) {
   const std::string_view digits(text);
   int value = 0;
@@ -109,7 +134,17 @@ constexpr Option kOptions[] = {
     {"swap-bytes", 0, no_argument, [](ConvertOptions& o, const char*) { o.swapBytes = true; }},
     {"dither", 0, required_argument,
      [](ConvertOptions& o, const char* v) { o.dither = DitherNamed(v); }},
-    {"format", 0, required_argument, [](ConvertOptions& o, const char* v) { SetFormat(o, v); }},
+    {"format", 0, required_argument,
+     [](ConvertOptions& o, const char* v) {
+       o.formatName = v;
+       // A later --format replaces an earlier one. LVGL's names, and what an unknown name is
+       // refused with, wait for what --lvgl says, which may come later.
+       o.format = nullptr;
+       o.indexFormat = nullptr;
+       if (IsQuillarkFormatName(v)) SetFormat(o, v);
+     }},
+    {"lvgl", 0, required_argument,
+     [](ConvertOptions& o, const char* v) { o.lvgl = LvglVersionNamed(v); }},
     {"threshold", 0, required_argument,
      [](ConvertOptions& o, const char* v) { o.threshold = ThresholdNamed(v); }},
     {"invert", 0, no_argument, [](ConvertOptions& o, const char*) { o.invert = true; }},
@@ -173,9 +208,52 @@ std::string UnknownLongOption(std::string_view argument) {
   return "unrecognized option " + Quoted(argument);
 }
 
+// With --lvgl: LVGL's format, and only the options that mean something for its images.
+void CheckLvgl(ConvertOptions& options) {
+  const int version = *options.lvgl;
+  const std::string lvgl = "--lvgl " + std::to_string(version);
+  const std::string name = options.formatName.value_or(version == 8 ? "true_color" : "rgb565");
+  options.lvglFormat = FindLvglFormat(version, name);
+  options.format = nullptr;
+  options.indexFormat = nullptr;
+  if (options.swapBytes && !options.lvglFormat->Swappable()) {
+    throw EUsage("--swap-bytes goes only with " + lvgl + " --format " +
+                 LvglFormatNames(version, true) + ", not " + name);
+  }
+  const auto refuse = [&lvgl](const std::string& option) {
+    throw EUsage(option + " does not go with " + lvgl);
+  };
+  if (options.mask) refuse("--mask");
+  if (options.threshold) refuse("--threshold");
+  if (options.invert) refuse("--invert");
+  if (options.extended) refuse("--extended");
+  if (options.dither == Dither::Atkinson) refuse("--dither atkinson");
+  if (options.header) refuse("--header");
+  if (options.preview) refuse("--preview");
+}
+
+// Refuses a --format name that is not one of the formats of what is written: Quillark's, or
+// with --lvgl that version's of LVGL, listing them.
+void CheckFormatName(ConvertOptions& options) {
+  if (!options.formatName) return;
+  const std::string& name = *options.formatName;
+  if (options.lvgl) {
+    if (FindLvglFormat(*options.lvgl, name) != nullptr) return;
+    throw EUsage("invalid argument '" + name + "' for '--format' with --lvgl " +
+                 std::to_string(*options.lvgl) + " (" + LvglFormatNames(*options.lvgl) + ")");
+  }
+  if (IsQuillarkFormatName(name)) return;
+  // Refuses the name as no format of Quillark's.
+  if (!IsLvglFormatName(name)) SetFormat(options, name.c_str());
+  throw EUsage("--format " + name + " goes only with --lvgl " +
+               (FindLvglFormat(9, name) != nullptr ? "9" : "8"));
+}
+
 // Checks what the options say together, once all are read.
-void Check(const ConvertOptions& options) {
+void Check(ConvertOptions& options) {
   if (options.help || options.version) return;
+  // Before the rest, as getopt's own refusals of a value come.
+  CheckFormatName(options);
   if (options.pictures.empty()) throw EUsage("no PICTURE given");
   // Several tables into one file would leave only the last.
   if (options.outputPath && options.pictures.size() > 1) {
@@ -188,6 +266,7 @@ void Check(const ConvertOptions& options) {
   if (options.preview && options.outputPath == "-") {
     throw EUsage("--preview needs a file for the table, not standard output");
   }
+  if (options.lvgl) return CheckLvgl(options);
   const LevelFormat* const format = options.format;
   if (format == nullptr && options.invert) {
     throw EUsage("--invert goes only with --format " + FormatNames(Formats::Levels));

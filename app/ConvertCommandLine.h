@@ -9,6 +9,7 @@
 #include "format/Dither.h"
 #include "format/IndexFormat.h"
 #include "format/LevelFormat.h"
+#include "lvgl/LvglFormat.h"
 
 namespace quillark {
 
@@ -23,6 +24,9 @@ struct ConvertOptions {
   Dither dither = Dither::None;
   const LevelFormat* format = nullptr;       // null for RGB565 words or indices
   const IndexFormat* indexFormat = nullptr;  // null for RGB565 words or levels
+  std::optional<std::string> formatName;     // as --format gave it
+  std::optional<int> lvgl;                   // the LVGL version whose image to write
+  const LvglFormat* lvglFormat = nullptr;    // with lvgl
   std::optional<int> threshold;              // for the 1-bit formats
   bool invert = false;                       // for the level formats
   bool preview = false;

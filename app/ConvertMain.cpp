@@ -22,6 +22,7 @@
 #include "io/StandardStreams.h"
 #include "jpeg/JpegError.h"
 #include "jpeg/JpegErrorMeaning.h"
+#include "lvgl/LvglConversion.h"
 #include "open/OpenPicture.h"
 #include "preview/PreviewFile.h"
 #include "table/ConvertPicture.h"
@@ -39,11 +40,12 @@ constexpr char kHelp[] =
     "Usage: quillark-convert [-u|--uncompressed] [-n|--name NAME] [-o|--output PATH] [--header]\n"
     "                        [--extended] [--swap-bytes] [--dither KIND] [--format KIND]\n"
     "                        [--threshold T] [--invert] [--preview] [--background COLOUR]\n"
-    "                        [--mask] PICTURE...\n"
+    "                        [--mask] [--lvgl VERSION] PICTURE...\n"
     "Converts Windows bitmaps (.bmp), PNG (.png) and JPEG pictures into C source: one\n"
     "const uint16_t table of RGB565 pixel words per picture, run-length compressed unless\n"
     "-u is given, or with --format a const uint8_t array for a monochrome or greyscale panel,\n"
-    "or of indices into a palette.\n"
+    "or of indices into a palette; with --lvgl, an image of LVGL 8 or 9 in one of its colour\n"
+    "formats.\n"
     "\n"
     "  -u, --uncompressed       one word per pixel\n"
     "  -n, --name NAME          the array's name (default: the picture's name as a C\n"
@@ -78,14 +80,22 @@ constexpr char kHelp[] =
     "                           RRGGBB in hexadecimal (default: #FFFFFF, white)\n"
     "      --mask               after the table, the array NAME_mask: one bit a pixel,\n"
     "                           1 where alpha >= 128, rows padded to whole bytes\n"
+    "      --lvgl VERSION       instead of the table, an LVGL 8 or 9 image: the data array\n"
+    "                           NAME_map and its descriptor NAME; --format then names\n"
+    "                           LVGL's colour format in lower case. LVGL 9: rgb565\n"
+    "                           (default; RGB565_SWAPPED with --swap-bytes), rgb565a8,\n"
+    "                           rgb888, argb8888, xrgb8888, l8, a1, a2, a4, a8, i1, i2, i4\n"
+    "                           or i8. LVGL 8: true_color (default) or true_color_alpha,\n"
+    "                           16-bit colour, LV_COLOR_16_SWAP as --swap-bytes says;\n"
+    "                           indexed_1bit to indexed_8bit, alpha_1bit to alpha_8bit\n"
     "  -h, --help               show this help and exit\n"
     "      --version            show the version and exit\n"
     "\n"
     "A long option may be shortened to any beginning that names only it (--unc).\n"
-    "Prints PICTURE -> OUTPUT: WxH px, N words (N bytes with --format, then C colours for\n"
-    "a palette) for each table written, with M mask bytes after --mask (on standard error\n"
-    "when the table goes to standard output), and for a dithered compressed table how many\n"
-    "words dithering added.\n"
+    "Prints PICTURE -> OUTPUT: WxH px, N words (N bytes with --format or --lvgl, then C\n"
+    "colours for a palette) for each table written, with M mask bytes after --mask (on\n"
+    "standard error when the table goes to standard output), and for a dithered compressed\n"
+    "table how many words dithering added.\n"
     "Exit status: 0 when every picture was converted, 1 when any failed, 2 for a wrong\n"
     "command line.\n";
 
@@ -224,6 +234,36 @@ void CheckGuardIsFree(const ConversionRequest& request, const RunSoFar& run) {
 using Converted =
     std::function<void(const std::string& line, const std::vector<std::string>& warnings)>;
 
+// Converts one picture into an LVGL image at `output`; what it writes joins `run`.
+void ConvertLvgl(const std::string& picture, const std::string& output,
+                 const ConvertOptions& options, RunSoFar& run, const Converted& converted) {
+  LvglRequest request;
+  request.picturePath = picture;
+  request.outputPath = output;
+  request.arrayName = options.arrayName.value_or(DefaultArrayName(picture));
+  request.format = options.lvglFormat;
+  request.swapBytes = options.swapBytes;
+  request.dither = options.dither;
+  if (options.background) request.background = *options.background;
+  ConversionRequest table;
+  table.picturePath = picture;
+  table.outputPath = output;
+  CheckOutputs(table, std::nullopt, run);
+  TextFile file;
+  LvglResult result;
+  try {
+    result = ConvertToLvgl(request, file);
+  } catch (const EInOutError& error) {
+    throw EOutputFailed(WriteFailure(error, output), output);
+  }
+  if (output != "-") run.written.Add(output, "the image of " + picture);
+  std::vector<std::string> warnings;
+  if (!result.warning.empty()) warnings.push_back(result.warning);
+  converted(picture + " -> " + output + ": " + std::to_string(result.width) + "x" +
+                std::to_string(result.height) + " px, " + std::to_string(result.bytes) + " bytes\n",
+            warnings);
+}
+
 // What the user may not expect of a level table that was written.
 std::vector<std::string> LevelWarnings(const TGraphic& picture, size_t bytes) {
   std::vector<std::string> warnings;
@@ -240,6 +280,7 @@ std::vector<std::string> LevelWarnings(const TGraphic& picture, size_t bytes) {
 // preview fails, the table is reported before the error. What it writes joins `run`.
 void Convert(const std::string& picture, const std::string& output, const ConvertOptions& options,
              RunSoFar& run, const Converted& converted) {
+  if (options.lvgl) return ConvertLvgl(picture, output, options, run, converted);
   OpenOptions open;
   if (options.background) open.background = *options.background;
   // A grey JPEG dithered to 236 levels first would be dithered twice.

@@ -17,7 +17,8 @@ enum class PictureKind { Bitmap, Jpeg, Png };
 PictureKind KindOf(std::string_view path);
 
 struct OpenOptions {
-  // What the transparent pixels of a picture are composited onto.
+  // What the transparent pixels of a picture are composited onto; kNoBackground keeps their
+  // colours as the file holds them.
   uint32_t background = kWhite;
   // Whether a grey JPEG is dithered to the decoder's 236 levels, as RGB565 tables and the window
   // take it; the level formats choose their levels from the samples as decoded.

@@ -7,6 +7,9 @@ namespace quillark {
 // Colours as a surface stores them: 0x00BBGGRR, red in the low byte.
 constexpr uint32_t kWhite = 0x00FFFFFF;
 constexpr uint32_t kBlack = 0x00000000;
+// As a background: none, the colours of transparent pixels kept as the file holds them, for
+// formats that store each pixel's alpha beside its colour. No colour has a top byte.
+constexpr uint32_t kNoBackground = 0xFF000000;
 // What a surface reads outside its area.
 constexpr uint32_t kInvalidColour = 0xFFFFFFFF;
 

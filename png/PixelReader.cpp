@@ -77,7 +77,7 @@ void PixelReader::PlaceWithAlpha(const uint8_t* samples, const Pass& pass, uint3
 void PixelReader::ReadRow(const uint8_t* samples, const Pass& pass, uint32_t width,
                           uint32_t* colours, uint8_t* alpha) const {
   const auto keyed = [this](uint8_t red, uint8_t green, uint8_t blue, bool matchesKey) {
-    return matchesKey && hasKey_ ? CompositePixel{background_, 0}
+    return matchesKey && hasKey_ ? CompositePixel{Composite(red, green, blue, 0, background_), 0}
                                  : CompositePixel{RGB(red, green, blue), 255};
   };
   const auto grey = [keyed](uint8_t level, bool matchesKey) {

@@ -23,8 +23,10 @@ constexpr uint8_t Over(uint32_t channel, uint32_t alpha, uint32_t under) {
   return static_cast<uint8_t>((sum + (sum >> 8) + 1) >> 8);
 }
 
+// kNoBackground keeps the colour as the file holds it.
 inline uint32_t Composite(uint8_t red, uint8_t green, uint8_t blue, uint8_t alpha,
                           uint32_t background) {
+  if (background == kNoBackground) return RGB(red, green, blue);
   return RGB(Over(red, alpha, RedOf(background)), Over(green, alpha, GreenOf(background)),
              Over(blue, alpha, BlueOf(background)));
 }

@@ -136,6 +136,80 @@ TEST(ConvertCommandLineTest, RefusesLevelOptionsWhereTheyDoNotApply) {
   }
 }
 
+TEST(ConvertCommandLineTest, LvglFormatsByVersionInEitherOrder) {
+  struct Case {
+    std::vector<std::string> arguments;
+    int version;
+    std::string_view format;
+  };
+  const Case cases[] = {
+      {{"--lvgl", "9", "a.png"}, 9, "rgb565"},
+      {{"--lvgl=8", "a.png"}, 8, "true_color"},
+      {{"--format", "rgb565a8", "--lvgl", "9", "a.png"}, 9, "rgb565a8"},
+      {{"--lvgl", "9", "--format=a4", "a.png"}, 9, "a4"},
+      {{"--format=rgb565", "--lvgl=9", "--swap-bytes", "a.png"}, 9, "rgb565"},
+      {{"--lvgl=8", "--format=true_color_alpha", "--swap-bytes", "-u", "a.png"},
+       8,
+       "true_color_alpha"},
+      {{"--lvgl=8", "--format=alpha_2bit", "--dither=diffusion", "a.png"}, 8, "alpha_2bit"},
+      {{"--lvgl=9", "--format=i8", "--dither=ordered", "a.png"}, 9, "i8"},
+  };
+  for (const Case& c : cases) {
+    const ConvertOptions options = ParseConvertCommandLine(c.arguments);
+    ASSERT_NE(options.lvglFormat, nullptr) << c.format;
+    EXPECT_EQ(options.lvgl, c.version);
+    EXPECT_EQ(options.lvglFormat->version, c.version);
+    EXPECT_EQ(options.lvglFormat->name, c.format);
+    EXPECT_EQ(options.format, nullptr);
+  }
+}
+
+TEST(ConvertCommandLineTest, RefusesLvglOptionsWhereTheyDoNotApply) {
+  const UsageCase cases[] = {
+      {{"--lvgl", "7", "a.png"}, "invalid argument '7' for '--lvgl' (8 or 9)"},
+      {{"--format", "a8", "a.png"}, "--format a8 goes only with --lvgl 9"},
+      {{"--format", "true_color", "a.png"}, "--format true_color goes only with --lvgl 8"},
+      {{"--lvgl", "8", "--format", "rgb565", "a.png"},
+       "invalid argument 'rgb565' for '--format' with --lvgl 8 (true_color, true_color_alpha, "
+       "indexed_1bit, indexed_2bit, indexed_4bit, indexed_8bit, alpha_1bit, alpha_2bit, "
+       "alpha_4bit or alpha_8bit)"},
+      {{"--lvgl", "9", "--format", "mono", "a.png"},
+       "invalid argument 'mono' for '--format' with --lvgl 9 (rgb565, rgb565a8, rgb888, "
+       "argb8888, xrgb8888, l8, a1, a2, a4, a8, i1, i2, i4 or i8)"},
+      {{"--format", "a16", "--lvgl", "9", "a.png"},
+       "invalid argument 'a16' for '--format' with --lvgl 9 (rgb565, rgb565a8, rgb888, "
+       "argb8888, xrgb8888, l8, a1, a2, a4, a8, i1, i2, i4 or i8)"},
+      {{"--lvgl", "9", "--format", "alpha_8bit", "a.png"},
+       "invalid argument 'alpha_8bit' for '--format' with --lvgl 9 (rgb565, rgb565a8, rgb888, "
+       "argb8888, xrgb8888, l8, a1, a2, a4, a8, i1, i2, i4 or i8)"},
+      {{"--lvgl", "9", "--format", "rgb565a8", "--swap-bytes", "a.png"},
+       "--swap-bytes goes only with --lvgl 9 --format rgb565, not rgb565a8"},
+      {{"--lvgl", "9", "--format", "argb8888", "--swap-bytes", "a.png"},
+       "--swap-bytes goes only with --lvgl 9 --format rgb565, not argb8888"},
+      {{"--lvgl", "8", "--format", "alpha_8bit", "--swap-bytes", "a.png"},
+       "--swap-bytes goes only with --lvgl 8 --format true_color or true_color_alpha, not "
+       "alpha_8bit"},
+      {{"--lvgl", "9", "--format", "i4", "--swap-bytes", "a.png"},
+       "--swap-bytes goes only with --lvgl 9 --format rgb565, not i4"},
+      {{"--lvgl", "9", "--mask", "a.png"}, "--mask does not go with --lvgl 9"},
+      {{"--lvgl", "9", "--threshold=10", "a.png"}, "--threshold does not go with --lvgl 9"},
+      {{"--lvgl", "8", "--invert", "a.png"}, "--invert does not go with --lvgl 8"},
+      {{"--lvgl", "8", "--extended", "a.png"}, "--extended does not go with --lvgl 8"},
+      {{"--lvgl", "9", "--dither=atkinson", "a.png"},
+       "--dither atkinson does not go with --lvgl 9"},
+      {{"--lvgl", "9", "--header", "a.png"}, "--header does not go with --lvgl 9"},
+      {{"--lvgl", "9", "--preview", "a.png"}, "--preview does not go with --lvgl 9"},
+  };
+  for (const UsageCase& c : cases) {
+    try {
+      ParseConvertCommandLine(c.arguments);
+      ADD_FAILURE() << c.message << ": accepted";
+    } catch (const EUsage& error) {
+      EXPECT_EQ(error.what(), c.message);
+    }
+  }
+}
+
 TEST(ConvertCommandLineTest, LaterValueReplacesEarlierOne) {
   const ConvertOptions options = ParseConvertCommandLine({"-n", "first", "--name=second", "a.bmp"});
   EXPECT_EQ(options.arrayName, "second");

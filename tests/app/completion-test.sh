@@ -60,7 +60,7 @@ check "quillark-convert --output =" "- $everything"
 # The kinds the program itself takes, as its refusal of another one lists them.
 kinds() {
   local refusal
-  refusal=$("$program" "$1" not-a-kind 2>&1 >/dev/null | head -n 1) || true
+  refusal=$("$program" "${@:2}" "$1" not-a-kind 2>&1 >/dev/null | head -n 1) || true
   refusal=${refusal##*\(}
   refusal=${refusal%\)}
   local kind list=()
@@ -75,6 +75,14 @@ formats=$(kinds --format)
   fail "the program's refusals list no kinds: '$dithers', '$formats'"
 check "quillark-convert --dither " "$dithers"
 check "quillark-convert --format " "$formats"
+check "quillark-convert --lvgl " "8 9"
+# After --lvgl, LVGL's formats of that version, as the program's refusal lists them.
+for version in 8 9; do
+  lvglFormats=$(kinds --format --lvgl "$version")
+  [[ $lvglFormats == *a* ]] || fail "--lvgl $version's refusal lists no formats"
+  check "quillark-convert --lvgl $version --format " "$lvglFormats"
+done
+check "quillark-convert --lvgl 8 --format true_color" "true_color true_color_alpha"
 check "quillark-convert --form g" "grey2 grey4 grey8"
 check "quillark-convert --threshold " ""
 check "quillark-convert --dith o" "ordered"

@@ -200,6 +200,44 @@ INSTANTIATE_TEST_SUITE_P(
                   128}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Without a background every pixel keeps the colour the file gives it, its alpha beside it.
+TEST(PixelReaderTest, KeepsTheFilesColoursWithoutABackground) {
+  struct Case {
+    const char* name;
+    PngHeader header;
+    PngColours colours;
+    std::vector<uint8_t> samples;
+    uint32_t colour;
+    uint8_t alpha;
+  };
+  const Case cases[] = {
+      {"Rgba8", Header(ColourType::Rgba, 8), {}, {200, 100, 50, 7}, RGB(200, 100, 50), 7},
+      {"Rgba16",
+       Header(ColourType::Rgba, 16),
+       {},
+       {200, 1, 100, 2, 50, 3, 0, 9},
+       RGB(200, 100, 50),
+       0},
+      {"GreyAlpha8", Header(ColourType::GreyAlpha, 8), {}, {90, 128}, RGB(90, 90, 90), 128},
+      {"PaletteHalfRed",
+       Header(ColourType::Palette, 8),
+       kRedGreenHalfRed,
+       {0},
+       RGB(255, 0, 0),
+       128},
+      {"Rgb8Key", Header(ColourType::Rgb, 8), Key(0, 1, 2, 3), {1, 2, 3}, RGB(1, 2, 3), 0},
+      {"Grey4Key", Header(ColourType::Grey, 4), Key(5, 0, 0, 0), {0x50}, RGB(85, 85, 85), 0},
+  };
+  for (const Case& c : cases) {
+    const PixelReader reader(c.header, c.colours, kNoBackground);
+    uint32_t colour = 0;
+    uint8_t alpha = 0;
+    reader.ReadRow(c.samples.data(), Pass{}, 1, &colour, &alpha);
+    EXPECT_EQ(colour, c.colour) << c.name << ": " << std::hex << colour;
+    EXPECT_EQ(alpha, c.alpha) << c.name;
+  }
+}
+
 struct TransparencyCase {
   const char* name;
   ColourType type;

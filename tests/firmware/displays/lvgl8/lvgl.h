@@ -1,6 +1,7 @@
-/* Stand-in for LVGL 8's lvgl.h: the image descriptor types of src/draw/lv_img_buf.h, with
-   their fields as LVGL 8 declares them on a little-endian target, and the configuration that
-   quillark_lvgl.h reads (lv_conf.h's values, which a test may override). */
+/* Stand-in for LVGL 8's lvgl.h: the image descriptor types and colour formats of
+   src/draw/lv_img_buf.h, with their fields as LVGL 8 declares them on a little-endian target,
+   and the configuration that quillark_lvgl.h reads (lv_conf.h's values, which a test may
+   override). */
 #ifndef LVGL_H
 #define LVGL_H
 
@@ -23,7 +24,15 @@ enum {
   LV_IMG_CF_RAW_CHROMA_KEYED,
   LV_IMG_CF_TRUE_COLOR,
   LV_IMG_CF_TRUE_COLOR_ALPHA,
-  LV_IMG_CF_TRUE_COLOR_CHROMA_KEYED
+  LV_IMG_CF_TRUE_COLOR_CHROMA_KEYED,
+  LV_IMG_CF_INDEXED_1BIT,
+  LV_IMG_CF_INDEXED_2BIT,
+  LV_IMG_CF_INDEXED_4BIT,
+  LV_IMG_CF_INDEXED_8BIT,
+  LV_IMG_CF_ALPHA_1BIT,
+  LV_IMG_CF_ALPHA_2BIT,
+  LV_IMG_CF_ALPHA_4BIT,
+  LV_IMG_CF_ALPHA_8BIT
 };
 
 typedef struct {

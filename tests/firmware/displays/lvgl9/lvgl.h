@@ -1,7 +1,7 @@
 /* Stand-in for LVGL 9's lvgl.h: the image descriptor types of src/draw/lv_image_dsc.h and the
-   RGB565 colour formats of src/misc/lv_color.h, with their fields and values as LVGL 9
-   declares them on a little-endian target, and the software renderer's settings of
-   src/lv_conf_internal.h. LVGL_VERSION_MINOR, LV_USE_DRAW_SW and
+   colour formats of src/misc/lv_color.h that images are written in, with their fields and
+   values as LVGL 9 declares them on a little-endian target, and the software renderer's
+   settings of src/lv_conf_internal.h. LVGL_VERSION_MINOR, LV_USE_DRAW_SW and
    LV_DRAW_SW_SUPPORT_RGB565_SWAPPED may be set by a test, as lv_conf.h sets them. */
 #ifndef LVGL_H
 #define LVGL_H
@@ -25,7 +25,20 @@
 
 enum _lv_color_format_t {
   LV_COLOR_FORMAT_UNKNOWN = 0,
+  LV_COLOR_FORMAT_L8 = 0x06,
+  LV_COLOR_FORMAT_I1 = 0x07,
+  LV_COLOR_FORMAT_I2 = 0x08,
+  LV_COLOR_FORMAT_I4 = 0x09,
+  LV_COLOR_FORMAT_I8 = 0x0A,
+  LV_COLOR_FORMAT_A8 = 0x0E,
   LV_COLOR_FORMAT_RGB565 = 0x12,
+  LV_COLOR_FORMAT_RGB565A8 = 0x14,
+  LV_COLOR_FORMAT_RGB888 = 0x0F,
+  LV_COLOR_FORMAT_ARGB8888 = 0x10,
+  LV_COLOR_FORMAT_XRGB8888 = 0x11,
+  LV_COLOR_FORMAT_A1 = 0x0B,
+  LV_COLOR_FORMAT_A2 = 0x0C,
+  LV_COLOR_FORMAT_A4 = 0x0D,
 #if LVGL_VERSION_MINOR >= 3
   LV_COLOR_FORMAT_RGB565_SWAPPED = 0x1B,
 #endif
