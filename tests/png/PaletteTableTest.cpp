@@ -1,0 +1,180 @@
+// Index tables of palette PNGs: the file's palette in its order when it fits, the colours
+// counted otherwise; and the palette the reader hands over.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "format/IndexFormat.h"
+#include "picture/Canvas.h"
+#include "png/PngImage.h"
+#include "table/ConvertPicture.h"
+#include "tests/png/PngFixture.h"
+#include "tests/support/TempDir.h"
+
+namespace quillark {
+namespace {
+
+using testing::IhdrChunk;
+using testing::PngChunk;
+using testing::PngFileOf;
+using testing::ReadFile;
+using testing::TempDir;
+
+struct Rgb {
+  uint8_t red, green, blue;
+};
+
+// A palette PNG of `width` columns whose pixels are `indices`, packed at `depth` bits, with
+// those PLTE entries and tRNS alphas (no tRNS when there are none).
+std::string PalettePng(int width, int depth, const std::vector<uint8_t>& indices,
+                       const std::vector<Rgb>& entries, const std::string& alphas = "") {
+  std::string plte;
+  for (const Rgb& entry : entries)
+    plte += {static_cast<char>(entry.red), static_cast<char>(entry.green),
+             static_cast<char>(entry.blue)};
+  const size_t rowBytes = (static_cast<size_t>(width) * depth + 7) / 8;
+  const size_t rows = indices.size() / width;
+  std::string scanlines;
+  for (size_t y = 0; y < rows; ++y) {
+    std::string row(rowBytes, '\0');
+    for (int x = 0; x < width; ++x) {
+      const size_t bit = static_cast<size_t>(x) * depth;
+      row[bit / 8] =
+          static_cast<char>(row[bit / 8] | indices[y * width + x] << (8 - depth - bit % 8));
+    }
+    scanlines += '\0' + row;
+  }
+  const std::string trns = alphas.empty() ? "" : PngChunk("tRNS", alphas);
+  return PngFileOf(IhdrChunk(width, static_cast<uint32_t>(rows), depth, 3),
+                   PngChunk("PLTE", plte) + trns, scanlines);
+}
+
+constexpr Rgb kBluePng{0, 0, 255}, kRedPng{255, 0, 0}, kGreenPng{0, 255, 0},
+    kYellowPng{255, 255, 0}, kWhitePng{255, 255, 255};
+
+struct PaletteCase {
+  const char* name;
+  const IndexFormat* format;
+  int depth;
+  std::vector<Rgb> entries;
+  std::string alphas;
+  int tableWidth;  // wider than the picture's 4 columns: white past them
+  std::vector<uint16_t> palette;
+  std::vector<uint8_t> bytes;
+};
+
+void PrintTo(const PaletteCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+// 4 x 2 indices into entries 0 to 2, entry 1 appearing first, then 2, then 0.
+const std::vector<uint8_t> kIndices = {1, 2, 1, 0, 0, 0, 2, 1};
+
+class PaletteTableTest : public ::testing::TestWithParam<PaletteCase> {};
+
+TEST_P(PaletteTableTest, WritesThePaletteTheTableTakes) {
+  const PaletteCase& c = GetParam();
+  TempDir dir;
+  testing::WriteFile(dir / "pic.png", PalettePng(4, c.depth, kIndices, c.entries, c.alphas));
+  TPngImage picture(TCanvas::kSize);
+  picture.LoadFromFile(dir / "pic.png");
+  TextFile file;
+  ConversionRequest request{dir / "pic.png", dir / "pic.c", "pic", true, c.tableWidth, 2, true};
+  request.indexFormat = c.format;
+  IndexedTable table;
+  table.keepBytes = true;
+  EXPECT_EQ(ConvertIndexedPicture(picture, file, request, table), c.bytes.size());
+  EXPECT_EQ(table.palette, c.palette);
+  EXPECT_EQ(table.bytes, c.bytes);
+  const std::string colours = "#define PIC_COLOURS " + std::to_string(c.palette.size()) + "\r\n";
+  EXPECT_NE(ReadFile(dir / "pic.h").find(colours), std::string::npos) << colours;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pngs, PaletteTableTest,
+    ::testing::Values(
+        // Entry i is index i, the unused yellow kept; green at alpha 128 over white is
+        // (127, 255, 127), whose red and blue are nearest 5-bit level 15 (shown as 123).
+        PaletteCase{"FileOrder2Bit",
+                    &kIndex2Format,
+                    2,
+                    {kBluePng, kRedPng, kGreenPng, kYellowPng},
+                    std::string("\xFF\xFF\x80", 3),
+                    4,
+                    {0x001F, 0xF800, 0x7FEF, 0xFFE0},
+                    {0b01'10'01'00, 0b00'00'10'01}},
+        // An 8-bit palette of few entries counts as well.
+        PaletteCase{"FileOrder8Bit",
+                    &kIndex4Format,
+                    8,
+                    {kBluePng, kRedPng, kGreenPng, kYellowPng},
+                    "",
+                    4,
+                    {0x001F, 0xF800, 0x07E0, 0xFFE0},
+                    {0x12, 0x10, 0x00, 0x21}},
+        // White past the picture follows the file's entries.
+        PaletteCase{"WhiteAfterTheEntries",
+                    &kIndex4Format,
+                    2,
+                    {kBluePng, kRedPng, kGreenPng},
+                    "",
+                    5,
+                    {0x001F, 0xF800, 0x07E0, 0xFFFF},
+                    {0x12, 0x10, 0x30, 0x00, 0x21, 0x30}},
+        // ...unless the file has a white entry of its own.
+        PaletteCase{"WhiteOfTheFile",
+                    &kIndex4Format,
+                    2,
+                    {kBluePng, kRedPng, kGreenPng, kWhitePng},
+                    "",
+                    5,
+                    {0x001F, 0xF800, 0x07E0, 0xFFFF},
+                    {0x12, 0x10, 0x30, 0x00, 0x21, 0x30}},
+        // More entries than index2 holds, though only three are used: the colours counted,
+        // in the order they first appear.
+        PaletteCase{"MoreEntriesThanTheTable",
+                    &kIndex2Format,
+                    8,
+                    {kBluePng, kRedPng, kGreenPng, kYellowPng, kWhitePng},
+                    "",
+                    4,
+                    {0xF800, 0x07E0, 0x001F},
+                    {0b00'01'00'10, 0b10'10'01'00}},
+        // White past the picture makes one entry too many: the colours counted.
+        PaletteCase{"NoRoomForWhite",
+                    &kIndex2Format,
+                    2,
+                    {kBluePng, kRedPng, kGreenPng, kYellowPng},
+                    "",
+                    5,
+                    {0xF800, 0x07E0, 0x001F, 0xFFFF},
+                    {0b00'01'00'10, 0b11'00'00'00, 0b10'10'01'00, 0b11'00'00'00}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FilePaletteTest, EntriesCompositedWithTheirAlpha) {
+  TempDir dir;
+  testing::WriteFile(dir / "pic.png", PalettePng(4, 2, kIndices, {kBluePng, kRedPng, kGreenPng},
+                                                 std::string("\x00\xFF\x80", 3)));
+  TPngImage picture(TCanvas::kSize, RGB(0, 0, 0));
+  EXPECT_TRUE(picture.FilePalette().empty()) << "nothing loaded";
+  picture.LoadFromFile(dir / "pic.png");
+  // Blue at alpha 0 is the black background; green at 128 is (0, 128, 0) over black.
+  EXPECT_EQ(picture.FilePalette(), (std::vector<uint32_t>{RGB(0, 0, 0), 0xFF000000 | RGB(255, 0, 0),
+                                                          0x80000000 | RGB(0, 128, 0)}));
+}
+
+// An RGB picture's PLTE only suggests colours: its pixels index none.
+TEST(FilePaletteTest, NoneForAnRgbPicture) {
+  TempDir dir;
+  const std::string pixel = std::string("\0\xFF\0\0", 4);
+  testing::WriteFile(
+      dir / "pic.png",
+      PngFileOf(IhdrChunk(1, 1, 8, 2), PngChunk("PLTE", std::string("\xFF\0\0", 3)), pixel));
+  TPngImage picture(TCanvas::kSize);
+  picture.LoadFromFile(dir / "pic.png");
+  EXPECT_TRUE(picture.FilePalette().empty());
+}
+
+}  // namespace
+}  // namespace quillark
