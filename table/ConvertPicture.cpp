@@ -180,10 +180,9 @@ class CopyingBytes final : public ByteSink {
 // The palette the picture's file holds, in its order, when it fits the table's entries: each
 // entry opaque, as the index table keeps no transparency, and taken to RGB565. White, the fill
 // past the picture, follows the file's entries when the table shows some and none of them is
-// white. Dithering spreads the entries over the pixels as with any palette that is not the
-// picture's own colours, so `own` is false.
+// white. Every pixel is one of those colours, so they are the picture's own.
 std::optional<Palette> StoredPalette(TGraphic& picture, int entries, bool filled) {
-  Palette palette{picture.FilePalette(), false};
+  Palette palette{picture.FilePalette(), true};
   if (palette.colours.empty()) return std::nullopt;
   for (uint32_t& colour : palette.colours)
     colour = EntryColour(colour | 0xFF000000, kRgb565Depth);

@@ -80,8 +80,8 @@ size_t ConvertLevelPicture(TGraphic& picture, TextFile& file, const ConversionRe
 // (TGraphic::FilePalette), in its order, when it has no more entries than the format (white
 // after them when the table shows white past the picture); otherwise a first pass over the rows
 // chooses it (ChoosePalette). A second pass writes the indices as "const uint8_t NAME[]
-// PROGMEM". A picture's own colours are not dithered; a file's palette is, as any other. Returns the indices' length in bytes; `table` receives the palette, and the bytes
-// when it asks for them.
+// PROGMEM". A picture's own colours, and a file's palette, are not dithered. Returns the indices'
+// length in bytes; `table` receives the palette, and the bytes when it asks for them.
 size_t ConvertIndexedPicture(TGraphic& picture, TextFile& file, const ConversionRequest& request,
                              IndexedTable& table);
 

@@ -51,7 +51,7 @@ std::string PalettePng(int width, int depth, const std::vector<uint8_t>& indices
 }
 
 constexpr Rgb kBluePng{0, 0, 255}, kRedPng{255, 0, 0}, kGreenPng{0, 255, 0},
-    kYellowPng{255, 255, 0}, kWhitePng{255, 255, 255};
+    kYellowPng{255, 255, 0}, kWhitePng{255, 255, 255}, kBlackPng{0, 0, 0};
 
 struct PaletteCase {
   const char* name;
@@ -62,6 +62,7 @@ struct PaletteCase {
   int tableWidth;  // wider than the picture's 4 columns: white past them
   std::vector<uint16_t> palette;
   std::vector<uint8_t> bytes;
+  Dither dither = Dither::None;
 };
 
 void PrintTo(const PaletteCase& c, std::ostream* out) {
@@ -82,6 +83,7 @@ TEST_P(PaletteTableTest, WritesThePaletteTheTableTakes) {
   TextFile file;
   ConversionRequest request{dir / "pic.png", dir / "pic.c", "pic", true, c.tableWidth, 2, true};
   request.indexFormat = c.format;
+  request.dither = c.dither;
   IndexedTable table;
   table.keepBytes = true;
   EXPECT_EQ(ConvertIndexedPicture(picture, file, request, table), c.bytes.size());
@@ -104,6 +106,16 @@ INSTANTIATE_TEST_SUITE_P(
                     4,
                     {0x001F, 0xF800, 0x7FEF, 0xFFE0},
                     {0b01'10'01'00, 0b00'00'10'01}},
+        // Every pixel shows its entry already: dithering would only scatter the others.
+        PaletteCase{"OrderedChangesNothing",
+                    &kIndex2Format,
+                    2,
+                    {kWhitePng, kBluePng, kBlackPng},
+                    "",
+                    4,
+                    {0xFFFF, 0x001F, 0x0000},
+                    {0b01'10'01'00, 0b00'00'10'01},
+                    Dither::Ordered},
         // An 8-bit palette of few entries counts as well.
         PaletteCase{"FileOrder8Bit",
                     &kIndex4Format,
