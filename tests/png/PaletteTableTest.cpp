@@ -1,5 +1,5 @@
 // Index tables of palette PNGs: the file's palette in its order when it fits, the colours
-// counted otherwise; and the palette the reader hands over.
+// counted otherwise.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,49 +15,19 @@
 namespace quillark {
 namespace {
 
-using testing::IhdrChunk;
-using testing::PngChunk;
-using testing::PngFileOf;
+using testing::PalettePng;
+using testing::PaletteRgb;
 using testing::ReadFile;
 using testing::TempDir;
 
-struct Rgb {
-  uint8_t red, green, blue;
-};
-
-// A palette PNG of `width` columns whose pixels are `indices`, packed at `depth` bits, with
-// those PLTE entries and tRNS alphas (no tRNS when there are none).
-std::string PalettePng(int width, int depth, const std::vector<uint8_t>& indices,
-                       const std::vector<Rgb>& entries, const std::string& alphas = "") {
-  std::string plte;
-  for (const Rgb& entry : entries)
-    plte += {static_cast<char>(entry.red), static_cast<char>(entry.green),
-             static_cast<char>(entry.blue)};
-  const size_t rowBytes = (static_cast<size_t>(width) * depth + 7) / 8;
-  const size_t rows = indices.size() / width;
-  std::string scanlines;
-  for (size_t y = 0; y < rows; ++y) {
-    std::string row(rowBytes, '\0');
-    for (int x = 0; x < width; ++x) {
-      const size_t bit = static_cast<size_t>(x) * depth;
-      row[bit / 8] =
-          static_cast<char>(row[bit / 8] | indices[y * width + x] << (8 - depth - bit % 8));
-    }
-    scanlines += '\0' + row;
-  }
-  const std::string trns = alphas.empty() ? "" : PngChunk("tRNS", alphas);
-  return PngFileOf(IhdrChunk(width, static_cast<uint32_t>(rows), depth, 3),
-                   PngChunk("PLTE", plte) + trns, scanlines);
-}
-
-constexpr Rgb kBluePng{0, 0, 255}, kRedPng{255, 0, 0}, kGreenPng{0, 255, 0},
+constexpr PaletteRgb kBluePng{0, 0, 255}, kRedPng{255, 0, 0}, kGreenPng{0, 255, 0},
     kYellowPng{255, 255, 0}, kWhitePng{255, 255, 255}, kBlackPng{0, 0, 0};
 
 struct PaletteCase {
   const char* name;
   const IndexFormat* format;
   int depth;
-  std::vector<Rgb> entries;
+  std::vector<PaletteRgb> entries;
   std::string alphas;
   int tableWidth;  // wider than the picture's 4 columns: white past them
   std::vector<uint16_t> palette;
@@ -163,30 +133,6 @@ INSTANTIATE_TEST_SUITE_P(
                     {0xF800, 0x07E0, 0x001F, 0xFFFF},
                     {0b00'01'00'10, 0b11'00'00'00, 0b10'10'01'00, 0b11'00'00'00}}),
     [](const auto& info) { return std::string(info.param.name); });
-
-TEST(FilePaletteTest, EntriesCompositedWithTheirAlpha) {
-  TempDir dir;
-  testing::WriteFile(dir / "pic.png", PalettePng(4, 2, kIndices, {kBluePng, kRedPng, kGreenPng},
-                                                 std::string("\x00\xFF\x80", 3)));
-  TPngImage picture(TCanvas::kSize, RGB(0, 0, 0));
-  EXPECT_TRUE(picture.FilePalette().empty()) << "nothing loaded";
-  picture.LoadFromFile(dir / "pic.png");
-  // Blue at alpha 0 is the black background; green at 128 is (0, 128, 0) over black.
-  EXPECT_EQ(picture.FilePalette(), (std::vector<uint32_t>{RGB(0, 0, 0), 0xFF000000 | RGB(255, 0, 0),
-                                                          0x80000000 | RGB(0, 128, 0)}));
-}
-
-// An RGB picture's PLTE only suggests colours: its pixels index none.
-TEST(FilePaletteTest, NoneForAnRgbPicture) {
-  TempDir dir;
-  const std::string pixel = std::string("\0\xFF\0\0", 4);
-  testing::WriteFile(
-      dir / "pic.png",
-      PngFileOf(IhdrChunk(1, 1, 8, 2), PngChunk("PLTE", std::string("\xFF\0\0", 3)), pixel));
-  TPngImage picture(TCanvas::kSize);
-  picture.LoadFromFile(dir / "pic.png");
-  EXPECT_TRUE(picture.FilePalette().empty());
-}
 
 }  // namespace
 }  // namespace quillark
