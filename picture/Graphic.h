@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "picture/AlphaPlane.h"
 #include "picture/Raster.h"
@@ -53,6 +54,11 @@ class TGraphic {
   // decoding as it goes. May be called again for another pass over the same rows. A failure
   // may come after some rows were handed over.
   virtual void ReadRows(RowSink& sink);
+  // The palette the file's pixels index, for a picture stored as indices (a PNG of colour type
+  // 3): every entry in the file's order, 0xAABBGGRR, its colour composited onto the background
+  // as the pixels are and its alpha as the file gives it. Empty for a picture stored otherwise.
+  // Reads the file when first asked; raises the reader's error when that fails.
+  virtual std::vector<uint32_t> FilePalette() { return {}; }
   // Once decoded: why the picture may not look as meant (damaged data drawn as far as it
   // went), as a phrase for the user; empty when nothing was amiss.
   virtual std::string Warning() const { return ""; }

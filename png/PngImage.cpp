@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "png/FilePalette.h"
 #include "png/PngFormat.h"
 #include "png/VisiblePart.h"
 
@@ -59,6 +60,7 @@ void TPngImage::LoadFromFile(const std::string& path) {
   width_ = static_cast<int>(header.width);
   height_ = static_cast<int>(header.height);
   visible_.reset();
+  palette_.reset();
 }
 
 int TPngImage::VisibleSide(int side, int picture) {
@@ -92,6 +94,12 @@ void TPngImage::DrawInto(const DrawingTarget& target) {
 void TPngImage::ReadRows(RowSink& sink) {
   if (!stream_) return;
   png::ReadVisibleRows(*stream_, Area(), background_, sink);
+}
+
+std::vector<uint32_t> TPngImage::FilePalette() {
+  if (!stream_) return {};
+  if (!palette_) palette_ = png::ReadFilePalette(*stream_, background_);
+  return *palette_;
 }
 
 }  // namespace quillark

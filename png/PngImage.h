@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "io/FileStream.h"
 #include "picture/Colour.h"
@@ -31,6 +32,8 @@ class TPngImage final : public TGraphic {
   void DrawInto(const DrawingTarget& target) override;
   // Decodes the file again from its start each time.
   void ReadRows(RowSink& sink) override;
+  // Read up to the image data once a file is loaded, and kept.
+  std::vector<uint32_t> FilePalette() override;
 
  private:
   // How many of a picture's `picture` columns (or rows) an area's side of `side` shows.
@@ -41,6 +44,7 @@ class TPngImage final : public TGraphic {
   int width_ = 0;
   int height_ = 0;
   std::optional<Raster> visible_;
+  std::optional<std::vector<uint32_t>> palette_;
 };
 
 }  // namespace quillark

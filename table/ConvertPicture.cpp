@@ -177,6 +177,32 @@ class CopyingBytes final : public ByteSink {
   std::vector<uint8_t>* copy_;
 };
 
+// The palette the picture's file holds, in its order, when it fits the table's entries: each
+// entry opaque, as the index table keeps no transparency, and taken to RGB565. White, the fill
+// past the picture, follows the file's entries when the table shows some and none of them is
+// white. Every pixel is one of those colours, so they are the picture's own.
+std::optional<Palette> StoredPalette(TGraphic& picture, int entries, bool filled) {
+  Palette palette{picture.FilePalette(), true};
+  if (palette.colours.empty()) return std::nullopt;
+  for (uint32_t& colour : palette.colours)
+    colour = EntryColour(colour | 0xFF000000, kRgb565Depth);
+  const uint32_t white = EntryColour(kInvalidColour, kRgb565Depth);
+  if (filled && std::ranges::find(palette.colours, white) == palette.colours.end())
+    palette.colours.push_back(white);
+  if (static_cast<int>(palette.colours.size()) > entries) return std::nullopt;
+  return palette;
+}
+
+// The palette of the table's colours as a first pass over the picture counts them.
+Palette CountedPalette(TGraphic& picture, const IndexFormat& format,
+                       const ConversionRequest& request, int columns) {
+  ColourCensus census(request.width, false);
+  WhiteFilledRows counted(request.width, request.height, columns, census);
+  picture.ReadRows(counted);
+  counted.Finish();
+  return ChoosePalette(census.Colours(), format.Entries(), kRgb565Depth);
+}
+
 }  // namespace
 
 void CheckNotOverwriting(const std::string& what, const std::string& path,
@@ -286,11 +312,9 @@ size_t ConvertIndexedPicture(TGraphic& picture, TextFile& file, const Conversion
       file.WriteLine("#include \"" + std::string(FileName(headerPath)) + "\"");
     std::optional<IndexQuantiser> quantiser;
     if (format.paletted) {
-      ColourCensus census(width, false);
-      WhiteFilledRows counted(width, height, columns, census);
-      picture.ReadRows(counted);
-      counted.Finish();
-      const Palette palette = ChoosePalette(census.Colours(), format.Entries(), kRgb565Depth);
+      const std::optional<Palette> stored =
+          StoredPalette(picture, format.Entries(), columns < width || picture.Height() < height);
+      const Palette palette = stored ? *stored : CountedPalette(picture, format, request, columns);
       std::vector<PixelWord> written;
       for (const uint32_t colour : palette.colours) {
         table.palette.push_back(PackPixel(colour & 0x00FFFFFF));

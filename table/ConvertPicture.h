@@ -75,11 +75,13 @@ uint32_t ConvertPicture(TGraphic& picture, TextFile& file, const ConversionReque
 size_t ConvertLevelPicture(TGraphic& picture, TextFile& file, const ConversionRequest& request,
                            std::vector<uint8_t>* bytes = nullptr);
 
-// The same for an index table (request.indexFormat): a first pass over the rows chooses the
-// palette (ChoosePalette), written first as "const uint16_t NAME_palette[] PROGMEM"; a second
-// pass writes the indices as "const uint8_t NAME[] PROGMEM". A picture's own colours are not
-// dithered. Returns the indices' length in bytes; `table` receives the palette, and the bytes
-// when it asks for them.
+// The same for an index table (request.indexFormat): the palette, written first as
+// "const uint16_t NAME_palette[] PROGMEM", is the one the picture's file holds
+// (TGraphic::FilePalette), in its order, when it has no more entries than the format (white
+// after them when the table shows white past the picture); otherwise a first pass over the rows
+// chooses it (ChoosePalette). A second pass writes the indices as "const uint8_t NAME[]
+// PROGMEM". A picture's own colours, and a file's palette, are not dithered. Returns the indices'
+// length in bytes; `table` receives the palette, and the bytes when it asks for them.
 size_t ConvertIndexedPicture(TGraphic& picture, TextFile& file, const ConversionRequest& request,
                              IndexedTable& table);
 

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quillark::testing {
 
@@ -61,6 +62,36 @@ inline std::string IendChunk() {
 inline std::string PngFileOf(const std::string& ihdr, const std::string& between,
                              std::string_view scanlines) {
   return PngSignature() + ihdr + between + IdatChunk(scanlines) + IendChunk();
+}
+
+struct PaletteRgb {
+  uint8_t red, green, blue;
+};
+
+// A palette PNG of `width` columns whose pixels are `indices`, packed at `depth` bits, with
+// those PLTE entries and tRNS alphas (no tRNS when there are none).
+inline std::string PalettePng(int width, int depth, const std::vector<uint8_t>& indices,
+                              const std::vector<PaletteRgb>& entries,
+                              const std::string& alphas = "") {
+  std::string plte;
+  for (const PaletteRgb& entry : entries)
+    plte += {static_cast<char>(entry.red), static_cast<char>(entry.green),
+             static_cast<char>(entry.blue)};
+  const size_t rowBytes = (static_cast<size_t>(width) * depth + 7) / 8;
+  const size_t rows = indices.size() / width;
+  std::string scanlines;
+  for (size_t y = 0; y < rows; ++y) {
+    std::string row(rowBytes, '\0');
+    for (int x = 0; x < width; ++x) {
+      const size_t bit = static_cast<size_t>(x) * depth;
+      row[bit / 8] =
+          static_cast<char>(row[bit / 8] | indices[y * width + x] << (8 - depth - bit % 8));
+    }
+    scanlines += '\0' + row;
+  }
+  const std::string trns = alphas.empty() ? "" : PngChunk("tRNS", alphas);
+  return PngFileOf(IhdrChunk(width, static_cast<uint32_t>(rows), depth, 3),
+                   PngChunk("PLTE", plte) + trns, scanlines);
 }
 
 }  // namespace quillark::testing
