@@ -72,6 +72,15 @@ class TransparentAsOne final : public RowSink {
 // The palette of an indexed format: a first pass over the picture's colours with their alpha.
 std::vector<uint32_t> ChooseLvglPalette(TGraphic& picture, const LvglFormat& format, int width,
                                         bool* own) {
+  // A palette PNG's own palette, in its order, when it fits: index i is the file's entry i.
+  // Its wholly transparent entries become the one transparent colour the pixels are taken to.
+  std::vector<uint32_t> stored = picture.FilePalette();
+  if (!stored.empty() && stored.size() <= static_cast<size_t>(format.PaletteEntries())) {
+    for (uint32_t& entry : stored)
+      if (entry >> 24 == 0) entry = kBlack;
+    *own = true;
+    return stored;
+  }
   ColourCensus census(width, true);
   TransparentAsOne cleared(width, census);
   picture.ReadRows(cleared);

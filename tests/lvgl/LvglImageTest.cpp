@@ -348,6 +348,30 @@ TEST(LvglIndexedTest, QuantisedPixelsTakeTheNearestEntry) {
   }
 }
 
+// A palette PNG's own palette, in its order and with its alphas, unused entries included, and
+// its indices as they stand; a wholly transparent entry as transparent black.
+TEST(LvglIndexedTest, PalettePngKeepsItsPalette) {
+  TempDir folder;
+  testing::WriteFile(folder / "pic.png",
+                     testing::PalettePng(3, 2, {2, 0, 2, 1, 2, 0},
+                                         {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {9, 9, 9}},
+                                         std::string("\xFF\x80\xFF\x00", 4)));
+  for (const auto& [version, format] : {std::pair{9, "i2"}, std::pair{8, "indexed_2bit"}}) {
+    LvglRequest request;
+    request.picturePath = folder / "pic.png";
+    request.outputPath = folder / "pic.c";
+    request.arrayName = "pic";
+    request.format = FindLvglFormat(version, format);
+    TextFile file;
+    ConvertToLvgl(request, file);
+    const LvglImageFile read = ReadLvglImageFile(testing::ReadFile(folder / "pic.c"));
+    // B, G, R, A of each entry, then rows of 2-bit indices, the leftmost in the top bits.
+    const std::vector<uint8_t> expected{0, 0, 255, 255, 0, 255, 0, 128,  255,
+                                        0, 0, 255, 0,   0, 0,   0, 0x88, 0x60};
+    EXPECT_EQ(read.data, expected) << format;
+  }
+}
+
 // Keeps the words of a table as they are written.
 class KeptWords final : public TableWordSink {
  public:
