@@ -88,6 +88,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } catch (const EPNG&) {
     return 0;
   }
+  // The file's own palette, read apart from its pixels, holds no more than PLTE can.
+  try {
+    if (picture.FilePalette().size() > 256) std::abort();
+  } catch (const EPNG&) {
+    return 0;
+  }
   const Raster& visible = picture.Visible();
   const size_t pixels = static_cast<size_t>(visible.width) * visible.height;
   const bool sized = picture.Width() > 0 && picture.Height() > 0 &&
