@@ -1,14 +1,13 @@
 // Grey levels row by row, the leftmost pixel in the most significant bits of its byte.
 #include "format/LevelFormat.h"
+#include "format/PackLeftmostHigh.h"
 
 namespace quillark {
 namespace {
 
 template <int kBits>
-void PackLeftmostHigh(const uint8_t* levels, int width, int, uint8_t* bytes) {
-  constexpr int kPerByte = 8 / kBits;
-  for (int x = 0; x < width; ++x)
-    bytes[x / kPerByte] |= static_cast<uint8_t>(levels[x] << (8 - kBits * (x % kPerByte + 1)));
+void PackGreyRow(const uint8_t* levels, int width, int, uint8_t* bytes) {
+  PackLeftmostHigh(levels, width, kBits, bytes);
 }
 
 }  // namespace
@@ -20,7 +19,7 @@ const LevelFormat kGrey2Format{.name = "grey2",
                                .levels = 4,
                                .bitsPerPixel = 2,
                                .rowsPerGroup = 1,
-                               .pack = PackLeftmostHigh<2>};
+                               .pack = PackGreyRow<2>};
 
 const LevelFormat kGrey4Format{.name = "grey4",
                                .summary = "4 bits a pixel, leftmost pixel in the high nibble",
@@ -29,7 +28,7 @@ const LevelFormat kGrey4Format{.name = "grey4",
                                .levels = 16,
                                .bitsPerPixel = 4,
                                .rowsPerGroup = 1,
-                               .pack = PackLeftmostHigh<4>};
+                               .pack = PackGreyRow<4>};
 
 const LevelFormat kGrey8Format{.name = "grey8",
                                .summary = "1 byte a pixel",
@@ -38,6 +37,6 @@ const LevelFormat kGrey8Format{.name = "grey8",
                                .levels = 256,
                                .bitsPerPixel = 8,
                                .rowsPerGroup = 1,
-                               .pack = PackLeftmostHigh<8>};
+                               .pack = PackGreyRow<8>};
 
 }  // namespace quillark

@@ -36,8 +36,4 @@ std::span<const IndexFormat* const> IndexFormats();
 // The format of that name, or null.
 const IndexFormat* FindIndexFormat(std::string_view name);
 
-// Packs a row of `width` indices of that many bits into its RowBytes(width) bytes, which are
-// zero on entry.
-void PackIndices(const uint8_t* indices, int width, int bitsPerPixel, uint8_t* bytes);
-
 }  // namespace quillark

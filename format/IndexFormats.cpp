@@ -53,12 +53,4 @@ const IndexFormat* FindIndexFormat(std::string_view name) {
   return found != std::end(kFormats) ? *found : nullptr;
 }
 
-void PackIndices(const uint8_t* indices, int width, int bitsPerPixel, uint8_t* bytes) {
-  const int perByte = 8 / bitsPerPixel;
-  for (int x = 0; x < width; ++x) {
-    bytes[x / perByte] |=
-        static_cast<uint8_t>(indices[x] << (8 - bitsPerPixel * (x % perByte + 1)));
-  }
-}
-
 }  // namespace quillark

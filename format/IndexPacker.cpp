@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "format/PackLeftmostHigh.h"
+
 namespace quillark {
 
 IndexPacker::IndexPacker(const IndexFormat& format, IndexQuantiser quantiser, int width,
@@ -17,7 +19,7 @@ IndexPacker::IndexPacker(const IndexFormat& format, IndexQuantiser quantiser, in
 void IndexPacker::TakeRow(int y, const uint32_t* colours, const uint8_t* alpha) {
   quantiser_.QuantiseRow(y, colours, alpha, indices_.data());
   std::fill(bytes_.begin(), bytes_.end(), 0);
-  PackIndices(indices_.data(), width_, format_.bitsPerPixel, bytes_.data());
+  PackLeftmostHigh(indices_.data(), width_, format_.bitsPerPixel, bytes_.data());
   out_.TakeBytes(bytes_.data(), bytes_.size());
   written_ += bytes_.size();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "format/Luma.h"
+#include "format/PackLeftmostHigh.h"
 #include "picture/Colour.h"
 #include "table/OrderedDither.h"
 
@@ -58,13 +59,8 @@ void LvglEncoder::PackWords(int y, const uint32_t* colours) {
 }
 
 void LvglEncoder::PackBits(uint8_t* row) const {
-  const int bits = format_.bitsPerPixel;
-  const int perByte = 8 / bits;
   std::fill_n(row, format_.Stride(width_), 0);
-  for (int x = 0; x < width_; ++x) {
-    const int shift = 8 - bits * (x % perByte + 1);
-    row[x / perByte] |= static_cast<uint8_t>(indexRow_[x] << shift);
-  }
+  PackLeftmostHigh(indexRow_.data(), width_, format_.bitsPerPixel, row);
 }
 
 void LvglEncoder::TakeRow(int y, const uint32_t* colours, const uint8_t* alpha) {

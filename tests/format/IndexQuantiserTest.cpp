@@ -10,6 +10,7 @@
 #include "format/IndexFormat.h"
 #include "format/IndexPacker.h"
 #include "format/IndexQuantiser.h"
+#include "format/PackLeftmostHigh.h"
 #include "picture/Colour.h"
 #include "picture/Raster.h"
 #include "tests/support/Xorshift.h"
@@ -139,7 +140,7 @@ TEST(IndexFormatTest, PacksRowsMostSignificantBitsFirst) {
     const int width = static_cast<int>(c.indices.size());
     std::vector<uint8_t> bytes(c.format->RowBytes(width));
     ASSERT_EQ(bytes.size(), c.bytes.size()) << c.format->name;
-    PackIndices(c.indices.data(), width, c.format->bitsPerPixel, bytes.data());
+    PackLeftmostHigh(c.indices.data(), width, c.format->bitsPerPixel, bytes.data());
     EXPECT_EQ(bytes, c.bytes) << c.format->name;
     EXPECT_EQ(FindIndexFormat(c.format->name), c.format);
   }
