@@ -9,7 +9,7 @@
 #include "format/Dither.h"
 #include "format/IndexFormat.h"
 #include "format/LevelFormat.h"
-#include "lvgl/LvglFormat.h"
+#include "format/LvglFormat.h"
 
 namespace quillark {
 

@@ -22,14 +22,14 @@
 #include "io/StandardStreams.h"
 #include "jpeg/JpegError.h"
 #include "jpeg/JpegErrorMeaning.h"
-#include "lvgl/LvglConversion.h"
+#include "convert/LvglConversion.h"
 #include "open/OpenPicture.h"
 #include "preview/PreviewFile.h"
-#include "table/ConvertPicture.h"
-#include "table/MaskRows.h"
-#include "table/PictureNames.h"
-#include "table/TableHeader.h"
-#include "table/TableLayout.h"
+#include "convert/ConvertPicture.h"
+#include "format/MaskRows.h"
+#include "cnames/PictureNames.h"
+#include "emit/TableHeader.h"
+#include "format/TableLayout.h"
 
 namespace quillark {
 namespace {

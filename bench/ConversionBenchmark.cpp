@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "table/ConvertPicture.h"
+#include "convert/ConvertPicture.h"
 #include "tests/support/FakePicture.h"
 
 namespace quillark::bench {

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "open/OpenPicture.h"
-#include "table/ConvertPicture.h"
-#include "table/TableWalk.h"
+#include "convert/ConvertPicture.h"
+#include "format/TableWalk.h"
 #include "tests/support/FakePicture.h"
 
 namespace quillark::bench {

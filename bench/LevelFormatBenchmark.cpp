@@ -10,7 +10,7 @@
 #include "format/LevelPacker.h"
 #include "io/TextFile.h"
 #include "picture/Colour.h"
-#include "table/ByteArrayWriter.h"
+#include "emit/ByteArrayWriter.h"
 #include "tests/support/Xorshift.h"
 
 namespace quillark::bench {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "open/OpenPicture.h"
-#include "table/PixelWord.h"
+#include "format/PixelWord.h"
 
 namespace {
 

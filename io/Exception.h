@@ -47,6 +47,13 @@ class EReadError : public Exception {
   EReadError() : Exception("Stream read error") {}
 };
 
+// A picture that no table can describe, an array name that does not compile, or an output
+// that would overwrite its own picture or another file of the conversion.
+class EConversionRefused : public Exception {
+ public:
+  using Exception::Exception;
+};
+
 // The system's text for an error number, without its trailing spaces and full stops.
 std::string SystemReason(int error);
 

@@ -11,7 +11,7 @@
 #include "io/TextFile.h"
 #include "preview/PngEncoder.h"
 #include "preview/TableReadBack.h"
-#include "table/TableWordSink.h"
+#include "format/TableWordSink.h"
 
 namespace quillark {
 

@@ -6,7 +6,7 @@
 
 #include "firmware/quillark_table.h"
 #include "picture/RowSink.h"
-#include "table/PixelWord.h"
+#include "format/PixelWord.h"
 
 namespace quillark {
 

@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "open/OpenPicture.h"
-#include "table/ConvertPicture.h"
-#include "table/PictureNames.h"
-#include "table/TableLayout.h"
+#include "convert/ConvertPicture.h"
+#include "cnames/PictureNames.h"
+#include "format/TableLayout.h"
 
 namespace quillark {
 

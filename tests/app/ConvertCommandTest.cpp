@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "firmware/quillark_table.h"
-#include "table/PixelWord.h"
+#include "format/PixelWord.h"
 #include "tests/app/ConvertRun.h"
 #include "tests/app/CorpusPicture.h"
 #include "tests/app/RunCommand.h"

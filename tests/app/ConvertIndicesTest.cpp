@@ -11,7 +11,7 @@
 
 #include "firmware/quillark_indices.h"
 #include "format/PaletteQuantiser.h"
-#include "table/PixelWord.h"
+#include "format/PixelWord.h"
 #include "tests/app/ConvertRun.h"
 #include "tests/app/CorpusPicture.h"
 #include "tests/app/RunCommand.h"

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "format/Dither.h"
-#include "table/PixelWord.h"
+#include "format/PixelWord.h"
 #include "tests/app/ConvertRun.h"
 #include "tests/app/CorpusPicture.h"
 #include "tests/app/RunCommand.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "firmware/quillark_table.h"
-#include "table/ConversionRefused.h"
+#include "io/Exception.h"
 #include "tests/firmware/MadeTable.h"
 #include "tests/support/TempDir.h"
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "io/TextFile.h"
-#include "table/BodyWriter.h"
-#include "table/PixelWord.h"
-#include "table/TableLayout.h"
-#include "table/TableWriter.h"
+#include "format/BodyWriter.h"
+#include "format/PixelWord.h"
+#include "format/TableLayout.h"
+#include "emit/TableWriter.h"
 #include "tests/support/Xorshift.h"
 
 namespace quillark::testing {

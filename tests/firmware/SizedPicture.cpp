@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "picture/Colour.h"
-#include "table/ConvertPicture.h"
-#include "table/PixelWord.h"
+#include "convert/ConvertPicture.h"
+#include "format/PixelWord.h"
 #include "tests/support/FakePicture.h"
 #include "tests/support/Xorshift.h"
 

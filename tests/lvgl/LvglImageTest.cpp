@@ -10,10 +10,10 @@
 
 #include "format/LevelFormat.h"
 #include "io/TextFile.h"
-#include "lvgl/LvglConversion.h"
+#include "convert/LvglConversion.h"
 #include "open/OpenPicture.h"
-#include "table/ConversionRefused.h"
-#include "table/ConvertPicture.h"
+#include "io/Exception.h"
+#include "convert/ConvertPicture.h"
 #include "tests/lvgl/LvglImageFile.h"
 #include "tests/png/PngFixture.h"
 #include "tests/support/TempDir.h"

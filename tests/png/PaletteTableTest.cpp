@@ -8,7 +8,7 @@
 #include "format/IndexFormat.h"
 #include "picture/Canvas.h"
 #include "png/PngImage.h"
-#include "table/ConvertPicture.h"
+#include "convert/ConvertPicture.h"
 #include "tests/png/PngFixture.h"
 #include "tests/support/TempDir.h"
 

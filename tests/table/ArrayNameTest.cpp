@@ -5,9 +5,9 @@
 #include <string>
 #include <tuple>
 
-#include "table/ArrayName.h"
-#include "table/ConvertPicture.h"
-#include "table/PictureNames.h"
+#include "cnames/ArrayName.h"
+#include "convert/ConvertPicture.h"
+#include "cnames/PictureNames.h"
 #include "tests/support/FakePicture.h"
 #include "tests/support/TempDir.h"
 

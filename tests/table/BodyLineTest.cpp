@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "table/BodyLine.h"
+#include "emit/BodyLine.h"
 #include "tests/support/Xorshift.h"
 
 namespace quillark {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "picture/Raster.h"
-#include "table/ConvertPicture.h"
+#include "convert/ConvertPicture.h"
 #include "tests/support/FakePicture.h"
 #include "tests/support/TempDir.h"
 

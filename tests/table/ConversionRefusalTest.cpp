@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "table/ConvertPicture.h"
+#include "convert/ConvertPicture.h"
 #include "tests/support/FakePicture.h"
 #include "tests/support/TempDir.h"
 

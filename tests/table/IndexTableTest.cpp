@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "format/IndexFormat.h"
-#include "table/ConvertPicture.h"
+#include "convert/ConvertPicture.h"
 #include "tests/support/FakePicture.h"
 #include "tests/support/TempDir.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "picture/Raster.h"
-#include "table/PixelWord.h"
+#include "format/PixelWord.h"
 
 namespace quillark {
 namespace {

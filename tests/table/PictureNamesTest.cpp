@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "io/Path.h"
-#include "table/PictureNames.h"
+#include "cnames/PictureNames.h"
 
 namespace quillark {
 namespace {

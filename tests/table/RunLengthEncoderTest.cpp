@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "table/RunLengthEncoder.h"
+#include "format/RunLengthEncoder.h"
 #include "tests/support/Xorshift.h"
 
 namespace quillark {

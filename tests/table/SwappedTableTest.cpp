@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "table/ConvertPicture.h"
+#include "convert/ConvertPicture.h"
 #include "tests/app/TableFile.h"
 #include "tests/support/ExpectedWords.h"
 #include "tests/support/FakePicture.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "table/ConvertPicture.h"
+#include "convert/ConvertPicture.h"
 #include "tests/support/FakePicture.h"
 #include "tests/support/TempDir.h"
 

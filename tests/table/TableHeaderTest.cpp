@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "table/ConvertPicture.h"
-#include "table/TableHeader.h"
+#include "convert/ConvertPicture.h"
+#include "emit/TableHeader.h"
 #include "tests/support/FakePicture.h"
 #include "tests/support/TempDir.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "table/TableWalk.h"
+#include "format/TableWalk.h"
 #include "tests/support/FakePicture.h"
 
 namespace quillark {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "picture/Raster.h"
-#include "table/TableWalk.h"
+#include "format/TableWalk.h"
 #include "tests/support/FakePicture.h"
 
 namespace quillark::testing {

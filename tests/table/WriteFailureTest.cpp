@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "table/ConvertPicture.h"
+#include "convert/ConvertPicture.h"
 #include "tests/support/FakePicture.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/Unprivileged.h"

@@ -1,0 +1,70 @@
+#include "format/TableWalk.h"
+
+#include <algorithm>
+#include <cassert>
+#include <stdexcept>
+
+#include "picture/Colour.h"
+#include "format/OrderedDither.h"
+
+namespace quillark {
+
+TableWalk::TableWalk(int width, int height, int columns, Dither dither, PixelRows& out)
+    : width_(width),
+      height_(height),
+      columns_(std::clamp(columns, 0, width)),
+      dither_(dither),
+      out_(out),
+      words_(static_cast<size_t>(width)) {
+  assert(width >= 1 && height >= 1);
+  if (dither == Dither::Diffusion) diffusion_.emplace(width);
+  if (columns_ < width_) padded_.assign(static_cast<size_t>(width), kInvalidColour);
+}
+
+void TableWalk::TakeRow(int y, const uint32_t* colours, const uint8_t*) {
+  assert(y >= next_);
+  if (next_ >= height_) return;
+  PadRowsUpTo(std::min(y, height_));
+  if (next_ >= height_) return;
+  if (!padded_.empty()) {
+    std::copy_n(colours, columns_, padded_.begin());
+    colours = padded_.data();
+  }
+  PackRow(colours);
+}
+
+void TableWalk::Finish() {
+  PadRowsUpTo(height_);
+}
+
+void TableWalk::PadRowsUpTo(int rows) {
+  if (next_ >= rows) return;
+  padded_.assign(static_cast<size_t>(width_), kInvalidColour);
+  while (next_ < rows)
+    PackRow(padded_.data());
+  if (columns_ == width_) padded_.clear();
+}
+
+void TableWalk::PackRow(const uint32_t* colours) {
+  PixelWord* const words = words_.data();
+  switch (dither_) {
+    case Dither::None:
+      for (int x = 0; x < width_; ++x)
+        words[x] = PackPixel(colours[x]);
+      break;
+    case Dither::Ordered:
+      for (int x = 0; x < width_; ++x)
+        words[x] = OrderedPixel(colours[x], x, next_);
+      break;
+    case Dither::Diffusion:
+      diffusion_->PackRow(colours, words);
+      break;
+    case Dither::Atkinson:
+      // It keeps only three quarters of the error, which suits two or a few grey levels.
+      throw std::invalid_argument("RGB565 tables are not dithered the Atkinson way");
+  }
+  out_.TakeRow(words, width_);
+  ++next_;
+}
+
+}  // namespace quillark
