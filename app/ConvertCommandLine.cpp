@@ -6,33 +6,35 @@
 #include <string_view>
 #include <vector>
 
+#include "formats/Formats.h"
+
 namespace quillark {
 namespace {
 
+struct DitherName {
+  std::string_view name;
+  Dither dither;
+};
+constexpr DitherName kDithers[] = {
+    {"ordered", Dither::Ordered}, {"diffusion", Dither::Diffusion}, {"atkinson", Dither::Atkinson}};
+
+std::string_view NameOf(Dither dither) {
+  for (const DitherName& named : kDithers) {
+    if (named.dither == dither) return named.name;
+  }
+  return "none";
+}
+
 Dither DitherNamed(const char* name) {
-  if (std::string_view(name) == "ordered") return Dither::Ordered;
-  if (std::string_view(name) == "diffusion") return Dither::Diffusion;
-  if (std::string_view(name) == "atkinson") return Dither::Atkinson;
+  for (const DitherName& named : kDithers) {
+    if (named.name == name) return named.dither;
+  }
   throw EUsage("invalid argument '" + std::string(name) +
                "' for '--dither' (ordered, diffusion or atkinson)");
 }
 
-enum class Formats { All, Levels, OneBit, Words };
-
-// "rgb565, mono, ... or rgb332", or the level formats, or the 1-bit ones, or those of 16-bit
-// words: RGB565 tables and palettes.
-std::string FormatNames(Formats which) {
-  std::vector<std::string_view> names;
-  if (which == Formats::All || which == Formats::Words) names.push_back("rgb565");
-  if (which != Formats::Words) {
-    for (const LevelFormat* format : LevelFormats()) {
-      if (which != Formats::OneBit || format->OneBit()) names.push_back(format->name);
-    }
-  }
-  for (const IndexFormat* format : IndexFormats()) {
-    if (which == Formats::All || (which == Formats::Words && format->paletted))
-      names.push_back(format->name);
-  }
+// "a, b or c".
+std::string Listed(const std::vector<std::string_view>& names) {
   std::string list;
   for (size_t i = 0; i < names.size(); ++i) {
     if (i != 0) list += i + 1 == names.size() ? " or " : ", ";
@@ -41,40 +43,24 @@ std::string FormatNames(Formats which) {
   return list;
 }
 
-// Both null for RGB565; the last --format given counts.
-void SetFormat(ConvertOptions& options, const char* name) {
-  options.format = FindLevelFormat(name);
-  options.indexFormat = FindIndexFormat(name);
-  if (options.format != nullptr || options.indexFormat != nullptr ||
-      std::string_view(name) == "rgb565")
-    return;
-  throw EUsage("invalid argument '" + std::string(name) + "' for '--format' (" +
-               FormatNames(Formats::All) + ")");
+// The names of the formats of that LVGL version (0: Quillark's own) that pass the test.
+template <typename Test>
+std::vector<std::string_view> NamesOfFormats(int lvgl, Test test) {
+  std::vector<std::string_view> names;
+  for (const Format* format : Formats()) {
+    if (format->lvgl == lvgl && test(*format)) names.push_back(format->name);
+  }
+  return names;
 }
 
-bool IsQuillarkFormatName(std::string_view name) {
-  return name == "rgb565" || FindLevelFormat(name) != nullptr || FindIndexFormat(name) != nullptr;
+std::vector<std::string_view> AllFormats(int lvgl) {
+  return NamesOfFormats(lvgl, [](const Format&) { return true; });
 }
 
 int LvglVersionNamed(const char* name) {
   if (std::string_view(name) == "8") return 8;
   if (std::string_view(name) == "9") return 9;
   throw EUsage("invalid argument '" + std::string(name) + "' for '--lvgl' (8 or 9)");
-}
-
-// "rgb565, rgb565a8, ... or a8": LVGL's formats of that version, or those that take
-// --swap-bytes.
-std::string LvglFormatNames(int version, bool swappableOnly = false) {
-  std::vector<std::string_view> names;
-  for (const LvglFormat& format : LvglFormats(version)) {
-    if (!swappableOnly || format.Swappable()) names.push_back(format.name);
-  }
-  std::string list;
-  for (size_t i = 0; i < names.size(); ++i) {
-    if (i != 0) list += i + 1 == names.size() ? " or " : ", ";
-    list += names[i];
-  }
-  return list;
 }
 
 int ThresholdNamed(const char* text) {
@@ -116,53 +102,70 @@ uint32_t ParseColour(std::string_view text) {
 }
 
 // One option of the command line: its long name, its letter (0 for none), whether it takes a
-// value (no_argument, required_argument) and what it does.
-struct Option {
+// value (no_argument, required_argument), the format option it is, if any, and what it does.
+struct CommandOption {
   const char* name;
   char letter;
   int hasArg;
+  std::optional<Option> formatOption;
   void (*apply)(ConvertOptions& options, const char* value);
 };
 
-constexpr Option kOptions[] = {
-    {"uncompressed", 'u', no_argument,
-     [](ConvertOptions& o, const char*) { o.compressed = false; }},
-    {"name", 'n', required_argument, [](ConvertOptions& o, const char* v) { o.arrayName = v; }},
-    {"output", 'o', required_argument, [](ConvertOptions& o, const char* v) { o.outputPath = v; }},
-    {"header", 0, no_argument, [](ConvertOptions& o, const char*) { o.header = true; }},
-    {"extended", 0, no_argument, [](ConvertOptions& o, const char*) { o.extended = true; }},
-    {"swap-bytes", 0, no_argument, [](ConvertOptions& o, const char*) { o.swapBytes = true; }},
-    {"dither", 0, required_argument,
-     [](ConvertOptions& o, const char* v) { o.dither = DitherNamed(v); }},
-    {"format", 0, required_argument,
-     [](ConvertOptions& o, const char* v) {
-       o.formatName = v;
-       // A later --format replaces an earlier one. LVGL's names, and what an unknown name is
-       // refused with, wait for what --lvgl says, which may come later.
-       o.format = nullptr;
-       o.indexFormat = nullptr;
-       if (IsQuillarkFormatName(v)) SetFormat(o, v);
-     }},
-    {"lvgl", 0, required_argument,
+const CommandOption kOptions[] = {
+    {"uncompressed", 'u', no_argument, Option::Uncompressed,
+     [](ConvertOptions& o, const char*) { o.choices.compressed = false; }},
+    {"name", 'n', required_argument, {}, [](ConvertOptions& o, const char* v) { o.arrayName = v; }},
+    {"output",
+     'o',
+     required_argument,
+     {},
+     [](ConvertOptions& o, const char* v) { o.outputPath = v; }},
+    {"header", 0, no_argument, Option::Header,
+     [](ConvertOptions& o, const char*) { o.header = true; }},
+    {"extended", 0, no_argument, Option::Extended,
+     [](ConvertOptions& o, const char*) { o.choices.extended = true; }},
+    {"swap-bytes", 0, no_argument, Option::SwapBytes,
+     [](ConvertOptions& o, const char*) { o.choices.swapBytes = true; }},
+    {"dither", 0, required_argument, Option::Dither,
+     [](ConvertOptions& o, const char* v) { o.choices.dither = DitherNamed(v); }},
+    // LVGL's names, and what an unknown name is refused with, wait for what --lvgl says, which
+    // may come later.
+    {"format",
+     0,
+     required_argument,
+     {},
+     [](ConvertOptions& o, const char* v) { o.formatName = v; }},
+    {"lvgl",
+     0,
+     required_argument,
+     {},
      [](ConvertOptions& o, const char* v) { o.lvgl = LvglVersionNamed(v); }},
-    {"threshold", 0, required_argument,
-     [](ConvertOptions& o, const char* v) { o.threshold = ThresholdNamed(v); }},
-    {"invert", 0, no_argument, [](ConvertOptions& o, const char*) { o.invert = true; }},
-    {"preview", 0, no_argument, [](ConvertOptions& o, const char*) { o.preview = true; }},
-    {"background", 0, required_argument,
-     [](ConvertOptions& o, const char* v) { o.background = ParseColour(v); }},
-    {"mask", 0, no_argument, [](ConvertOptions& o, const char*) { o.mask = true; }},
-    {"help", 'h', no_argument, [](ConvertOptions& o, const char*) { o.help = true; }},
-    {"version", 0, no_argument, [](ConvertOptions& o, const char*) { o.version = true; }},
+    {"threshold", 0, required_argument, Option::Threshold,
+     [](ConvertOptions& o, const char* v) { o.choices.threshold = ThresholdNamed(v); }},
+    {"invert", 0, no_argument, Option::Invert,
+     [](ConvertOptions& o, const char*) { o.choices.invert = true; }},
+    {"preview", 0, no_argument, Option::Preview,
+     [](ConvertOptions& o, const char*) { o.preview = true; }},
+    {"background", 0, required_argument, Option::Background,
+     [](ConvertOptions& o, const char* v) { o.choices.background = ParseColour(v); }},
+    {"mask", 0, no_argument, Option::Mask, [](ConvertOptions& o, const char*) { o.mask = true; }},
+    {"list-formats",
+     0,
+     no_argument,
+     {},
+     [](ConvertOptions& o, const char*) { o.listFormats = true; }},
+    {"verbose", 0, no_argument, {}, [](ConvertOptions& o, const char*) { o.verbose = true; }},
+    {"help", 'h', no_argument, {}, [](ConvertOptions& o, const char*) { o.help = true; }},
+    {"version", 0, no_argument, {}, [](ConvertOptions& o, const char*) { o.version = true; }},
 };
 
 // What getopt_long returns for an option: its letter, or a number past every letter.
-int ValueOf(const Option& option) {
+int ValueOf(const CommandOption& option) {
   return option.letter != 0 ? option.letter : 256 + static_cast<int>(&option - kOptions);
 }
 
-const Option* OptionWithValue(int value) {
-  for (const Option& option : kOptions) {
+const CommandOption* OptionWithValue(int value) {
+  for (const CommandOption& option : kOptions) {
     if (ValueOf(option) == value) return &option;
   }
   return nullptr;
@@ -172,7 +175,7 @@ const Option* OptionWithValue(int value) {
 // says; ":" next: a missing value is told apart from an unknown option.
 std::string ShortOptions() {
   std::string letters = "-:";
-  for (const Option& option : kOptions) {
+  for (const CommandOption& option : kOptions) {
     if (option.letter == 0) continue;
     letters += option.letter;
     if (option.hasArg != no_argument) letters += ':';
@@ -182,7 +185,7 @@ std::string ShortOptions() {
 
 std::vector<struct option> LongOptions() {
   std::vector<struct option> longOptions;
-  for (const Option& option : kOptions) {
+  for (const CommandOption& option : kOptions) {
     longOptions.push_back({option.name, option.hasArg, nullptr, ValueOf(option)});
   }
   longOptions.push_back({});
@@ -198,7 +201,7 @@ std::string UnknownLongOption(std::string_view argument) {
   const std::string_view name = argument.substr(2, argument.find('=') - 2);
   std::string matches;
   int count = 0;
-  for (const Option& option : kOptions) {
+  for (const CommandOption& option : kOptions) {
     if (std::string_view(option.name).starts_with(name)) {
       matches += " '--" + std::string(option.name) + "'";
       ++count;
@@ -208,56 +211,56 @@ std::string UnknownLongOption(std::string_view argument) {
   return "unrecognized option " + Quoted(argument);
 }
 
-// With --lvgl: LVGL's format, and only the options that mean something for its images.
-void CheckLvgl(ConvertOptions& options) {
-  const int version = *options.lvgl;
-  const std::string lvgl = "--lvgl " + std::to_string(version);
-  const std::string name = options.formatName.value_or(version == 8 ? "true_color" : "rgb565");
-  options.lvglFormat = FindLvglFormat(version, name);
-  options.format = nullptr;
-  options.indexFormat = nullptr;
-  if (options.swapBytes && !options.lvglFormat->Swappable()) {
-    throw EUsage("--swap-bytes goes only with " + lvgl + " --format " +
-                 LvglFormatNames(version, true) + ", not " + name);
+// The format that --format and --lvgl name: Quillark's, or with --lvgl that version's of
+// LVGL; a name that is neither is refused, listing them.
+const Format& FormatNamed(const ConvertOptions& options) {
+  const int lvgl = options.lvgl.value_or(0);
+  if (!options.formatName) return DefaultFormat(lvgl);
+  const std::string& name = *options.formatName;
+  if (const Format* format = FindFormat(lvgl, name)) return *format;
+  if (lvgl != 0) {
+    throw EUsage("invalid argument '" + name + "' for '--format' with --lvgl " +
+                 std::to_string(lvgl) + " (" + Listed(AllFormats(lvgl)) + ")");
   }
-  const auto refuse = [&lvgl](const std::string& option) {
-    throw EUsage(option + " does not go with " + lvgl);
-  };
-  if (options.mask) refuse("--mask");
-  if (options.threshold) refuse("--threshold");
-  if (options.invert) refuse("--invert");
-  if (options.extended) refuse("--extended");
-  if (options.dither == Dither::Atkinson) refuse("--dither atkinson");
-  if (options.header) refuse("--header");
-  if (options.preview) refuse("--preview");
+  for (const int version : {9, 8}) {
+    if (FindFormat(version, name) != nullptr) {
+      throw EUsage("--format " + name + " goes only with --lvgl " + std::to_string(version));
+    }
+  }
+  throw EUsage("invalid argument '" + name + "' for '--format' (" + Listed(AllFormats(0)) + ")");
 }
 
-// Refuses a --format name that is not one of the formats of what is written: Quillark's, or
-// with --lvgl that version's of LVGL, listing them.
-void CheckFormatName(ConvertOptions& options) {
-  if (!options.formatName) return;
-  const std::string& name = *options.formatName;
-  if (options.lvgl) {
-    if (FindLvglFormat(*options.lvgl, name) != nullptr) return;
-    throw EUsage("invalid argument '" + name + "' for '--format' with --lvgl " +
-                 std::to_string(*options.lvgl) + " (" + LvglFormatNames(*options.lvgl) + ")");
+// What a format is called where an option is refused with it.
+std::string FormatWords(const Format& format) {
+  return format.lvgl == 0 ? "--format" : "--lvgl " + std::to_string(format.lvgl) + " --format";
+}
+
+// Refuses `what` (an option, or --dither with one kind) that the format does not take, naming
+// the formats that do.
+template <typename Takes>
+void RefuseUnless(const Format& format, const std::string& what, Takes takes) {
+  if (takes(format)) return;
+  const std::vector<std::string_view> others = NamesOfFormats(format.lvgl, takes);
+  if (others.empty()) {
+    throw EUsage(what + " does not go with " + FormatWords(format) + " " +
+                 std::string(format.name));
   }
-  if (IsQuillarkFormatName(name)) return;
-  // Refuses the name as no format of Quillark's.
-  if (!IsLvglFormatName(name)) SetFormat(options, name.c_str());
-  throw EUsage("--format " + name + " goes only with --lvgl " +
-               (FindLvglFormat(9, name) != nullptr ? "9" : "8"));
+  throw EUsage(what + " goes only with " + FormatWords(format) + " " + Listed(others) + ", not " +
+               std::string(format.name));
 }
 
 // Checks what the options say together, once all are read.
 void Check(ConvertOptions& options) {
-  if (options.help || options.version) return;
+  if (options.help || options.version || options.listFormats) return;
   // Before the rest, as getopt's own refusals of a value come.
-  CheckFormatName(options);
+  const Format& format = FormatNamed(options);
   if (options.pictures.empty()) throw EUsage("no PICTURE given");
-  // Several tables into one file would leave only the last.
+  // Several tables into one file would leave only the last, several arrays of one name clash.
   if (options.outputPath && options.pictures.size() > 1) {
     throw EUsage("--output takes one PICTURE, not " + std::to_string(options.pictures.size()));
+  }
+  if (options.arrayName && options.pictures.size() > 1) {
+    throw EUsage("--name takes one PICTURE, not " + std::to_string(options.pictures.size()));
   }
   if (options.header && options.outputPath == "-") {
     throw EUsage("--header needs a file for the table, not standard output");
@@ -266,26 +269,17 @@ void Check(ConvertOptions& options) {
   if (options.preview && options.outputPath == "-") {
     throw EUsage("--preview needs a file for the table, not standard output");
   }
-  if (options.lvgl) return CheckLvgl(options);
-  const LevelFormat* const format = options.format;
-  if (format == nullptr && options.invert) {
-    throw EUsage("--invert goes only with --format " + FormatNames(Formats::Levels));
+  for (const Option option : options.given) {
+    RefuseUnless(format, std::string(OptionName(option)),
+                 [option](const Format& f) { return f.Accepts(option); });
   }
-  if (format == nullptr && options.dither == Dither::Atkinson) {
-    throw EUsage("--dither atkinson goes only with --format " + FormatNames(Formats::Levels));
+  const Dither dither = options.choices.dither;
+  if (dither != Dither::None) {
+    RefuseUnless(format, "--dither " + std::string(NameOf(dither)), [dither](const Format& f) {
+      return f.Accepts(Option::Dither) && f.TakesDither(dither);
+    });
   }
-  const IndexFormat* const indexFormat = options.indexFormat;
-  if (options.swapBytes && (format != nullptr || (indexFormat && !indexFormat->paletted))) {
-    throw EUsage("--swap-bytes goes only with --format " + FormatNames(Formats::Words) + ", not " +
-                 std::string(format != nullptr ? format->name : indexFormat->name));
-  }
-  if ((format != nullptr || indexFormat != nullptr) && options.extended) {
-    throw EUsage("--extended goes only with --format rgb565, not " +
-                 std::string(format != nullptr ? format->name : indexFormat->name));
-  }
-  if (options.threshold && (format == nullptr || !format->OneBit())) {
-    throw EUsage("--threshold goes only with --format " + FormatNames(Formats::OneBit));
-  }
+  options.format = &format;
 }
 
 }  // namespace
@@ -321,14 +315,19 @@ ConvertOptions ParseConvertCommandLine(const std::vector<std::string>& arguments
       throw EUsage("option " + Quoted("--" + std::string(OptionWithValue(optopt)->name)) +
                    " requires an argument");
     } else if (value == '?') {
-      if (const Option* option = OptionWithValue(optopt)) {
+      if (const CommandOption* option = OptionWithValue(optopt)) {
         throw EUsage("option " + Quoted("--" + std::string(option->name)) +
                      " doesn't allow an argument");
       }
       if (optopt == 0) throw EUsage(UnknownLongOption(last));
       throw EUsage("invalid option -- " + Quoted(std::string(1, optopt)));
     } else {
-      OptionWithValue(value)->apply(options, optarg);
+      const CommandOption& option = *OptionWithValue(value);
+      option.apply(options, optarg);
+      if (option.formatOption &&
+          std::ranges::find(options.given, *option.formatOption) == options.given.end()) {
+        options.given.push_back(*option.formatOption);
+      }
     }
   }
   // After "--".

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "io/Exception.h"
 #include "cnames/LibraryNames.h"
+#include "io/Exception.h"
 
 namespace quillark {
 namespace {

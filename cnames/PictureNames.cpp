@@ -1,7 +1,7 @@
 #include "cnames/PictureNames.h"
 
-#include "io/Path.h"
 #include "cnames/ArrayName.h"
+#include "io/Path.h"
 
 namespace quillark {
 namespace {
@@ -38,6 +38,17 @@ std::string_view WithoutExtension(std::string_view path) {
 
 std::string PreviewPath(std::string_view tablePath) {
   return std::string(WithoutExtension(tablePath)) + "-preview.png";
+}
+
+std::string HeaderPath(std::string_view tablePath) {
+  return std::string(WithoutExtension(tablePath)) + ".h";
+}
+
+bool CanInclude(std::string_view fileName) {
+  for (const char c : fileName) {
+    if (c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return false;
+  }
+  return true;
 }
 
 std::string DefaultArrayName(std::string_view path) {

@@ -1,10 +1,12 @@
 #include "emit/ByteArrayWriter.h"
 
+#include "emit/MaskWriter.h"
+
 namespace quillark {
 
 ByteArrayWriter::ByteArrayWriter(TextFile& file, std::string_view arrayName,
                                  std::string_view comment)
-    : file_(file) {
+    : file_(file), arrayName_(arrayName), bytes_(file, kByteLines) {
   file_.Write("const uint8_t ");
   file_.Write(arrayName);
   file_.Write("[] PROGMEM =  //");
@@ -12,28 +14,9 @@ ByteArrayWriter::ByteArrayWriter(TextFile& file, std::string_view arrayName,
   file_.WriteLine("{");
 }
 
-void ByteArrayWriter::TakeBytes(const uint8_t* bytes, size_t count) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  for (size_t i = 0; i < count; ++i) {
-    char* const text = line_ + onLine_ * kByteLength;
-    text[0] = '0';
-    text[1] = 'x';
-    text[2] = kDigits[bytes[i] >> 4];
-    text[3] = kDigits[bytes[i] & 0xF];
-    text[4] = ',';
-    if (++onLine_ == kBytesPerLine) {
-      line_[sizeof line_ - 2] = '\r';
-      line_[sizeof line_ - 1] = '\n';
-      file_.Write({line_, sizeof line_});
-      onLine_ = 0;
-    }
-  }
-}
-
-void ByteArrayWriter::Close() {
-  file_.Write({line_, static_cast<size_t>(onLine_) * kByteLength});
-  onLine_ = 0;
-  file_.WriteLine("};");
+void ByteArrayWriter::Close(const std::vector<uint8_t>* mask) {
+  bytes_.Close();
+  if (mask != nullptr) WriteMask(file_, arrayName_, *mask);
 }
 
 }  // namespace quillark

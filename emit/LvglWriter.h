@@ -1,29 +1,52 @@
 #pragma once
 
-#include <cstdint>
-#include <span>
+#include <cstddef>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "emit/DataWriter.h"
+#include "emit/HexLines.h"
 #include "io/TextFile.h"
-#include "format/LvglFormat.h"
 
 namespace quillark {
 
-// An LVGL image as its C file holds it.
+// An LVGL image as its C file describes it.
 struct LvglImage {
   std::string_view arrayName;
-  const LvglFormat& format;
-  bool swapBytes;  // the 16-bit colours high byte first
+  int version;                // 8 or 9
+  std::string_view constant;  // the colour format: "LV_COLOR_FORMAT_RGB565"
   int width;
   int height;
-  std::span<const uint8_t> data;  // every plane, format.DataSize(width, height) bytes
+  size_t stride;  // LVGL 9's bytes a row
+  // LVGL 8's 16-bit colour: the LV_COLOR_16_SWAP its bytes are laid out for; none for other
+  // formats.
+  std::optional<bool> sixteenBitSwap;
 };
 
-// Writes the C file that LVGL compiles as it stands: lvgl.h, the data as NAME_map, and the
-// descriptor NAME (lv_image_dsc_t for LVGL 9, lv_img_dsc_t for 8) with its header's fields
-// by name. LVGL's attributes for image data go in where the configuration defines them. For
-// LVGL 8's 16-bit colour, the file refuses to compile against a configuration of another
-// colour depth or byte order.
-void WriteLvglImage(TextFile& file, const LvglImage& image);
+// Writes the C file that LVGL compiles as it stands: lvgl.h, the data as NAME_map as it comes,
+// then the descriptor NAME (lv_image_dsc_t for LVGL 9, lv_img_dsc_t for 8) with its header's
+// fields by name and the data's size. LVGL's attributes for image data go in where the
+// configuration defines them. For LVGL 8's 16-bit colour, the file refuses to compile against a
+// configuration of another colour depth or byte order. The file must have been assigned its
+// name.
+class LvglWriter final : public DataWriter {
+ public:
+  LvglWriter(TextFile& file, const LvglImage& image);
+
+  void Take(const DataUnit* bytes, size_t count) override { data_.Take(bytes, count); }
+  // LVGL images have no mask.
+  void Close(const std::vector<uint8_t>* mask) override;
+  size_t Units() const override { return data_.Count(); }
+
+ private:
+  void WriteDescriptor();
+
+  TextFile& file_;
+  LvglImage image_;
+  std::string name_;
+  HexLines data_;
+};
 
 }  // namespace quillark

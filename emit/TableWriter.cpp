@@ -1,12 +1,14 @@
 #include "emit/TableWriter.h"
 
-#include <algorithm>
 #include <span>
 #include <string>
 
-namespace quillark {
+#include "emit/MaskWriter.h"
 
+namespace quillark {
 namespace {
+
+constexpr char kDigits[] = "0123456789ABCDEF";
 
 std::string FormatComment(const TableLayout& layout) {
   std::string comment = "  //Format: RGB565, ";
@@ -17,8 +19,12 @@ std::string FormatComment(const TableLayout& layout) {
 
 }  // namespace
 
-void TableWriter::OpenTable(std::string_view header, std::string_view arrayName,
-                            const TableLayout& layout) {
+TableWriter::TableWriter(TextFile& file, std::string_view header, std::string_view arrayName,
+                         const TableLayout& layout)
+    : file_(file),
+      arrayName_(arrayName),
+      headerWords_(static_cast<size_t>(layout.HeaderWords())),
+      body_(file, kWordLines) {
   file_.Rewrite();
   if (!header.empty()) {
     file_.Write("#include \"");
@@ -39,54 +45,23 @@ void TableWriter::OpenTable(std::string_view header, std::string_view arrayName,
   } else {
     WriteHeaderWord(words[0], "  //Width (MSB)& Height (LSB)");
   }
-  next_ = lines_;
-  lineEnd_ = lines_ + kWordsPerLine * kWordLength;
 }
 
 void TableWriter::WriteHeaderWord(PixelWord word, std::string_view comment) {
-  char text[kWordLength];
-  FormatWord(word, text);
-  text[kWordLength - 1] = ',';
+  const char text[] = {'0',
+                       'x',
+                       kDigits[word >> 12],
+                       kDigits[word >> 8 & 0xF],
+                       kDigits[word >> 4 & 0xF],
+                       kDigits[word & 0xF],
+                       ','};
   file_.Write({text, sizeof text});
   file_.WriteLine(comment);
 }
 
-void TableWriter::WriteWords(const PixelWord* words, size_t count) {
-  const PixelWord* const end = words + count;
-  // Word by word to the end of the line begun, then whole lines while they last.
-  while (words != end && next_ != lineEnd_ - kWordsPerLine * kWordLength)
-    WriteWord(*words++);
-  // Whole lines up to the end of the block at once.
-  while (end - words >= kWordsPerLine) {
-    const size_t lines = std::min(static_cast<size_t>(end - words) / kWordsPerLine,
-                                  static_cast<size_t>(lines_ + kBlockLength - next_) / kLineLength);
-    FormatBodyLines(words, lines, next_);
-    words += lines * kWordsPerLine;
-    next_ += lines * kLineLength;
-    NextLine();
-  }
-  while (words != end)
-    WriteWord(*words++);
-}
-
-void TableWriter::EndLine() {
-  next_[0] = '\r';
-  next_[1] = '\n';
-  next_ += 2;
-  NextLine();
-}
-
-void TableWriter::NextLine() {
-  if (next_ == lines_ + kBlockLength) {
-    file_.Write({lines_, kBlockLength});
-    next_ = lines_;
-  }
-  lineEnd_ = next_ + kWordsPerLine * kWordLength;
-}
-
-void TableWriter::CloseTable() {
-  file_.Write({lines_, static_cast<size_t>(next_ - lines_)});
-  file_.WriteLine("};");
+void TableWriter::Close(const std::vector<uint8_t>* mask) {
+  body_.Close();
+  if (mask != nullptr) WriteMask(file_, arrayName_, *mask);
 }
 
 }  // namespace quillark

@@ -1,73 +1,37 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <cstring>
 #include <string_view>
+#include <vector>
 
-#include "io/TextFile.h"
-#include "emit/BodyLine.h"
-#include "format/PixelWord.h"
+#include "emit/DataWriter.h"
+#include "emit/HexLines.h"
 #include "format/TableLayout.h"
+#include "io/TextFile.h"
 
 namespace quillark {
 
-// Writes one table as C source: the declaration, the header words (TableLayout) a line each,
-// the body eight words a line and the closing, with CR LF line ends, to a text file that has been
-// assigned its name. Calling order: OpenTable, WriteWords..., CloseTable, then what follows the
-// table, then the file's Finish() and Commit().
-class TableWriter {
+// Writes an RGB565 table as C source: the include of its header (none when `header` is
+// empty), the declaration, the brace and its header words (TableLayout) a line each with their
+// comments; then its body as it comes, eight words a line (kWordLines); then the closing and
+// the mask. The file must have been assigned its name.
+class TableWriter final : public DataWriter {
  public:
-  explicit TableWriter(TextFile& file) : file_(file) {}
+  TableWriter(TextFile& file, std::string_view header, std::string_view arrayName,
+              const TableLayout& layout);
 
-  // Creates the file and writes the include of the table's header (none when it is empty),
-  // the declaration, the brace and the header words with their comments.
-  void OpenTable(std::string_view header, std::string_view arrayName, const TableLayout& layout);
-  // Writes the next `count` words of the body.
-  void WriteWords(const PixelWord* words, size_t count);
-  // Writes the rest of the body and the closing line.
-  void CloseTable();
+  void Take(const DataUnit* words, size_t count) override { body_.Take(words, count); }
+  void Close(const std::vector<uint8_t>* mask) override;
+  size_t Units() const override { return headerWords_ + body_.Count(); }
 
  private:
-  static constexpr int kWordsPerLine = kBodyLineWords;
-  static constexpr int kWordLength = 7;  // "0xABCD,"
-  static constexpr int kLineLength = kBodyLineLength;
-  static constexpr int kLinesAtOnce = 64;
-  static constexpr size_t kBlockLength = kLinesAtOnce * kLineLength;
-  // The two upper-case hex digits of every byte.
-  static constexpr auto kHexPairs = [] {
-    constexpr char kDigits[] = "0123456789ABCDEF";
-    std::array<std::array<char, 2>, 256> pairs{};
-    for (int byte = 0; byte < 256; ++byte)
-      pairs[byte] = {kDigits[byte >> 4], kDigits[byte & 0xF]};
-    return pairs;
-  }();
-
-  // Writes "0x" and the word's four upper-case hex digits.
-  static void FormatWord(PixelWord word, char* text) {
-    std::memcpy(text, "0x", 2);
-    std::memcpy(text + 2, kHexPairs[word >> 8].data(), 2);
-    std::memcpy(text + 4, kHexPairs[word & 0xFF].data(), 2);
-  }
-  void WriteWord(PixelWord word) {
-    char* text = next_;
-    FormatWord(word, text);
-    text[6] = ',';
-    next_ = text + kWordLength;
-    if (next_ == lineEnd_) EndLine();
-  }
-  // Ends the body line just filled.
-  void EndLine();
-  // Starts the next line, handing the lines formed so far to the file when the block is full.
-  void NextLine();
   // Writes one word alone on its line, followed by its comment.
   void WriteHeaderWord(PixelWord word, std::string_view comment);
 
   TextFile& file_;
-  // Body lines being formed; they go to the file a block at a time.
-  char lines_[kBlockLength + kBodyLineOverrun];
-  char* next_ = lines_;
-  char* lineEnd_ = lines_ + kWordsPerLine * kWordLength;
+  std::string_view arrayName_;
+  size_t headerWords_;
+  HexLines body_;
 };
 
 }  // namespace quillark

@@ -78,7 +78,7 @@ inline unsigned Diffuse(const Steps& steps, int carried, int& ahead, int* below,
 ErrorDiffusion::ErrorDiffusion(int width)
     : width_(width), errors_(static_cast<size_t>(6) * (width + 2)) {}
 
-void ErrorDiffusion::PackRow(const uint32_t* colours, PixelWord* words) {
+void ErrorDiffusion::PackRow(const uint32_t* colours, uint32_t* words) {
   const bool leftToRight = row_ % 2 == 0;
   const int step = leftToRight ? 1 : -1;
   // Column x's entry is at x + 1.
@@ -97,7 +97,7 @@ void ErrorDiffusion::PackRow(const uint32_t* colours, PixelWord* words) {
         Diffuse(kGreenSteps, GreenOf(colour) + here[1][x + 1], green, below[1] + x + 1, step);
     const unsigned b =
         Diffuse(kRedBlueSteps, BlueOf(colour) + here[2][x + 1], blue, below[2] + x + 1, step);
-    words[x] = static_cast<PixelWord>(r << 11 | g << 5 | b);
+    words[x] = r << 11 | g << 5 | b;
   }
   // This row's errors are spent; its entries take the errors of the row after the next.
   std::fill_n(here[0], 3 * (width + 2), 0);

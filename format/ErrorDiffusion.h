@@ -29,7 +29,7 @@ class ErrorDiffusion {
   explicit ErrorDiffusion(int width);
 
   // Packs the next row's `width` colours into `words`, both in picture order.
-  void PackRow(const uint32_t* colours, PixelWord* words);
+  void PackRow(const uint32_t* colours, uint32_t* words);
 
  private:
   // The carried errors of row `row` (this row or the next, alternately) for a channel (red,

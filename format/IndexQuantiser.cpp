@@ -124,6 +124,13 @@ void IndexQuantiser::QuantiseRow(int y, const uint32_t* colours, const uint8_t* 
   }
 }
 
+void IndexQuantiser::Quantise(int y, const uint32_t* colours, const uint8_t* alpha,
+                              uint32_t* indices) {
+  row_.resize(static_cast<size_t>(width_));
+  QuantiseRow(y, colours, alpha, row_.data());
+  std::copy(row_.begin(), row_.end(), indices);
+}
+
 void IndexQuantiser::Ordered(int y, const uint32_t* colours, const uint8_t* alpha,
                              uint8_t* indices) {
   const uint8_t* const bayer = kBayer8[y & 7];

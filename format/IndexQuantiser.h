@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "format/Dither.h"
+#include "format/Quantiser.h"
 
 namespace quillark {
 
@@ -25,13 +26,14 @@ namespace quillark {
 // m * step / 64 to a channel of that step (32 for red and green, 64 for blue) before its low
 // bits are dropped, as the RGB565 ordered dither does, and diffusion is the above with the
 // 256 colours of rgb332, each channel's level shown with its bits repeated.
-class IndexQuantiser {
+class IndexQuantiser final : public Quantiser {
  public:
   IndexQuantiser(std::vector<uint32_t> palette, Dither dither, int width, bool withAlpha = false);
   static IndexQuantiser Rgb332(Dither dither, int width);
 
   // Row y's `width` indices; rows come in order from 0. `alpha` may be null (opaque).
   void QuantiseRow(int y, const uint32_t* colours, const uint8_t* alpha, uint8_t* indices);
+  void Quantise(int y, const uint32_t* colours, const uint8_t* alpha, uint32_t* indices) override;
 
  private:
   static constexpr int kChannels = 4;  // red, green, blue, alpha
@@ -53,6 +55,7 @@ class IndexQuantiser {
   // One row's carried errors, four channels a pixel, with a spare pixel at each end for the
   // shares that fall beside the picture: this row's and the next.
   std::array<std::vector<int>, 2> errors_;
+  std::vector<uint8_t> row_;  // a row's indices, for Quantise
 };
 
 }  // namespace quillark

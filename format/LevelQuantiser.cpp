@@ -35,7 +35,7 @@ LevelQuantiser::LevelQuantiser(int levels, const LevelChoice& choice, int width)
   }
 }
 
-void LevelQuantiser::QuantiseRow(int y, const uint32_t* colours, uint8_t* levels) {
+void LevelQuantiser::Quantise(int y, const uint32_t* colours, const uint8_t*, uint32_t* levels) {
   switch (choice_.dither) {
     case Dither::None:
       Plain(colours, levels);
@@ -53,27 +53,27 @@ void LevelQuantiser::QuantiseRow(int y, const uint32_t* colours, uint8_t* levels
   if (choice_.invert) {
     const int top = levels_ - 1;
     for (int x = 0; x < width_; ++x)
-      levels[x] = static_cast<uint8_t>(top - levels[x]);
+      levels[x] = static_cast<uint32_t>(top) - levels[x];
   }
 }
 
-void LevelQuantiser::Plain(const uint32_t* colours, uint8_t* levels) const {
+void LevelQuantiser::Plain(const uint32_t* colours, uint32_t* levels) const {
   for (int x = 0; x < width_; ++x)
     levels[x] = levelOf_[Luma(colours[x])];
 }
 
-void LevelQuantiser::Ordered(int y, const uint32_t* colours, uint8_t* levels) const {
+void LevelQuantiser::Ordered(int y, const uint32_t* colours, uint32_t* levels) const {
   const int top = levels_ - 1;
   const int shift = levels_ == 2 ? 128 - choice_.threshold : 0;
   const uint8_t* const bayer = kBayer8[y & 7];
   for (int x = 0; x < width_; ++x) {
     const int luma = std::clamp(Luma(colours[x]) + shift, 0, 255);
     const int level = (128 * luma * top + 255 * (2 * bayer[x & 7] + 1)) / (128 * 255);
-    levels[x] = static_cast<uint8_t>(std::min(top, level));
+    levels[x] = static_cast<uint32_t>(std::min(top, level));
   }
 }
 
-void LevelQuantiser::FloydSteinberg(int y, const uint32_t* colours, uint8_t* levels) {
+void LevelQuantiser::FloydSteinberg(int y, const uint32_t* colours, uint32_t* levels) {
   const bool leftToRight = y % 2 == 0;
   const int step = leftToRight ? 1 : -1;
   int* const here = errors_[0].data() + kLeftSpare;
@@ -95,7 +95,7 @@ void LevelQuantiser::FloydSteinberg(int y, const uint32_t* colours, uint8_t* lev
   NextErrorRow();
 }
 
-void LevelQuantiser::Atkinson(const uint32_t* colours, uint8_t* levels) {
+void LevelQuantiser::Atkinson(const uint32_t* colours, uint32_t* levels) {
   int* const here = errors_[0].data() + kLeftSpare;
   int* const below = errors_[1].data() + kLeftSpare;
   int* const twoBelow = errors_[2].data() + kLeftSpare;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "format/Dither.h"
+#include "format/Quantiser.h"
 
 namespace quillark {
 
@@ -24,18 +25,18 @@ struct LevelChoice {
 //   k = min(levels - 1, (128 L' (levels - 1) + 255 (2m + 1)) div (128 * 255)), where L' = L, or
 //   for two levels min(255, max(0, L + 128 - threshold));
 // - diffusion: Floyd-Steinberg, serpentine, with the RGB565 diffusion's shares and rounding
-//   (ErrorDiffusion.h in table/): v = L plus the error carried, clamped to 0..255; the level is
+//   (ErrorDiffusion.h): v = L plus the error carried, clamped to 0..255; the level is
 //   the nearest to v (the lower on a tie), or with two levels 1 where v >= threshold; the error
 //   is v minus that level's grey;
 // - atkinson: rows left to right, v and the level as for diffusion, s = floor(e / 8) to
 //   (x+1, y), (x+2, y), (x-1, y+1), (x, y+1), (x+1, y+1) and (x, y+2), the rest dropped.
 // Shares that fall outside the picture are dropped. Inverting comes last.
-class LevelQuantiser {
+class LevelQuantiser final : public Quantiser {
  public:
   LevelQuantiser(int levels, const LevelChoice& choice, int width);
 
-  // Row y's `width` levels; rows come in order from 0.
-  void QuantiseRow(int y, const uint32_t* colours, uint8_t* levels);
+  // Row y's `width` levels; rows come in order from 0. Transparency plays no part.
+  void Quantise(int y, const uint32_t* colours, const uint8_t* alpha, uint32_t* levels) override;
 
  private:
   // One row's carried errors, with spare entries for the shares beside the picture: column x
@@ -43,10 +44,10 @@ class LevelQuantiser {
   static constexpr int kLeftSpare = 1, kRightSpare = 2;
   using Errors = std::vector<int>;
 
-  void Plain(const uint32_t* colours, uint8_t* levels) const;
-  void Ordered(int y, const uint32_t* colours, uint8_t* levels) const;
-  void FloydSteinberg(int y, const uint32_t* colours, uint8_t* levels);
-  void Atkinson(const uint32_t* colours, uint8_t* levels);
+  void Plain(const uint32_t* colours, uint32_t* levels) const;
+  void Ordered(int y, const uint32_t* colours, uint32_t* levels) const;
+  void FloydSteinberg(int y, const uint32_t* colours, uint32_t* levels);
+  void Atkinson(const uint32_t* colours, uint32_t* levels);
   // The rows of errors after this one move up a row, the last one empty.
   void NextErrorRow();
 

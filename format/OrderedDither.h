@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "format/BayerMatrix.h"
-#include "picture/Colour.h"
 #include "format/PixelWord.h"
+#include "picture/Colour.h"
 
 namespace quillark {
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <concepts>
 #include <cstddef>
 #include <cstdint>
 
@@ -9,26 +8,24 @@
 #include <emmintrin.h>
 #endif
 
+#include "format/DataSink.h"
+#include "format/Encoder.h"
 #include "format/PixelWord.h"
 #include "format/TableLayout.h"
 
 namespace quillark {
 
-// Where a table's words go, a stretch at a time.
-template <typename Sink>
-concept WordSink = requires(Sink& sink, const PixelWord* words, size_t count) {
-  sink.WriteWords(words, count);
-};
-
 // Writes pixels as a run-length stream: a pixel that differs from the next is written once; a
 // stretch of n >= 2 equal pixels v is written v, v, n. A stretch longer than kMaxRunLength is
 // written as runs of kMaxRunLength and then the rest, a rest of one pixel as a single v. The
 // pixels come in pieces (a table's rows); runs go on from one piece to the next.
-template <WordSink Sink>
-class RunLengthEncoder {
+class RunLengthEncoder final : public Encoder {
  public:
-  explicit RunLengthEncoder(Sink& out) : out_(out) {}
+  explicit RunLengthEncoder(DataSink& out) : out_(out) {}
 
+  void Take(const DataUnit* units, size_t count) override {
+    Encode(units, static_cast<uint32_t>(count));
+  }
   void Encode(const PixelWord* pixels, uint32_t count) {
     uint32_t position = 0;
     if (length_ > 0) {
@@ -78,7 +75,7 @@ class RunLengthEncoder {
     held_ = used;
   }
   // Writes the last run and returns the number of words written in all.
-  uint32_t Finish() {
+  size_t Finish() override {
     if (length_ > 0) EndRun(colour_, length_);
     length_ = 0;
     WriteOut();
@@ -129,12 +126,12 @@ class RunLengthEncoder {
     held_ += 3;
   }
   void WriteOut() {
-    out_.WriteWords(words_.data(), held_);
+    out_.Take(words_.data(), held_);
     handed_ += static_cast<uint32_t>(held_);
     held_ = 0;
   }
 
-  Sink& out_;
+  DataSink& out_;
   PixelWord colour_ = 0;
   uint32_t length_ = 0;  // of the run not yet written; never more than a table's pixels
   size_t held_ = 0;      // words not yet handed to the sink

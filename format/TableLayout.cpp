@@ -1,18 +1,6 @@
 #include "format/TableLayout.h"
 
-#include <string>
-
-#include "io/Exception.h"
-
 namespace quillark {
-
-void CheckTableSize(int width, int height) {
-  if (FitsTable(width, height)) return;
-  throw EConversionRefused("Cannot convert a picture of " + std::to_string(width) + "x" +
-                           std::to_string(height) + " px: a table holds 1 to " +
-                           std::to_string(kMaxExtendedSide) + " pixels in each direction and " +
-                           std::to_string(kMaxTablePixels) + " pixels in all");
-}
 
 TableLayout::TableLayout(int width, int height, bool compressed, bool swapBytes, bool askExtended)
     : compressed_(compressed),

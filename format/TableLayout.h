@@ -14,9 +14,6 @@ namespace quillark {
 // width and its height.
 constexpr int kMaxClassicSide = 255;     // a byte of the size word
 constexpr int kMaxExtendedSide = 65535;  // a word
-// The most pixels a table holds: 4096 x 4096, whose plain table (32 MiB) is already beyond any
-// microcontroller's flash.
-constexpr uint32_t kMaxTablePixels = 1u << 24;
 // A run's count is one word; a longer stretch of one colour is written as several runs.
 constexpr uint32_t kMaxRunLength = 65535;
 
@@ -30,21 +27,11 @@ constexpr PixelWord kFormatSwapped = 0x0002;
 constexpr int kClassicHeaderWords = 1;
 constexpr int kExtendedHeaderWords = 4;
 
-// Whether a table can hold a width x height picture.
-constexpr bool FitsTable(int width, int height) {
-  return width >= 1 && width <= kMaxExtendedSide && height >= 1 && height <= kMaxExtendedSide &&
-         uint64_t{static_cast<uint32_t>(width)} * static_cast<uint32_t>(height) <= kMaxTablePixels;
-}
-
-// Refuses with EConversionRefused a picture that no table can hold, naming its size and the
-// limits.
-void CheckTableSize(int width, int height);
-
 // The header of the table of one picture: classic while each side fits a byte, unless the
 // extended header is asked for.
 class TableLayout {
  public:
-  // Sides as FitsTable allows.
+  // Sides of 1 to kMaxExtendedSide pixels.
   TableLayout(int width, int height, bool compressed, bool swapBytes, bool askExtended);
 
   bool Extended() const { return extended_; }

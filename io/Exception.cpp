@@ -9,16 +9,18 @@ EInOutError EInOutError::FromErrno(int error) {
   switch (error) {
     case ENOENT:
     case ENOTDIR:
-    case ENAMETOOLONG:
       return {3, "Invalid filename", error};
+    case ENAMETOOLONG:
+      return {3, "Invalid filename: the name is too long for the file system", error};
     case EMFILE:
     case ENFILE:
       return {4, "Too many open files", error};
     case EACCES:
     case EPERM:
-    case EROFS:
     case EISDIR:
       return {5, "File access denied", error};
+    case EROFS:
+      return {5, "File access denied: the file system is read-only", error};
     case ENOSPC:
     case EDQUOT:
       return {112, "I/O error 112", error};

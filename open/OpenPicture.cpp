@@ -1,6 +1,9 @@
 #include "open/OpenPicture.h"
 
+#include <algorithm>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "bmp/Bitmap.h"
 #include "io/Path.h"
@@ -35,6 +38,60 @@ std::unique_ptr<TGraphic> NewReaderFor(std::string_view path, Extent area,
   return std::make_unique<TJPEGImage>(area, options.ditherGreyJpeg);
 }
 
+// Hands on the rows a reader hands over as rows of the picture's width, all its rows: what the
+// reader leaves out reads as white.
+class WholeRows final : public RowSink {
+ public:
+  WholeRows(Extent size, int columns, RowSink& out)
+      : height_(size.height),
+        columns_(std::clamp(columns, 0, size.width)),
+        out_(out),
+        row_(static_cast<size_t>(size.width), kWhite) {}
+
+  void TakeRow(int y, const uint32_t* colours, const uint8_t* alpha) override {
+    FillUpTo(std::min(y, height_));
+    if (next_ >= height_) return;
+    if (columns_ == static_cast<int>(row_.size())) return out_.TakeRow(next_++, colours, alpha);
+    // Columns past the reader's stay white from the start; only a missing row needs a fill.
+    std::copy_n(colours, columns_, row_.begin());
+    out_.TakeRow(next_++, row_.data(), nullptr);
+  }
+  void Finish() { FillUpTo(height_); }
+
+ private:
+  void FillUpTo(int rows) {
+    if (next_ >= rows) return;
+    std::fill(row_.begin(), row_.end(), kWhite);
+    while (next_ < rows)
+      out_.TakeRow(next_++, row_.data(), nullptr);
+  }
+
+  int height_;
+  int columns_;
+  RowSink& out_;
+  std::vector<uint32_t> row_;
+  int next_ = 0;  // the row to hand on next
+};
+
+class ReaderSource final : public RowSource {
+ public:
+  ReaderSource(std::unique_ptr<TGraphic> reader, Extent size)
+      : reader_(std::move(reader)), size_(size) {}
+
+  Extent Size() const override { return size_; }
+  void ReadRows(RowSink& sink) override {
+    WholeRows rows(size_, std::min(reader_->Width(), size_.width), sink);
+    reader_->ReadRows(rows);
+    rows.Finish();
+  }
+  std::vector<uint32_t> FilePalette() override { return reader_->FilePalette(); }
+  std::string Warning() const override { return reader_->Warning(); }
+
+ private:
+  std::unique_ptr<TGraphic> reader_;
+  Extent size_;
+};
+
 }  // namespace
 
 PictureKind KindOf(std::string_view path) {
@@ -66,6 +123,18 @@ std::unique_ptr<TGraphic> OpenForConversion(const std::string& path, Extent size
   std::unique_ptr<TGraphic> picture = NewReaderFor(path, size, options);
   picture->LoadFromFile(path);
   return picture;
+}
+
+}  // namespace quillark
+
+namespace quillark {
+
+std::unique_ptr<RowSource> OpenSource(const std::string& path, Extent size, bool ditherGreyJpeg) {
+  return SourceOf(OpenForConversion(path, size, {kNoBackground, ditherGreyJpeg}), size);
+}
+
+std::unique_ptr<RowSource> SourceOf(std::unique_ptr<TGraphic> reader, Extent size) {
+  return std::make_unique<ReaderSource>(std::move(reader), size);
 }
 
 }  // namespace quillark

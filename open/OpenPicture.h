@@ -8,6 +8,7 @@
 #include "picture/Colour.h"
 #include "picture/DrawnPicture.h"
 #include "picture/Graphic.h"
+#include "picture/RowSource.h"
 
 namespace quillark {
 
@@ -40,5 +41,13 @@ Extent PictureSize(const std::string& path, const OpenOptions& options = {});
 // every row whole.
 std::unique_ptr<TGraphic> OpenForConversion(const std::string& path, Extent size,
                                             const OpenOptions& options = {});
+
+// The picture of `size` (PictureSize's) as a conversion reads it (RowSource), through the
+// reader its name calls for with its header read: its colours as the file holds them, and
+// whatever the reader does not hand over (rows of a file that ends early) white and opaque.
+std::unique_ptr<RowSource> OpenSource(const std::string& path, Extent size,
+                                      bool ditherGreyJpeg = true);
+// The same for a reader already open.
+std::unique_ptr<RowSource> SourceOf(std::unique_ptr<TGraphic> reader, Extent size);
 
 }  // namespace quillark

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "picture/Graphic.h"
@@ -25,6 +26,9 @@ class RowSource {
   // composited), for a picture stored as indices; empty for any other. A transform that makes
   // new colours has none.
   virtual std::vector<uint32_t> FilePalette() = 0;
+  // Once read: why the picture may not look as meant (damaged data read as far as it went), as
+  // a phrase for the user; empty when nothing was amiss.
+  virtual std::string Warning() const = 0;
 };
 
 }  // namespace quillark

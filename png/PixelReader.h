@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "picture/Colour.h"
+#include "picture/Composite.h"
 #include "png/PngFormat.h"
 
 namespace quillark::png {
@@ -14,14 +15,6 @@ struct CompositePixel {
   uint32_t colour = 0;
   uint8_t alpha = 255;
 };
-
-// One channel of a colour of `alpha` composited onto the background's:
-// (c * alpha + under * (255 - alpha) + 127) div 255. (v + (v >> 8) + 1) >> 8 is v div 255 for
-// every v up to 255 * 255 + 127, and keeps the loops it is in free of divisions and branches.
-constexpr uint8_t Over(uint32_t channel, uint32_t alpha, uint32_t under) {
-  const uint32_t sum = channel * alpha + under * (255 - alpha) + 127;
-  return static_cast<uint8_t>((sum + (sum >> 8) + 1) >> 8);
-}
 
 // kNoBackground keeps the colour as the file holds it.
 inline uint32_t Composite(uint8_t red, uint8_t green, uint8_t blue, uint8_t alpha,

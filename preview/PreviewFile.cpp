@@ -1,34 +1,39 @@
 #include "preview/PreviewFile.h"
 
-#include <cstddef>
 #include <utility>
 
-#include "preview/IndexPicture.h"
-#include "preview/LevelPicture.h"
 #include "preview/PreviewError.h"
 
 namespace quillark {
+namespace {
 
-PreviewFile::PreviewFile(std::string path, int width, int height, bool compressed, bool swapped)
-    : path_(std::move(path)) {
-  Try([&] {
-    file_.Assign(path_);
-    file_.Rewrite();
-    png_.emplace(width, height, file_);
-    table_.emplace(width, height, compressed, swapped, *png_);
-  });
+EPreview WriteFailure(const std::string& path, const EInOutError& error) {
+  // The table beside it was written; say which file failed.
+  return EPreview("Cannot write the preview \"" + path + "\": " + error.Message());
 }
 
-void PreviewFile::TakeWord(PixelWord word) {
-  if (!failure_) Try([&] { table_->TakeWord(word); });
+}  // namespace
+
+PreviewFile::PreviewFile(std::string path, Extent size) : path_(std::move(path)) {
+  try {
+    file_.Assign(path_);
+    file_.Rewrite();
+    png_.emplace(size.width, size.height, file_);
+  } catch (const EInOutError& error) {
+    throw WriteFailure(path_, error);
+  }
+}
+
+void PreviewFile::Take(const DataUnit* units, size_t count) {
+  if (!failure_) Try([&] { readBack_->Take(units, count); });
 }
 
 void PreviewFile::Finish() {
   if (!failure_) {
     Try([&] {
-      table_->Finish();
+      readBack_->Finish();
       png_->Finish();
-      file_.Close();
+      file_.Finish();
     });
   }
   if (failure_) std::rethrow_exception(failure_);
@@ -41,43 +46,9 @@ void PreviewFile::Try(Step step) {
   } catch (const EPreview&) {
     failure_ = std::current_exception();
   } catch (const EInOutError& error) {
-    // The table beside it was written; say which file failed.
-    failure_ = std::make_exception_ptr(
-        EPreview("Cannot write the preview \"" + path_ + "\": " + error.Message()));
+    failure_ = std::make_exception_ptr(WriteFailure(path_, error));
   }
   if (failure_) file_.Abandon();
-}
-
-namespace {
-
-// Writes a picture made whole already, row by row, as the PNG at `path`.
-void WritePng(const std::string& path, const Raster& picture) {
-  TextFile file;
-  try {
-    file.Assign(path);
-    file.Rewrite();
-    PngEncoder png(picture.width, picture.height, file);
-    for (int y = 0; y < picture.height; ++y)
-      png.TakeRow(y, &picture.colours[static_cast<size_t>(y) * picture.width], nullptr);
-    png.Finish();
-    file.Close();
-  } catch (const EInOutError& error) {
-    // The table beside it was written; say which file failed.
-    throw EPreview("Cannot write the preview \"" + path + "\": " + error.Message());
-  }
-}
-
-}  // namespace
-
-void WriteLevelPreview(const std::string& path, const std::vector<uint8_t>& bytes,
-                       const LevelFormat& format, int width, int height, bool inverted) {
-  WritePng(path, LevelPicture(bytes, format, width, height, inverted));
-}
-
-void WriteIndexPreview(const std::string& path, const std::vector<uint8_t>& bytes,
-                       const std::vector<uint16_t>& palette, const IndexFormat& format, int width,
-                       int height) {
-  WritePng(path, IndexPicture(bytes, palette, format, width, height));
 }
 
 }  // namespace quillark

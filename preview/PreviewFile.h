@@ -1,31 +1,38 @@
 #pragma once
 
-#include <cstdint>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
-#include "format/IndexFormat.h"
-#include "format/LevelFormat.h"
+#include "format/DataSink.h"
 #include "io/TextFile.h"
+#include "picture/Graphic.h"
+#include "picture/RowSink.h"
 #include "preview/PngEncoder.h"
-#include "preview/TableReadBack.h"
-#include "format/TableWordSink.h"
+#include "preview/ReadBack.h"
 
 namespace quillark {
 
-// The PNG of what a table shows (TableReadBack), made from the table's words as they are
-// written and written to `path` through a temporary file that replaces any earlier one only
-// once Finish() has it complete. A failure waits for Finish(), so that the table is written
-// whatever becomes of its preview.
-class PreviewFile final : public TableWordSink {
+// The PNG of what a table shows, made from the table's data as it is written (a ReadBack) and
+// written to `path` through a temporary file that replaces any earlier one only once Commit()
+// puts it in place. Its file is created at once, so that a name the file system refuses is
+// known before anything else is written; a failure after that waits for Finish(), so that the
+// table is written whatever becomes of its preview.
+class PreviewFile final : public DataSink {
  public:
-  PreviewFile(std::string path, int width, int height, bool compressed, bool swapped);
+  // Throws EPreview when the file cannot be created.
+  PreviewFile(std::string path, Extent size);
 
-  void TakeWord(PixelWord word) override;
-  // After the table's last word. Throws EPreview.
+  // Where the read-back hands the rows it reads.
+  RowSink& Rows() { return *png_; }
+  void ReadBackWith(std::unique_ptr<ReadBack> readBack) { readBack_ = std::move(readBack); }
+  // The table's data, handed to the read-back.
+  void Take(const DataUnit* units, size_t count) override;
+  // After the table's last unit: ends the PNG and finishes its file. Throws EPreview.
   void Finish();
+  // Puts the finished file in its place.
+  void Commit() { file_.Commit(); }
 
  private:
   // Keeps the first failure for Finish().
@@ -35,17 +42,8 @@ class PreviewFile final : public TableWordSink {
   std::string path_;
   TextFile file_;
   std::optional<PngEncoder> png_;
-  std::optional<TableReadBack> table_;
+  std::unique_ptr<ReadBack> readBack_;
   std::exception_ptr failure_;
 };
-
-// Writes the PNG of what a level table's bytes show (LevelPicture) to `path`, through a
-// temporary file that replaces any earlier one only once it is complete. Throws EPreview.
-void WriteLevelPreview(const std::string& path, const std::vector<uint8_t>& bytes,
-                       const LevelFormat& format, int width, int height, bool inverted);
-// The same for an index table's bytes and palette (IndexPicture).
-void WriteIndexPreview(const std::string& path, const std::vector<uint8_t>& bytes,
-                       const std::vector<uint16_t>& palette, const IndexFormat& format, int width,
-                       int height);
 
 }  // namespace quillark

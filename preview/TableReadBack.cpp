@@ -6,19 +6,13 @@
 
 #include "picture/Colour.h"
 #include "preview/PreviewError.h"
+#include "preview/WordColour.h"
 
 namespace quillark {
 namespace {
 
 // The most words of one compressed item: a colour, its repeat and the count.
 constexpr ptrdiff_t kLongestItem = 3;
-
-uint32_t Expand(PixelWord word) {
-  const unsigned red = word >> 11, green = word >> 5 & 0x3F, blue = word & 0x1F;
-  return RGB(static_cast<uint8_t>(red << 3 | red >> 2),
-             static_cast<uint8_t>(green << 2 | green >> 4),
-             static_cast<uint8_t>(blue << 3 | blue >> 2));
-}
 
 }  // namespace
 
@@ -86,7 +80,7 @@ void TableReadBack::ReadPlain() {
 }
 
 void TableReadBack::Show(PixelWord word, uint32_t count) {
-  const uint32_t colour = Expand(swapped_ ? SwapBytes(word) : word);
+  const uint32_t colour = WordColour(swapped_ ? SwapBytes(word) : word);
   // The reader hands out no more pixels than the picture has.
   while (count != 0) {
     const uint32_t part = std::min(count, static_cast<uint32_t>(width_ - column_));

@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "firmware/quillark_table.h"
-#include "picture/RowSink.h"
 #include "format/PixelWord.h"
+#include "picture/RowSink.h"
+#include "preview/ReadBack.h"
 
 namespace quillark {
 
@@ -16,16 +17,17 @@ namespace quillark {
 // when the table's bytes are exchanged, each channel widened to 8 bits by repeating its top
 // bits. Throws EPreview when the table's header is not that of the picture and its kind, or the
 // reader runs out of words before the last pixel or leaves words after it.
-class TableReadBack {
+class TableReadBack final : public ReadBack {
  public:
   TableReadBack(int width, int height, bool compressed, bool swapped, RowSink& rows);
 
-  void TakeWord(PixelWord word) {
-    words_.push_back(word);
-    if (words_.size() == kHeldWords) Read(/*last=*/false);
+  void Take(const DataUnit* words, size_t count) override {
+    for (size_t i = 0; i < count; ++i) {
+      words_.push_back(words[i]);
+      if (words_.size() == kHeldWords) Read(/*last=*/false);
+    }
   }
-  // After the last word.
-  void Finish();
+  void Finish() override;
 
  private:
   // Words held before the reader goes through them; only those of an item not yet whole stay.

@@ -3,10 +3,11 @@
 #include <cstdint>
 #include <memory>
 
-#include "open/OpenPicture.h"
-#include "convert/ConvertPicture.h"
 #include "cnames/PictureNames.h"
+#include "convert/Convert.h"
 #include "format/TableLayout.h"
+#include "formats/Formats.h"
+#include "open/OpenPicture.h"
 
 namespace quillark {
 
@@ -135,15 +136,15 @@ void TForm1::ConvertClick() {
   const bool compressed = CompressedCheck->Checked();
   // The preview holds only the picture's top-left part, so the picture is read again, as it
   // is now, row by row into the table.
-  const Extent size = PictureSize(current_.path);
-  CheckTableSize(size.width, size.height);
-  const std::unique_ptr<TGraphic> picture = OpenForConversion(current_.path, size);
-  const uint32_t sizeCounter =
-      ConvertPicture(*picture, textFile_,
-                     {current_.path, OutputPath(current_.path), NazwaTablicy->Text(), compressed,
-                      size.width, size.height});
+  Request request;
+  request.picturePath = current_.path;
+  request.outputPath = OutputPath(current_.path);
+  request.arrayName = NazwaTablicy->Text();
+  request.format = &DefaultFormat(0);
+  request.choices.compressed = compressed;
+  const Result result = quillark::Convert(request);
   // An uncompressed table has no compressed size to show.
-  Compressed->SetCaption(compressed ? "Compressed size: " + std::to_string(sizeCounter) + " words"
+  Compressed->SetCaption(compressed ? "Compressed size: " + std::to_string(result.units) + " words"
                                     : "Compressed size:");
 }
 

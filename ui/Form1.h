@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "io/TextFile.h"
 #include "window/Bevel.h"
 #include "window/Button.h"
 #include "window/CheckBox.h"
@@ -56,7 +55,6 @@ class TForm1 final : public TForm {
   };
 
   CurrentPicture current_;
-  TextFile textFile_;
 };
 
 }  // namespace quillark

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "formats/Format.h"
+#include "io/Exception.h"
+#include "io/TextFile.h"
+#include "picture/Graphic.h"
+#include "picture/RowSource.h"
+
+namespace quillark {
+
+// One conversion: a picture into the files of a format.
+struct Request {
+  std::string picturePath;
+  std::string outputPath;  // "-" for standard output
+  std::string arrayName;
+  const Format* format = nullptr;
+  Choices choices;
+  bool header = false;   // a header beside the table (HeaderPath of where it lands), included by it
+  bool mask = false;     // the mask array after the data, in the same file
+  bool preview = false;  // the PNG of what the table shows, at PreviewPath(outputPath)
+};
+
+// What a conversion wrote.
+struct Result {
+  Extent size;
+  size_t units = 0;         // the data array's, in its format's units, header words included
+  bool compressed = false;  // the format encoded the data
+  size_t plainUnits = 0;    // what it would hold uncompressed
+  size_t colours = 0;       // the entries of the palette array beside it; 0 for none
+  // The compressed length undithered, for a table that is compressed and dithered.
+  std::optional<size_t> undithered;
+  size_t maskBytes = 0;
+  std::string headerPath;   // empty for none
+  std::string previewPath;  // empty for none
+  std::string warning;      // the reader's, empty when it had none
+  // The preview could not be made or written: what went wrong. The table and its header were
+  // written all the same.
+  std::string previewFailure;
+};
+
+// Writing a table's header failed, as the EInOutError says; Path() is the header's.
+class EHeaderFailed : public EInOutError {
+ public:
+  EHeaderFailed(const EInOutError& error, std::string path)
+      : EInOutError(error), path_(std::move(path)) {}
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+// Converts the picture at request.picturePath: refuses, before anything is read past its header
+// or written, a picture whose size the format cannot state (CheckSize), an array name that
+// does not compile or takes another's (CheckArrayName, CheckPictureNames), an output that is
+// the picture itself (standard output included), a header that cannot be included, and a
+// preview whose file cannot be made. Then reads the picture's rows once (twice for a palette
+// chosen for it) through the format's stages: reader -> quantiser -> packer -> encoder ->
+// writer, the mask and the preview alongside, and puts the files in place all together, the
+// preview last. A failure while reading or writing leaves the earlier files of those names as
+// they were; a header that fails raises EHeaderFailed.
+Result Convert(const Request& request);
+// The same for a picture read already (its path names it in the files and in refusals).
+Result Convert(const Request& request, RowSource& picture);
+
+// Refuses with EConversionRefused to write the `what` (table, header, ...) at `path` over the
+// `otherWhat` at `otherPath`: the same name, or the same place through links, whether or not
+// their targets exist yet.
+void CheckNotOverwriting(const std::string& what, const std::string& path,
+                         const std::string& otherWhat, const std::string& otherPath);
+
+// Where the header of a table written at `outputPath` goes: beside the file the table lands in,
+// through any links, so that the table's #include finds it.
+std::string HeaderPathFor(const std::string& outputPath);
+
+}  // namespace quillark

@@ -1,0 +1,58 @@
+// LVGL 9's colour formats, their constants and values as lv_color.h declares them.
+#include "formats/Families.h"
+#include "formats/LvglRows.h"
+#include "formats/LvglStages.h"
+
+namespace quillark {
+namespace {
+
+constexpr LvglLayout kRgb565{kLvglRgb565, 16, false, true, true, true};
+constexpr LvglLayout kRgb565A8{kLvglRgb565AlphaPlane, 16, true, true, true, false};
+constexpr LvglLayout kRgb888{kLvglBgr, 24, false, false, false, false};
+constexpr LvglLayout kArgb8888{kLvglBgra, 32, true, false, false, false};
+constexpr LvglLayout kXrgb8888{kLvglBgrx, 32, false, false, false, false};
+constexpr LvglLayout kL8{kLvglLuma, 8, false, false, false, false};
+
+template <int kBits>
+constexpr LvglLayout kAlpha{kLvglAlpha, kBits, true, false,
+                            false,      false, 0,    PackLeftmostHigh<kBits>};
+template <int kBits>
+constexpr LvglLayout kIndexed{kLvglIndexed, kBits, true,       false,
+                              true,         false, 1 << kBits, PackLeftmostHigh<kBits>};
+
+constexpr Format Row(std::string_view name, std::string_view summary, std::string_view macro,
+                     int id, const LvglLayout& layout, std::string_view swappedMacro = {},
+                     int swappedId = 0) {
+  return LvglRow(9, name, summary, macro, id, kLvgl9Limits, layout, swappedMacro, swappedId);
+}
+
+const Format kFormats[] = {
+    Row("rgb565", "2 bytes a pixel, low byte first; high byte first with --swap-bytes",
+        "LV_COLOR_FORMAT_RGB565", 0x12, kRgb565, "LV_COLOR_FORMAT_RGB565_SWAPPED", 0x1B),
+    Row("rgb565a8", "the RGB565 rows, then one alpha byte a pixel", "LV_COLOR_FORMAT_RGB565A8",
+        0x14, kRgb565A8),
+    Row("rgb888", "blue, green, red", "LV_COLOR_FORMAT_RGB888", 0x0F, kRgb888),
+    Row("argb8888", "blue, green, red, alpha", "LV_COLOR_FORMAT_ARGB8888", 0x10, kArgb8888),
+    Row("xrgb8888", "blue, green, red, 0xFF", "LV_COLOR_FORMAT_XRGB8888", 0x11, kXrgb8888),
+    Row("l8", "one byte of luma a pixel", "LV_COLOR_FORMAT_L8", 0x06, kL8),
+    Row("a1", "alpha alone, 1 bit a pixel", "LV_COLOR_FORMAT_A1", 0x0B, kAlpha<1>),
+    Row("a2", "alpha alone, 2 bits a pixel", "LV_COLOR_FORMAT_A2", 0x0C, kAlpha<2>),
+    Row("a4", "alpha alone, 4 bits a pixel", "LV_COLOR_FORMAT_A4", 0x0D, kAlpha<4>),
+    Row("a8", "alpha alone, 1 byte a pixel", "LV_COLOR_FORMAT_A8", 0x0E, kAlpha<8>),
+    Row("i1", "a palette of 2 colours with alpha, then 1-bit indices", "LV_COLOR_FORMAT_I1", 0x07,
+        kIndexed<1>),
+    Row("i2", "a palette of 4 colours with alpha, then 2-bit indices", "LV_COLOR_FORMAT_I2", 0x08,
+        kIndexed<2>),
+    Row("i4", "a palette of 16 colours with alpha, then 4-bit indices", "LV_COLOR_FORMAT_I4", 0x09,
+        kIndexed<4>),
+    Row("i8", "a palette of 256 colours with alpha, then 8-bit indices", "LV_COLOR_FORMAT_I8", 0x0A,
+        kIndexed<8>),
+};
+
+}  // namespace
+
+std::span<const Format> Lvgl9Formats() {
+  return kFormats;
+}
+
+}  // namespace quillark
