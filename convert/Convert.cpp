@@ -129,6 +129,14 @@ void WriteTableHeader(TextFile& file, const std::string& headerPath, const Heade
   }
 }
 
+// The mask's array as a header declares it, its length made of the header's macros.
+HeaderArray MaskDeclaration(const std::string& arrayName) {
+  std::string length = "(";
+  length.append(MacroName(arrayName, "WIDTH")).append(" + 7) / 8 * ");
+  length.append(MacroName(arrayName, "HEIGHT"));
+  return {"uint8_t", MaskArrayName(arrayName), length};
+}
+
 }  // namespace
 
 void CheckNotOverwriting(const std::string& what, const std::string& path,
@@ -229,12 +237,7 @@ Result Convert(const Request& request, RowSource& picture) {
     // The header needs the table's length, so it is written second; the table stays out of
     // sight until the header is in place, and goes if the header fails.
     HeaderFacts facts = stages.header(format, table, result.units);
-    if (request.mask) {
-      const std::string& name = request.arrayName;
-      facts.arrays.push_back(
-          {"uint8_t", MaskArrayName(name),
-           "(" + MacroName(name, "WIDTH") + " + 7) / 8 * " + MacroName(name, "HEIGHT")});
-    }
+    if (request.mask) facts.arrays.push_back(MaskDeclaration(request.arrayName));
     TextFile headerFile;
     WriteTableHeader(file, headerPath, facts, headerFile);
     headerFile.Commit();
