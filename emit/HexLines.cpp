@@ -1,6 +1,7 @@
 #include "emit/HexLines.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "emit/BodyLine.h"
@@ -8,7 +9,33 @@
 namespace quillark {
 namespace {
 
-constexpr char kDigits[] = "0123456789ABCDEF";
+// The two upper-case hex digits of every byte.
+constexpr auto kHexPairs = [] {
+  constexpr char kDigits[] = "0123456789ABCDEF";
+  std::array<std::array<char, 2>, 256> pairs{};
+  for (int byte = 0; byte < 256; ++byte)
+    pairs[byte] = {kDigits[byte >> 4], kDigits[byte & 0xF]};
+  return pairs;
+}();
+
+// Writes "0x", the unit's kDigits digits and a comma for each unit at `text`; returns the end.
+template <int kDigits>
+char* PutUnits(const DataUnit* units, size_t count, char* text) {
+  for (size_t i = 0; i < count; ++i) {
+    const DataUnit unit = units[i];
+    text[0] = '0';
+    text[1] = 'x';
+    if constexpr (kDigits == 4) {
+      std::memcpy(text + 2, kHexPairs[unit >> 8 & 0xFF].data(), 2);
+      std::memcpy(text + 4, kHexPairs[unit & 0xFF].data(), 2);
+    } else {
+      std::memcpy(text + 2, kHexPairs[unit & 0xFF].data(), 2);
+    }
+    text[2 + kDigits] = ',';
+    text += 3 + kDigits;
+  }
+  return text;
+}
 
 }  // namespace
 
@@ -36,23 +63,20 @@ void HexLines::Take(const DataUnit* units, size_t count) {
         continue;
       }
     }
-    PutUnit(*units++);
+    // The rest of the line begun, or what there is of it.
+    const size_t part =
+        std::min(static_cast<size_t>(end - units), static_cast<size_t>(style_.perLine - onLine_));
+    char* text = block_.data() + used_;
+    if (onLine_ == 0) {
+      std::memcpy(text, style_.indent.data(), style_.indent.size());
+      text += style_.indent.size();
+    }
+    text = style_.digits == 4 ? PutUnits<4>(units, part, text) : PutUnits<2>(units, part, text);
+    units += part;
+    used_ = static_cast<size_t>(text - block_.data());
+    onLine_ += static_cast<int>(part);
+    if (onLine_ == style_.perLine) EndLine();
   }
-}
-
-void HexLines::PutUnit(DataUnit unit) {
-  char* text = block_.data() + used_;
-  if (onLine_ == 0) {
-    std::memcpy(text, style_.indent.data(), style_.indent.size());
-    text += style_.indent.size();
-  }
-  *text++ = '0';
-  *text++ = 'x';
-  for (int shift = 4 * (style_.digits - 1); shift >= 0; shift -= 4)
-    *text++ = kDigits[unit >> shift & 0xF];
-  *text++ = ',';
-  used_ = static_cast<size_t>(text - block_.data());
-  if (++onLine_ == style_.perLine) EndLine();
 }
 
 void HexLines::EndLine() {

@@ -9,9 +9,9 @@
 
 namespace quillark {
 
-// How an array's values stand in its C text: "0x", `digits` upper-case hex digits and a comma
-// each, `perLine` of them a line after `indent`, CR LF line ends; the closing "};" right after
-// the last value, or with `closingLine` on a line of its own.
+// How an array's values stand in its C text: "0x", `digits` (2 or 4) upper-case hex digits and a
+// comma each, `perLine` of them a line after `indent`, CR LF line ends; the closing "};" right
+// after the last value, or with `closingLine` on a line of its own.
 struct HexStyle {
   int digits;
   int perLine;
@@ -38,7 +38,6 @@ class HexLines final : public DataSink {
   size_t Count() const { return count_; }
 
  private:
-  void PutUnit(DataUnit unit);
   void EndLine();
   // Hands the block to the file once it holds kLinesAtOnce lines.
   void MaybeFlush();

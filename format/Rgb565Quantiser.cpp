@@ -14,11 +14,16 @@ Rgb565Quantiser::Rgb565Quantiser(Dither dither, int width) : dither_(dither), wi
   if (dither == Dither::Diffusion) diffusion_.emplace(width);
 }
 
-void Rgb565Quantiser::Quantise(int y, const uint32_t* colours, const uint8_t*, uint32_t* words) {
+__attribute__((target_clones("avx2", "default"))) void Rgb565Quantiser::Quantise(
+    int y, const uint32_t* colours, const uint8_t*, uint32_t* words) {
+  // In locals, which the stores to the words cannot be taken to change: the loops vectorise.
+  const uint32_t* __restrict__ in = colours;
+  uint32_t* __restrict__ out = words;
+  const int width = width_;
   switch (dither_) {
     case Dither::Ordered:
-      for (int x = 0; x < width_; ++x)
-        words[x] = OrderedPixel(colours[x], x, y);
+      for (int x = 0; x < width; ++x)
+        out[x] = OrderedPixel(in[x], x, y);
       return;
     case Dither::Diffusion:
       diffusion_->PackRow(colours, words);
@@ -27,8 +32,8 @@ void Rgb565Quantiser::Quantise(int y, const uint32_t* colours, const uint8_t*, u
     case Dither::Atkinson:
       break;
   }
-  for (int x = 0; x < width_; ++x)
-    words[x] = PackPixel(colours[x]);
+  for (int x = 0; x < width; ++x)
+    out[x] = PackPixel(in[x]);
 }
 
 }  // namespace quillark

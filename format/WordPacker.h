@@ -17,17 +17,7 @@ class WordPacker final : public Packer {
   WordPacker(int width, bool swapBytes)
       : swapBytes_(swapBytes), words_(static_cast<size_t>(width)) {}
 
-  void Pack(int, const uint32_t* values, const uint8_t*, DataSink& out) override {
-    const size_t width = words_.size();
-    if (swapBytes_) {
-      for (size_t x = 0; x < width; ++x)
-        words_[x] = SwapBytes(static_cast<PixelWord>(values[x]));
-    } else {
-      for (size_t x = 0; x < width; ++x)
-        words_[x] = static_cast<PixelWord>(values[x]);
-    }
-    out.Take(words_.data(), width);
-  }
+  void Pack(int y, const uint32_t* values, const uint8_t* alpha, DataSink& out) override;
 
  private:
   bool swapBytes_;
