@@ -1,9 +1,7 @@
 # quillark_add_tables(TARGET <target> PICTURES <picture>... [NAMES <name>...]
 #                     [UNCOMPRESSED] [MASK] [BACKGROUND <colour>] [SWAP_BYTES]
-#                     [DITHER ordered|diffusion|atkinson]
-#                     [FORMAT rgb565|mono|xbm|pages|grey2|grey4|grey8|index1|index2|index4|
-#                             index8|rgb332] [THRESHOLD <0..256>]
-#                     [INVERT] [OUTPUT_DIRECTORY <dir>])
+#                     [DITHER ordered|diffusion|atkinson] [FORMAT <format>]
+#                     [THRESHOLD <0..256>] [INVERT] [OUTPUT_DIRECTORY <dir>])
 #
 # Converts each picture at build time into a table NAME.c and its header NAME.h (as
 # quillark-convert --header does), in <current binary dir>/quillark or OUTPUT_DIRECTORY;
@@ -14,7 +12,8 @@
 # source folder. Tables are run-length compressed unless UNCOMPRESSED is given; MASK,
 # BACKGROUND, SWAP_BYTES, DITHER, FORMAT, THRESHOLD and INVERT pass --mask, --background,
 # --swap-bytes, --dither, --format, --threshold and --invert to the converter, and what the
-# converter would refuse stops the configuration. A table is made again when its picture, its
+# converter would refuse stops the configuration, in its words (quillark-convert
+# --list-formats lists the formats and, with --verbose, the options each takes). A table is made again when its picture, its
 # options or the converter change, and only then.
 
 # The name quillark-convert gives the array of `picture` when none is asked for, read off the
@@ -37,6 +36,26 @@ function(_quillark_array_name converter picture result)
     message(FATAL_ERROR "quillark_add_tables: cannot name the table of ${picture}: ${errors}")
   endif()
   set(${result} "${CMAKE_MATCH_1}" PARENT_SCOPE)
+endfunction()
+
+# Stops the configuration where the converter would refuse the options at build time: what it
+# says of the formats and what each takes, in the function's words. The converter judges its
+# command line before it reads a picture, and a picture that is not there keeps it from
+# writing anything.
+function(_quillark_check_options converter options)
+  set(nothing "${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/quillark-no-picture")
+  execute_process(COMMAND "${converter}" ${options} --output "${nothing}.c" -- "${nothing}"
+                  RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE errors)
+  if(NOT status EQUAL 2)
+    return()
+  endif()
+  string(REGEX REPLACE "^quillark-convert: ([^\n]*).*$" "\\1" errors "${errors}")
+  foreach(keyword UNCOMPRESSED MASK SWAP_BYTES INVERT BACKGROUND DITHER FORMAT THRESHOLD LVGL)
+    string(TOLOWER "--${keyword}" option)
+    string(REPLACE "_" "-" option "${option}")
+    string(REPLACE "${option}" "${keyword}" errors "${errors}")
+  endforeach()
+  message(FATAL_ERROR "quillark_add_tables: ${errors}")
 endfunction()
 
 function(quillark_add_tables)
@@ -67,65 +86,23 @@ function(quillark_add_tables)
                            BASE_DIR "${CMAKE_CURRENT_BINARY_DIR}")
   endif()
   file(MAKE_DIRECTORY "${folder}")
+  # Each keyword stands for the converter's option of the same name.
   set(options --header)
-  if(arg_UNCOMPRESSED)
-    list(APPEND options --uncompressed)
-  endif()
-  if(arg_MASK)
-    list(APPEND options --mask)
-  endif()
-  if(DEFINED arg_BACKGROUND)
-    list(APPEND options --background "${arg_BACKGROUND}")
-  endif()
-  if(arg_SWAP_BYTES)
-    list(APPEND options --swap-bytes)
-  endif()
-  set(levels "mono|xbm|pages|grey2|grey4|grey8")
-  set(indices "index1|index2|index4|index8|rgb332")
-  if(DEFINED arg_FORMAT)
-    if(NOT arg_FORMAT MATCHES "^(rgb565|${levels}|${indices})$")
-      message(FATAL_ERROR "quillark_add_tables: FORMAT must be rgb565, mono, xbm, pages, "
-                          "grey2, grey4, grey8, index1, index2, index4, index8 or rgb332, not "
-                          "\"${arg_FORMAT}\"")
+  foreach(flag UNCOMPRESSED MASK SWAP_BYTES INVERT)
+    if(arg_${flag})
+      string(TOLOWER "--${flag}" option)
+      string(REPLACE "_" "-" option "${option}")
+      list(APPEND options ${option})
     endif()
-    list(APPEND options --format "${arg_FORMAT}")
-  endif()
-  if(arg_FORMAT MATCHES "^(${levels})$")
-    set(level_format ON)
-  else()
-    set(level_format OFF)
-  endif()
-  if(DEFINED arg_DITHER)
-    if(NOT arg_DITHER MATCHES "^(ordered|diffusion|atkinson)$")
-      message(FATAL_ERROR "quillark_add_tables: DITHER must be ordered, diffusion or atkinson, "
-                          "not \"${arg_DITHER}\"")
+  endforeach()
+  foreach(value BACKGROUND DITHER FORMAT THRESHOLD)
+    if(DEFINED arg_${value})
+      string(TOLOWER "--${value}" option)
+      list(APPEND options ${option} "${arg_${value}}")
     endif()
-    if(arg_DITHER STREQUAL "atkinson" AND NOT level_format)
-      message(FATAL_ERROR "quillark_add_tables: DITHER atkinson needs a FORMAT of ${levels}")
-    endif()
-    list(APPEND options --dither "${arg_DITHER}")
-  endif()
-  if(DEFINED arg_THRESHOLD)
-    if(NOT arg_FORMAT MATCHES "^(mono|xbm|pages)$")
-      message(FATAL_ERROR "quillark_add_tables: THRESHOLD needs a FORMAT of mono|xbm|pages")
-    endif()
-    if(NOT arg_THRESHOLD MATCHES "^[0-9]+$" OR arg_THRESHOLD GREATER 256)
-      message(FATAL_ERROR
-              "quillark_add_tables: THRESHOLD must be 0 to 256, not \"${arg_THRESHOLD}\"")
-    endif()
-    list(APPEND options --threshold "${arg_THRESHOLD}")
-  endif()
-  if(arg_SWAP_BYTES AND (level_format OR arg_FORMAT STREQUAL "rgb332"))
-    message(FATAL_ERROR "quillark_add_tables: SWAP_BYTES goes only with FORMAT rgb565, index1, "
-                        "index2, index4 or index8")
-  endif()
-  if(arg_INVERT)
-    if(NOT level_format)
-      message(FATAL_ERROR "quillark_add_tables: INVERT needs a FORMAT of ${levels}")
-    endif()
-    list(APPEND options --invert)
-  endif()
+  endforeach()
   get_target_property(converter Quillark::convert IMPORTED_LOCATION)
+  _quillark_check_options("${converter}" "${options}")
 
   set(tables)
   set(headers)

@@ -14,26 +14,27 @@ Rgb565Quantiser::Rgb565Quantiser(Dither dither, int width) : dither_(dither), wi
   if (dither == Dither::Diffusion) diffusion_.emplace(width);
 }
 
-__attribute__((target_clones("avx2", "default"))) void Rgb565Quantiser::Quantise(
-    int y, const uint32_t* colours, const uint8_t*, uint32_t* words) {
-  // In locals, which the stores to the words cannot be taken to change: the loops vectorise.
-  const uint32_t* __restrict__ in = colours;
-  uint32_t* __restrict__ out = words;
-  const int width = width_;
-  switch (dither_) {
-    case Dither::Ordered:
-      for (int x = 0; x < width; ++x)
-        out[x] = OrderedPixel(in[x], x, y);
-      return;
-    case Dither::Diffusion:
-      diffusion_->PackRow(colours, words);
-      return;
-    case Dither::None:
-    case Dither::Atkinson:
-      break;
+namespace {
+
+// The colours' words, each channel's low bits dropped, or dithered by the ordered matrix. The
+// restricted pointers let the loops vectorise, in the processor's widest lanes.
+__attribute__((target_clones("avx2", "default"))) void PackRow(const uint32_t* __restrict__ colours,
+                                                               int width, int y, bool ordered,
+                                                               uint32_t* __restrict__ words) {
+  if (ordered) {
+    for (int x = 0; x < width; ++x)
+      words[x] = OrderedPixel(colours[x], x, y);
+    return;
   }
   for (int x = 0; x < width; ++x)
-    out[x] = PackPixel(in[x]);
+    words[x] = PackPixel(colours[x]);
+}
+
+}  // namespace
+
+void Rgb565Quantiser::Quantise(int y, const uint32_t* colours, const uint8_t*, uint32_t* words) {
+  if (dither_ == Dither::Diffusion) return diffusion_->PackRow(colours, words);
+  PackRow(colours, width_, y, dither_ == Dither::Ordered, words);
 }
 
 }  // namespace quillark

@@ -1,20 +1,25 @@
 #include "format/WordPacker.h"
 
 namespace quillark {
+namespace {
 
-__attribute__((target_clones("avx2", "default"))) void WordPacker::Pack(int, const uint32_t* values,
-                                                                        const uint8_t*,
-                                                                        DataSink& out) {
-  const size_t width = words_.size();
-  DataUnit* const words = words_.data();
-  if (swapBytes_) {
+// Each value's word, its bytes exchanged when asked; the processor's widest lanes take them.
+__attribute__((target_clones("avx2", "default"))) void Words(const uint32_t* values, size_t width,
+                                                             bool swapBytes, DataUnit* words) {
+  if (swapBytes) {
     for (size_t x = 0; x < width; ++x)
       words[x] = SwapBytes(static_cast<PixelWord>(values[x]));
   } else {
     for (size_t x = 0; x < width; ++x)
       words[x] = static_cast<PixelWord>(values[x]);
   }
-  out.Take(words, width);
+}
+
+}  // namespace
+
+void WordPacker::Pack(int, const uint32_t* values, const uint8_t*, DataSink& out) {
+  Words(values, words_.size(), swapBytes_, words_.data());
+  out.Take(words_.data(), words_.size());
 }
 
 }  // namespace quillark

@@ -7,6 +7,8 @@ set -euo pipefail
 source "$1"
 program=$2
 help=$("$program" --help)
+# The completion asks the program it completes for its formats.
+PATH=$(dirname "$program"):$PATH
 
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
