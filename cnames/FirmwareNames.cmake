@@ -1,26 +1,25 @@
-# Writes OUTPUT, a C++ source of FirmwareHeaderOf (FirmwareNames.h): every name of the Quillark
-# firmware headers in FOLDER (each quillark_... or QUILLARK_... identifier), with the header
-# that defines it, or else the first that uses it.
+# Writes OUTPUT, a C++ source of FirmwareHeaderOf (FirmwareNames.h): every name that the
+# Quillark firmware headers in FOLDER define (each quillark_... or QUILLARK_... macro, function
+# and type), with the header that defines it.
 #   cmake -DFOLDER=<firmware> -DOUTPUT=<file.cpp> -P FirmwareNames.cmake
 file(GLOB headers "${FOLDER}/*.h")
 list(SORT headers)
 set(owners)
-foreach(pass define use)
-  foreach(header IN LISTS headers)
-    get_filename_component(name "${header}" NAME)
-    file(READ "${header}" text)
-    if(pass STREQUAL "define")
-      string(REGEX MATCHALL "#[ \t]*define[ \t]+(quillark|QUILLARK)_[A-Za-z0-9_]*" found "${text}")
-      list(TRANSFORM found REPLACE "^#[ \t]*define[ \t]+" "")
-    else()
-      string(REGEX MATCHALL "(quillark|QUILLARK)_[A-Za-z0-9_]*" found "${text}")
+foreach(header IN LISTS headers)
+  get_filename_component(name "${header}" NAME)
+  file(READ "${header}" text)
+  string(REGEX MATCHALL "#[ \t]*define[ \t]+(quillark|QUILLARK)_[A-Za-z0-9_]*" macros "${text}")
+  list(TRANSFORM macros REPLACE "^#[ \t]*define[ \t]+" "")
+  string(REGEX MATCHALL "inline [^(;{}=]*[ *&]quillark_[A-Za-z0-9_]*[ \t]*\\(" functions
+         "${text}")
+  list(TRANSFORM functions REPLACE "^.*[ *&](quillark_[A-Za-z0-9_]*)[ \t]*\\($" "\\1")
+  string(REGEX MATCHALL "(typedef struct|})[ \t]+quillark_[A-Za-z0-9_]*" types "${text}")
+  list(TRANSFORM types REPLACE "^(typedef struct|})[ \t]+" "")
+  foreach(identifier IN LISTS macros functions types)
+    if(NOT DEFINED owner_${identifier})
+      set(owner_${identifier} "${name}")
+      list(APPEND owners "${identifier}")
     endif()
-    foreach(identifier IN LISTS found)
-      if(NOT DEFINED owner_${identifier})
-        set(owner_${identifier} "${name}")
-        list(APPEND owners "${identifier}")
-      endif()
-    endforeach()
   endforeach()
 endforeach()
 list(SORT owners)

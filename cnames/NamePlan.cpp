@@ -17,12 +17,12 @@ constexpr std::array<std::string_view, 12> kLimitsWidths{
     "BOOL_WIDTH", "CHAR_WIDTH", "SCHAR_WIDTH", "UCHAR_WIDTH", "SHRT_WIDTH",  "USHRT_WIDTH",
     "INT_WIDTH",  "UINT_WIDTH", "LONG_WIDTH",  "ULONG_WIDTH", "LLONG_WIDTH", "ULLONG_WIDTH"};
 
-// The header whose name this already is, or nothing.
-std::string OwnerOf(const std::string& name) {
+// The standard header whose macro this already is, or nothing.
+std::string_view StandardOwnerOf(const std::string& name) {
   if (std::find(kLimitsWidths.begin(), kLimitsWidths.end(), name) != kLimitsWidths.end())
     return "<limits.h>";
   if (IsStdintName(name)) return "<stdint.h>";
-  return std::string(FirmwareHeaderOf(name));
+  return "";
 }
 
 bool IsLvglName(std::string_view name) {
@@ -34,10 +34,11 @@ bool IsLvglName(std::string_view name) {
 void CheckPictureNames(const PictureNamePlan& plan) {
   const std::string& array = plan.arrays.front().name;
   for (const PlannedName& name : plan.macros) {
-    const std::string owner = OwnerOf(name.name);
+    std::string_view owner = StandardOwnerOf(name.name);
+    if (owner.empty()) owner = FirmwareHeaderOf(name.name);
     if (!owner.empty()) {
       throw EConversionRefused("Cannot give the array \"" + array + "\" a header: its macro " +
-                               name.name + " is already " + owner + "'s");
+                               name.name + " is already " + std::string(owner) + "'s");
     }
   }
   for (const PlannedName& name : plan.arrays) {
@@ -54,21 +55,24 @@ void CheckPictureNames(const PictureNamePlan& plan) {
 }
 
 void CheckRunNames(std::span<const PictureNamePlan> plans) {
-  std::map<std::string, std::pair<const PictureNamePlan*, const PlannedName*>> seen;
+  using Owner = std::pair<const PictureNamePlan*, const PlannedName*>;
+  std::map<std::string, Owner> seen;
   for (const PictureNamePlan& plan : plans) {
-    std::map<std::string, const PlannedName*> own;
+    std::map<std::string, Owner> own;
+    // In the plan's order: the array and the guard come before what is made of them.
     for (const auto* names : {&plan.arrays, &plan.macros}) {
-      for (const PlannedName& name : *names)
-        own.emplace(name.name, &name);
+      for (const PlannedName& name : *names) {
+        if (!own.try_emplace(name.name, &plan, &name).second) continue;
+        const auto earlier = seen.find(name.name);
+        if (earlier == seen.end()) continue;
+        const auto& [otherPlan, other] = earlier->second;
+        throw EConversionRefused("Cannot convert both " + otherPlan->picture + " and " +
+                                 plan.picture + " in one run: " + other->what + " of " +
+                                 otherPlan->picture + " and " + name.what + " of " + plan.picture +
+                                 " would both be " + name.name);
+      }
     }
-    for (const auto& [text, name] : own) {
-      const auto [earlier, added] = seen.try_emplace(text, &plan, name);
-      if (added) continue;
-      const auto& [otherPlan, other] = earlier->second;
-      throw EConversionRefused("Cannot convert both " + otherPlan->picture + " and " +
-                               plan.picture + " in one run: " + other->what + " and " + name->what +
-                               " would both be " + text);
-    }
+    seen.merge(own);
   }
 }
 

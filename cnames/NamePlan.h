@@ -6,8 +6,7 @@
 
 namespace quillark {
 
-// A C name that a picture's files will define, and what it names there ("the mask of
-// logo.png").
+// A C name that a picture's files will define, and what it names there ("the mask").
 struct PlannedName {
   std::string name;
   std::string what;

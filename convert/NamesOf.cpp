@@ -10,16 +10,15 @@ namespace quillark {
 PictureNamePlan NamesOf(const Request& request) {
   const Format& format = *request.format;
   const std::string& name = request.arrayName;
-  const std::string of = " of " + request.picturePath;
   PictureNamePlan plan{request.picturePath, {}, {}, format.lvgl != 0};
-  plan.arrays.push_back({name, (format.lvgl != 0 ? "the image" : "the array") + of});
+  plan.arrays.push_back({name, format.lvgl != 0 ? "the image" : "the array"});
   for (const std::string_view suffix : format.arrays)
-    plan.arrays.push_back({DerivedName(name, suffix), "the " + std::string(suffix) + of});
-  if (request.mask) plan.arrays.push_back({MaskArrayName(name), "the mask" + of});
+    plan.arrays.push_back({DerivedName(name, suffix), "the " + std::string(suffix)});
+  if (request.mask) plan.arrays.push_back({MaskArrayName(name), "the mask"});
   if (request.header) {
-    plan.macros.push_back({HeaderGuard(name), "the header's guard" + of});
+    plan.macros.push_back({HeaderGuard(name), "the header's guard"});
     for (const std::string_view suffix : format.macros)
-      plan.macros.push_back({MacroName(name, suffix), "the macro " + MacroName(name, suffix) + of});
+      plan.macros.push_back({MacroName(name, suffix), "the macro " + MacroName(name, suffix)});
   }
   return plan;
 }
