@@ -22,20 +22,20 @@ class TForm1 final : public TForm {
   ~TForm1() override;
 
   // The controls, back to front, under their names in the form's design; the form owns them.
-  TBevel* Bevel1 = nullptr;
-  TImage* Podglad = nullptr;
-  TLabel* Wymiary = nullptr;
-  TLabel* Rozmiar = nullptr;
-  TLabel* Compressed = nullptr;
-  TGroupBox* GroupBox1 = nullptr;
-  TButton* Convert = nullptr;
-  TButton* Select = nullptr;
-  TEdit* Nazwa = nullptr;
-  TStaticText* StaticText1 = nullptr;
-  TStaticText* StaticText3 = nullptr;
-  TEdit* NazwaTablicy = nullptr;
-  TCheckBox* CompressedCheck = nullptr;
-  TOpenPictureDialog* OpenPictureDialog1 = nullptr;
+  TBevel* Bevel1 = nullptr;                          // the frame around the preview
+  TImage* Podglad = nullptr;                         // the preview
+  TLabel* Wymiary = nullptr;                         // "Dimensions: WxH px"
+  TLabel* Rozmiar = nullptr;                         // the plain table's length in words
+  TLabel* Compressed = nullptr;                      // the compressed table's length
+  TGroupBox* GroupBox1 = nullptr;                    // around the table's settings
+  TButton* Convert = nullptr;                        // writes the table
+  TButton* Select = nullptr;                         // "Open": chooses a picture
+  TEdit* Nazwa = nullptr;                            // the picture's path
+  TStaticText* StaticText1 = nullptr;                // "Picture preview:"
+  TStaticText* StaticText3 = nullptr;                // "Array name:"
+  TEdit* NazwaTablicy = nullptr;                     // the array's name
+  TCheckBox* CompressedCheck = nullptr;              // run-length compressed or plain
+  TOpenPictureDialog* OpenPictureDialog1 = nullptr;  // the open dialog
 
   // Opens the picture as if it had been chosen in the open dialog.
   void OpenFile(const std::string& path);
