@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "format/LevelFormat.h"
 #include "tests/app/ConvertRun.h"
 #include "tests/app/CorpusPicture.h"
 #include "tests/app/RunCommand.h"
