@@ -6,84 +6,31 @@
 #include <tuple>
 
 #include "cnames/ArrayName.h"
-#include "convert/ConvertPicture.h"
 #include "cnames/PictureNames.h"
-#include "tests/support/FakePicture.h"
+#include "io/Exception.h"
+#include "tests/cnames/RefusedNames.h"
 #include "tests/support/TempDir.h"
 
 namespace quillark {
 namespace {
 
-using testing::ListFolder;
+using testing::RefusedName;
 using testing::TempDir;
 
-struct RefusedCase {
-  const char* name;
-  const char* reason;
-};
+class RefusedNameTest : public ::testing::TestWithParam<RefusedName> {};
 
-void PrintTo(const RefusedCase& c, std::ostream* out) {
-  *out << '"' << c.name << '"';
-}
-
-class RefusedNameTest : public ::testing::TestWithParam<RefusedCase> {};
-
-// The name would make a table no compiler accepts: refused, quoted, before anything is written.
-TEST_P(RefusedNameTest, IsQuotedWithWhatIsWrongAndNothingIsWritten) {
-  const RefusedCase& c = GetParam();
-  TempDir dir;
-  testing::FakePicture surface({1, 1, {RGB(1, 2, 3)}});
-  TextFile file;
+// The name would make a table no compiler accepts: refused, quoted, with what is wrong.
+TEST_P(RefusedNameTest, IsQuotedWithWhatIsWrong) {
+  const RefusedName& c = GetParam();
   try {
-    ConvertPicture(surface, file, {dir / "pic.bmp", dir / "pic.c", c.name, true, 1, 1});
-    FAIL() << "converted with the name \"" << c.name << "\"";
+    CheckArrayName(c.name);
+    FAIL() << "accepted the name \"" << c.name << "\"";
   } catch (const EConversionRefused& error) {
-    EXPECT_EQ(error.Message(),
-              std::string("Cannot name the array \"") + c.name + "\": " + c.reason);
+    EXPECT_EQ(error.Message(), testing::RefusalOf(c));
   }
-  EXPECT_EQ(ListFolder(dir.path()), "");
 }
 
-constexpr char kReserved[] =
-    "names that begin with an underscore or hold two in a row are reserved for the compiler and "
-    "its library";
-constexpr char kC[] = "the C standard library uses that name";
-constexpr char kPosix[] = "POSIX uses that name for a system interface";
-
-INSTANTIATE_TEST_SUITE_P(
-    Names, RefusedNameTest,
-    ::testing::Values(
-        RefusedCase{"", "a C name cannot be empty"},
-        RefusedCase{"my pic", "a C name holds only ASCII letters, digits and underscores"},
-        RefusedCase{"x[1]; int y", "a C name holds only ASCII letters, digits and underscores"},
-        RefusedCase{"caf\xC3\xA9", "a C name holds only ASCII letters, digits and underscores"},
-        RefusedCase{"2x", "a C name cannot begin with a digit"}, RefusedCase{"__x", kReserved},
-        RefusedCase{"_Logo", kReserved}, RefusedCase{"_Bool", kReserved},
-        RefusedCase{"_logo", kReserved}, RefusedCase{"_", kReserved},
-        RefusedCase{"a__b", kReserved}, RefusedCase{"logo__", kReserved},
-        RefusedCase{"int", "C and C++ use it as a keyword"},
-        RefusedCase{"thread_local", "C and C++ use it as a keyword"},
-        RefusedCase{"restrict", "C uses it as a keyword"},
-        RefusedCase{"typeof_unqual", "C uses it as a keyword"},
-        RefusedCase{"class", "C++ uses it as a keyword"},
-        RefusedCase{"co_await", "C++ uses it as a keyword"},
-        RefusedCase{"PROGMEM", "it is the macro that puts the table in program memory"},
-        RefusedCase{"uint8_t", "<stdint.h> defines that name"},
-        RefusedCase{"int_fast16_t", "<stdint.h> defines that name"},
-        RefusedCase{"uintptr_t", "<stdint.h> defines that name"},
-        RefusedCase{"INT_LEAST32_MIN", "<stdint.h> defines that name"},
-        RefusedCase{"UINT64_WIDTH", "<stdint.h> defines that name"},
-        RefusedCase{"SIZE_MAX", "<stdint.h> defines that name"},
-        // Functions, objects and macros of the C library: a table declared with C linkage
-        // under a function's name is called in its place.
-        RefusedCase{"time", kC}, RefusedCase{"signal", kC}, RefusedCase{"errno", kC},
-        RefusedCase{"stdin", kC}, RefusedCase{"EOF", kC}, RefusedCase{"isnan", kC},
-        RefusedCase{"INT8_C", kC}, RefusedCase{"memory_order_relaxed", kC},
-        RefusedCase{"noreturn", kC}, RefusedCase{"I", kC},
-        // POSIX's system interfaces beyond the C library.
-        RefusedCase{"read", kPosix}, RefusedCase{"optarg", kPosix}, RefusedCase{"FD_SET", kPosix},
-        RefusedCase{"pthread_create", kPosix}, RefusedCase{"environ", kPosix},
-        RefusedCase{"y0", kPosix}, RefusedCase{"main", "it names the program's entry point"}));
+INSTANTIATE_TEST_SUITE_P(Names, RefusedNameTest, ::testing::ValuesIn(testing::kRefusedNames));
 
 // Declares every name as a table, with C linkage as a header does, after the C library's and
 // POSIX's headers, and compiles the file as C99, C2x and C++20.

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "io/Path.h"
 #include "cnames/PictureNames.h"
+#include "io/Path.h"
 
 namespace quillark {
 namespace {
@@ -78,6 +78,30 @@ TEST(PictureNamesTest, PreviewGoesBesideTheTable) {
   for (const auto& [table, preview] : cases)
     EXPECT_EQ(PreviewPath(table), preview) << table;
 }
+
+struct PathCase {
+  const char* table;
+  const char* header;
+};
+
+void PrintTo(const PathCase& c, std::ostream* out) {
+  *out << c.table;
+}
+
+class HeaderPathTest : public ::testing::TestWithParam<PathCase> {};
+
+TEST_P(HeaderPathTest, ReplacesTheLastExtension) {
+  EXPECT_EQ(HeaderPath(GetParam().table), GetParam().header);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, HeaderPathTest,
+                         ::testing::Values(PathCase{"/art/logo.c", "/art/logo.h"},
+                                           PathCase{"logo.c", "logo.h"},
+                                           PathCase{"/art/logo.v2.c", "/art/logo.v2.h"},
+                                           PathCase{"/my.files/logo", "/my.files/logo.h"},
+                                           PathCase{"/art/.logo", "/art/.logo.h"},
+                                           PathCase{"/art/logo.inc", "/art/logo.h"},
+                                           PathCase{"/art/logo.h", "/art/logo.h"}));
 
 TEST(PictureNamesTest, FileNameIsEverythingAfterTheLastSlash) {
   const std::string folder = "/" + std::string(300, 'f') + "/";

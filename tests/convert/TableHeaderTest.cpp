@@ -15,30 +15,6 @@ namespace fs = std::filesystem;
 using testing::ReadFile;
 using testing::TempDir;
 
-struct PathCase {
-  const char* table;
-  const char* header;
-};
-
-void PrintTo(const PathCase& c, std::ostream* out) {
-  *out << c.table;
-}
-
-class HeaderPathTest : public ::testing::TestWithParam<PathCase> {};
-
-TEST_P(HeaderPathTest, ReplacesTheLastExtension) {
-  EXPECT_EQ(HeaderPath(GetParam().table), GetParam().header);
-}
-
-INSTANTIATE_TEST_SUITE_P(Paths, HeaderPathTest,
-                         ::testing::Values(PathCase{"/art/logo.c", "/art/logo.h"},
-                                           PathCase{"logo.c", "logo.h"},
-                                           PathCase{"/art/logo.v2.c", "/art/logo.v2.h"},
-                                           PathCase{"/my.files/logo", "/my.files/logo.h"},
-                                           PathCase{"/art/.logo", "/art/.logo.h"},
-                                           PathCase{"/art/logo.inc", "/art/logo.h"},
-                                           PathCase{"/art/logo.h", "/art/logo.h"}));
-
 // The lines that only the converter's options can change.
 std::string HeaderOf(const TableFacts& facts) {
   TempDir dir;

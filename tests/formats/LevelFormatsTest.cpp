@@ -6,15 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "format/LevelFormat.h"
-#include "format/LevelPacker.h"
 #include "format/Luma.h"
-#include "tests/format/LevelModel.h"
-#include "tests/format/LevelPictures.h"
+#include "tests/formats/LevelModel.h"
+#include "tests/formats/LevelPictures.h"
+#include "tests/support/FormatNamed.h"
 
 namespace quillark {
 namespace {
 
+using testing::FormatNamed;
+using testing::FormatsOf;
 using testing::Gradient;
 using testing::ModelBytes;
 using testing::ModelChoice;
@@ -45,7 +46,7 @@ TEST(LumaTest, WeighsTheChannelsAndRounds) {
 
 struct HandCase {
   const char* name;
-  const LevelFormat* format;
+  const char* format;
   LevelChoice choice;
   Raster picture;
   std::vector<uint8_t> bytes;
@@ -55,11 +56,11 @@ void PrintTo(const HandCase& c, std::ostream* out) {
   *out << c.name;
 }
 
-class LevelPackerHandTest : public ::testing::TestWithParam<HandCase> {};
+class LevelFormatsHandTest : public ::testing::TestWithParam<HandCase> {};
 
-TEST_P(LevelPackerHandTest, WritesTheBytesWorkedOutByHand) {
+TEST_P(LevelFormatsHandTest, WritesTheBytesWorkedOutByHand) {
   const HandCase& c = GetParam();
-  EXPECT_EQ(Packed(*c.format, c.choice, c.picture), c.bytes);
+  EXPECT_EQ(Packed(FormatNamed(c.format), c.choice, c.picture), c.bytes);
 }
 
 // W and B: white and black pixels.
@@ -88,87 +89,63 @@ const Raster kThreeByNine = Pixels(3, 9,
 std::vector<HandCase> HandCases() {
   const LevelChoice plain{}, inverted{Dither::None, 128, true};
   return {
-      {"MonoLeftmostInTheTopBit", &kMonoFormat, plain, kTenByTwo, {0xB0, 0x80, 0x00, 0x00}},
-      {"MonoInvertedPaddingStaysZero", &kMonoFormat, inverted, kTenByTwo, {0x4F, 0x40, 0xFF, 0xC0}},
-      {"XbmLeftmostInTheBottomBit", &kXbmFormat, plain, kTenByTwo, {0x0D, 0x01, 0x00, 0x00}},
-      {"XbmInverted", &kXbmFormat, inverted, kTenByTwo, {0xF2, 0x02, 0xFF, 0x03}},
+      {"MonoLeftmostInTheTopBit", "mono", plain, kTenByTwo, {0xB0, 0x80, 0x00, 0x00}},
+      {"MonoInvertedPaddingStaysZero", "mono", inverted, kTenByTwo, {0x4F, 0x40, 0xFF, 0xC0}},
+      {"XbmLeftmostInTheBottomBit", "xbm", plain, kTenByTwo, {0x0D, 0x01, 0x00, 0x00}},
+      {"XbmInverted", "xbm", inverted, kTenByTwo, {0xF2, 0x02, 0xFF, 0x03}},
       {"PagesTopRowInBitZeroLastPagePartial",
-       &kPagesFormat,
+       "pages",
        plain,
        kThreeByNine,
        {0xFF, 0x01, 0x00, 0x01, 0x00, 0x01}},
-      {"PagesInverted",
-       &kPagesFormat,
-       inverted,
-       kThreeByNine,
-       {0x00, 0xFE, 0xFF, 0x00, 0x01, 0x00}},
-      {"Grey2FourPixelsAByte",
-       &kGrey2Format,
-       plain,
-       Greys(5, 1, {0, 85, 170, 255, 0}),
-       {0x1B, 0x00}},
-      {"Grey2Inverted", &kGrey2Format, inverted, Greys(5, 1, {0, 85, 170, 255, 0}), {0xE4, 0xC0}},
+      {"PagesInverted", "pages", inverted, kThreeByNine, {0x00, 0xFE, 0xFF, 0x00, 0x01, 0x00}},
+      {"Grey2FourPixelsAByte", "grey2", plain, Greys(5, 1, {0, 85, 170, 255, 0}), {0x1B, 0x00}},
+      {"Grey2Inverted", "grey2", inverted, Greys(5, 1, {0, 85, 170, 255, 0}), {0xE4, 0xC0}},
       {"Grey4LeftPixelInTheHighNibble",
-       &kGrey4Format,
+       "grey4",
        plain,
        Greys(5, 1, {0, 17, 34, 255, 136}),
        {0x01, 0x2F, 0x80}},
-      {"Grey4RoundsToTheNearestLevel",
-       &kGrey4Format,
-       plain,
-       Greys(4, 1, {8, 9, 25, 26}),
-       {0x01, 0x12}},
-      {"Grey8OneBytePerPixel", &kGrey8Format, plain, Greys(3, 1, {0, 128, 255}), {0, 128, 255}},
-      {"Grey8Inverted", &kGrey8Format, inverted, Greys(3, 1, {0, 128, 255}), {255, 127, 0}},
+      {"Grey4RoundsToTheNearestLevel", "grey4", plain, Greys(4, 1, {8, 9, 25, 26}), {0x01, 0x12}},
+      {"Grey8OneBytePerPixel", "grey8", plain, Greys(3, 1, {0, 128, 255}), {0, 128, 255}},
+      {"Grey8Inverted", "grey8", inverted, Greys(3, 1, {0, 128, 255}), {255, 127, 0}},
       // Lumas 76, 150, 29, 0: a luma equal to the threshold is lit.
       {"ThresholdAtTheLuma",
-       &kMonoFormat,
+       "mono",
        {Dither::None, 76, false},
        Raster{4, 1, {RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255), kBlack}},
        {0xC0}},
       {"ThresholdAboveTheLuma",
-       &kMonoFormat,
+       "mono",
        {Dither::None, 77, false},
        Raster{4, 1, {RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255), kBlack}},
        {0x40}},
-      {"ThresholdZeroLightsAll",
-       &kMonoFormat,
-       {Dither::None, 0, false},
-       Greys(2, 1, {0, 0}),
-       {0xC0}},
+      {"ThresholdZeroLightsAll", "mono", {Dither::None, 0, false}, Greys(2, 1, {0, 0}), {0xC0}},
       {"Threshold256LightsNone",
-       &kMonoFormat,
+       "mono",
        {Dither::None, 256, false},
        Greys(2, 1, {255, 255}),
        {0x00}},
       // Bayer 0 at (0, 0) and 32 at (1, 0): lit from lumas 254 and 126.
-      {"OrderedJustLit",
-       &kMonoFormat,
-       {Dither::Ordered, 128, false},
-       Greys(2, 1, {254, 126}),
-       {0xC0}},
-      {"OrderedJustDark",
-       &kMonoFormat,
-       {Dither::Ordered, 128, false},
-       Greys(2, 1, {253, 125}),
-       {0x00}},
+      {"OrderedJustLit", "mono", {Dither::Ordered, 128, false}, Greys(2, 1, {254, 126}), {0xC0}},
+      {"OrderedJustDark", "mono", {Dither::Ordered, 128, false}, Greys(2, 1, {253, 125}), {0x00}},
       // The shares of a pixel's error go 3/16, 5/16, 1/16 below (the first dropped beside the
       // picture, yet counted) and the rest ahead; the second row goes right to left.
       {"DiffusionSerpentine",
-       &kMonoFormat,
+       "mono",
        {Dither::Diffusion, 128, false},
        Greys(2, 2, {100, 100, 100, 100}),
        {0x40, 0x80}},
       // A share of -126 / 8 rounds down to -16; -15 would light the last pixel.
       {"AtkinsonRoundsSharesDown",
-       &kMonoFormat,
+       "mono",
        {Dither::Atkinson, 128, false},
        Greys(3, 1, {129, 129, 129}),
        {0x80}},
   };
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, LevelPackerHandTest, ::testing::ValuesIn(HandCases()),
+INSTANTIATE_TEST_SUITE_P(Layouts, LevelFormatsHandTest, ::testing::ValuesIn(HandCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Pictures that show the layouts and the dithers.
@@ -186,7 +163,7 @@ std::vector<Picture> Pictures() {
 }
 
 struct ModelCase {
-  const LevelFormat* format;
+  const Format* format;
   LevelChoice choice;
   Picture picture;
 };
@@ -194,7 +171,7 @@ struct ModelCase {
 std::string NameOf(const ModelCase& c) {
   static constexpr const char* kDithers[] = {"None", "Ordered", "Diffusion", "Atkinson"};
   std::string name = std::string(c.format->name) + kDithers[static_cast<int>(c.choice.dither)];
-  if (c.format->OneBit() && c.choice.threshold != 128)
+  if (c.format->levels == 2 && c.choice.threshold != 128)
     name += "Threshold" + std::to_string(c.choice.threshold);
   if (c.choice.invert) name += "Inverted";
   return name + c.picture.name;
@@ -206,11 +183,11 @@ void PrintTo(const ModelCase& c, std::ostream* out) {
 
 std::vector<ModelCase> ModelCases() {
   std::vector<ModelCase> cases;
-  for (const LevelFormat* format : LevelFormats()) {
+  for (const Format* format : FormatsOf(Family::Levels)) {
     for (const Dither dither :
          {Dither::None, Dither::Ordered, Dither::Diffusion, Dither::Atkinson}) {
       std::vector<int> thresholds{128};
-      if (format->OneBit()) thresholds.insert(thresholds.end(), {0, 1, 90, 200, 255, 256});
+      if (format->levels == 2) thresholds.insert(thresholds.end(), {0, 1, 90, 200, 255, 256});
       for (const int threshold : thresholds) {
         for (const bool invert : {false, true}) {
           for (const Picture& picture : Pictures())
@@ -222,9 +199,9 @@ std::vector<ModelCase> ModelCases() {
   return cases;
 }
 
-class LevelPackerModelTest : public ::testing::TestWithParam<ModelCase> {};
+class LevelFormatsModelTest : public ::testing::TestWithParam<ModelCase> {};
 
-TEST_P(LevelPackerModelTest, MatchesTheModel) {
+TEST_P(LevelFormatsModelTest, MatchesTheModel) {
   const ModelCase& c = GetParam();
   const Raster& picture = c.picture.raster;
   const ModelChoice model{c.format->levels, c.choice.dither, c.choice.threshold, c.choice.invert};
@@ -232,23 +209,16 @@ TEST_P(LevelPackerModelTest, MatchesTheModel) {
             ModelBytes(c.format->name, ModelLevels(picture, model), picture.width, picture.height));
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, LevelPackerModelTest, ::testing::ValuesIn(ModelCases()),
+INSTANTIATE_TEST_SUITE_P(Formats, LevelFormatsModelTest, ::testing::ValuesIn(ModelCases()),
                          [](const auto& info) { return NameOf(info.param); });
 
 // A second picture through the same packer would carry the first one's errors.
-TEST(LevelPackerTest, DitheringDependsOnlyOnThePicture) {
+TEST(LevelFormatsTest, DitheringDependsOnlyOnThePicture) {
   const Raster photo = Photo(17, 9);
   for (const Dither dither : {Dither::Diffusion, Dither::Atkinson}) {
-    EXPECT_EQ(Packed(kMonoFormat, {dither, 128, false}, photo),
-              Packed(kMonoFormat, {dither, 128, false}, photo));
+    EXPECT_EQ(Packed(FormatNamed("mono"), {dither, 128, false}, photo),
+              Packed(FormatNamed("mono"), {dither, 128, false}, photo));
   }
-}
-
-TEST(LevelFormatsTest, FindsEachFormatByItsName) {
-  for (const LevelFormat* format : LevelFormats())
-    EXPECT_EQ(FindLevelFormat(format->name), format);
-  EXPECT_EQ(FindLevelFormat("rgb565"), nullptr);
-  EXPECT_EQ(FindLevelFormat("Mono"), nullptr);
 }
 
 }  // namespace

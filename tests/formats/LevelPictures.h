@@ -1,37 +1,56 @@
 #pragma once
 
-// Pictures that show the level formats' layouts and dithers, and their tables as the format
-// layer packs them.
+// Pictures that show the level formats' layouts and dithers, and their tables as the formats'
+// stages pack them.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
-#include "format/LevelFormat.h"
-#include "format/LevelPacker.h"
+#include "format/DataSink.h"
+#include "format/LevelQuantiser.h"
+#include "formats/Format.h"
 #include "picture/Raster.h"
 #include "tests/support/Xorshift.h"
 
 namespace quillark::testing {
 
-struct CollectedBytes final : ByteSink {
-  void TakeBytes(const uint8_t* data, size_t count) override {
-    bytes.insert(bytes.end(), data, data + count);
+struct CollectedBytes final : DataSink {
+  void Take(const DataUnit* units, size_t count) override {
+    for (size_t i = 0; i < count; ++i) {
+      EXPECT_LT(units[i], 256) << "not a byte";
+      bytes.push_back(static_cast<uint8_t>(units[i]));
+    }
   }
   std::vector<uint8_t> bytes;
 };
 
-inline std::vector<uint8_t> Packed(const LevelFormat& format, const LevelChoice& choice,
+// The picture's rows through the stages the level format's row makes for it: its quantiser,
+// then its packer.
+inline std::vector<uint8_t> Packed(const Format& format, const LevelChoice& choice,
                                    const Raster& picture) {
+  Choices choices;
+  choices.dither = choice.dither;
+  choices.threshold = choice.threshold;
+  choices.invert = choice.invert;
+  const Table table{"pic.png", "pic", "", {picture.width, picture.height}, choices};
+  const std::unique_ptr<Quantiser> quantiser = format.stages.quantiser(format, table);
+  const std::unique_ptr<Packer> packer = format.stages.packer(format, table);
   CollectedBytes out;
-  LevelPacker packer(format, choice, picture.width, out);
-  for (int y = 0; y < picture.height; ++y)
-    packer.TakeRow(y, picture.colours.data() + static_cast<size_t>(y) * picture.width, nullptr);
-  const size_t written = packer.Finish();
-  EXPECT_EQ(written, out.bytes.size());
-  EXPECT_EQ(out.bytes.size(), format.Bytes(picture.width, picture.height));
+  std::vector<uint32_t> levels(static_cast<size_t>(picture.width));
+  packer->Begin(out);
+  for (int y = 0; y < picture.height; ++y) {
+    quantiser->Quantise(y, picture.colours.data() + static_cast<size_t>(y) * picture.width, nullptr,
+                        levels.data());
+    packer->Pack(y, levels.data(), nullptr, out);
+  }
+  packer->Finish(out);
+  const size_t groups =
+      (static_cast<size_t>(picture.height) + format.rowsPerGroup - 1) / format.rowsPerGroup;
+  EXPECT_EQ(out.bytes.size(), format.Stride(picture.width) * groups);
   return out.bytes;
 }
 
