@@ -5,15 +5,16 @@
 #include <string>
 #include <utility>
 
+#include "tests/format/Rgb565Words.h"
 #include "tests/support/ExpectedWords.h"
-#include "tests/table/WalkedWords.h"
+#include "tests/support/NoiseRaster.h"
 
 namespace quillark {
 namespace {
 
 using testing::LevelValue;
 using testing::NoiseRaster;
-using testing::WalkedWords;
+using testing::Rgb565Words;
 
 TEST(ErrorDiffusionTest, FollowsTheDocumentedArithmetic) {
   // Odd sides, so that rows run both ways and end on both edges; full and empty channels
@@ -26,7 +27,7 @@ TEST(ErrorDiffusionTest, FollowsTheDocumentedArithmetic) {
       picture.colours[x] = RGB(255, 255, 255);
       if (height > 1) picture.colours[width + x] = RGB(0, 0, 0);
     }
-    EXPECT_EQ(WalkedWords(picture, Dither::Diffusion), testing::DiffusedPixelWords(picture));
+    EXPECT_EQ(Rgb565Words(picture, Dither::Diffusion), testing::DiffusedPixelWords(picture));
   }
 }
 
@@ -39,7 +40,7 @@ TEST(ErrorDiffusionTest, LeavesAnExactPictureUnchanged) {
         RGB(static_cast<uint8_t>(LevelValue(red, 5)), static_cast<uint8_t>(LevelValue(green, 6)),
             static_cast<uint8_t>(LevelValue(blue, 5)));
   }
-  EXPECT_EQ(WalkedWords(picture, Dither::Diffusion), WalkedWords(picture, Dither::None));
+  EXPECT_EQ(Rgb565Words(picture, Dither::Diffusion), Rgb565Words(picture, Dither::None));
 }
 
 // Red rises and green falls from left to right, blue from top to bottom. Over every band of 8
@@ -55,7 +56,7 @@ TEST(ErrorDiffusionTest, KeepsAGradientsMeanColour) {
           RGB(static_cast<uint8_t>(x), static_cast<uint8_t>(255 - x), static_cast<uint8_t>(y)));
     }
   }
-  const std::vector<PixelWord> words = WalkedWords(picture, Dither::Diffusion);
+  const std::vector<PixelWord> words = Rgb565Words(picture, Dither::Diffusion);
   struct Channel {
     const char* name;
     int shift, bits;

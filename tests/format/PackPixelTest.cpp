@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "picture/Raster.h"
 #include "format/PixelWord.h"
+#include "picture/Raster.h"
 
 namespace quillark {
 namespace {

@@ -5,16 +5,17 @@
 #include <utility>
 #include <vector>
 
+#include "format/DataSink.h"
 #include "format/RunLengthEncoder.h"
 #include "tests/support/Xorshift.h"
 
 namespace quillark {
 namespace {
 
-class RecordingSink {
+class RecordingSink final : public DataSink {
  public:
-  void WriteWords(const PixelWord* from, size_t count) {
-    words.insert(words.end(), from, from + count);
+  void Take(const DataUnit* units, size_t count) override {
+    words.insert(words.end(), units, units + count);
   }
   std::vector<PixelWord> words;
 };
@@ -39,10 +40,9 @@ std::pair<std::vector<PixelWord>, uint32_t> Encoded(const std::vector<PixelWord>
   RunLengthEncoder encoder(sink);
   if (piece == 0) piece = std::max<size_t>(pixels.size(), 1);
   for (size_t start = 0; start < pixels.size(); start += piece) {
-    encoder.Encode(pixels.data() + start,
-                   static_cast<uint32_t>(std::min(piece, pixels.size() - start)));
+    encoder.Take(pixels.data() + start, std::min(piece, pixels.size() - start));
   }
-  const uint32_t length = encoder.Finish();
+  const uint32_t length = static_cast<uint32_t>(encoder.Finish());
   return {sink.words, length};
 }
 
