@@ -1,12 +1,15 @@
-// The walk: every column of rows of any width, and a table of exactly its size whatever rows
-// the reader hands over.
+// A reader's rows as a conversion reads them (SourceOf): every column of rows of any width, and
+// exactly the picture's size whatever rows the reader hands over, packed as an RGB565 table's
+// words.
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "format/TableWalk.h"
+#include "format/PixelWord.h"
+#include "format/Rgb565Quantiser.h"
+#include "open/OpenPicture.h"
 #include "tests/support/FakePicture.h"
 
 namespace quillark {
@@ -14,7 +17,7 @@ namespace {
 
 struct FitCase {
   const char* name;
-  int width, height;  // the table's
+  int width, height;  // the picture's, as its header gives it
   Raster picture;     // what the reader hands over
   std::vector<PixelWord> words;
 };
@@ -23,23 +26,32 @@ void PrintTo(const FitCase& c, std::ostream* out) {
   *out << c.name;
 }
 
+// The words of the rows the source hands over, which must come from the top, each row whole.
 std::vector<PixelWord> Walk(const FitCase& c) {
-  struct Collected final : PixelRows {
-    void TakeRow(PixelWord* row, int count) override {
-      words.insert(words.end(), row, row + count);
+  struct Collected final : RowSink {
+    explicit Collected(int width) : quantiser(Dither::None, width), row(width) {}
+    void TakeRow(int y, const uint32_t* colours, const uint8_t*) override {
+      EXPECT_EQ(y, rows++);
+      quantiser.Quantise(y, colours, nullptr, row.data());
+      words.insert(words.end(), row.begin(), row.end());
     }
+    Rgb565Quantiser quantiser;
+    std::vector<uint32_t> row;
+    int rows = 0;
     std::vector<PixelWord> words;
-  } collected;
-  testing::FakePicture reader(c.picture);
-  TableWalk walk(c.width, c.height, std::min(c.picture.width, c.width), Dither::None, collected);
-  reader.ReadRows(walk);
-  walk.Finish();
+  } collected(c.width);
+  const std::unique_ptr<RowSource> source =
+      SourceOf(std::make_unique<testing::FakePicture>(c.picture), {c.width, c.height});
+  EXPECT_EQ(source->Size().width, c.width);
+  EXPECT_EQ(source->Size().height, c.height);
+  source->ReadRows(collected);
+  EXPECT_EQ(collected.rows, c.height);
   return collected.words;
 }
 
-class TableWalkTest : public ::testing::TestWithParam<FitCase> {};
+class SourceRowsTest : public ::testing::TestWithParam<FitCase> {};
 
-TEST_P(TableWalkTest, HandsOnExactlyTheTablesPixels) {
+TEST_P(SourceRowsTest, HandsOnExactlyThePicturesPixels) {
   const FitCase& c = GetParam();
   EXPECT_EQ(Walk(c), c.words);
 }
@@ -68,7 +80,7 @@ std::vector<FitCase> FitCases() {
   std::vector<PixelWord> narrow{kRedWord, kBlueWord, kWhiteWord, kWhiteWord};
   narrow.resize(12, kWhiteWord);
   return {
-      // The columns past a classic table's 255 are walked like any other.
+      // The columns past a classic table's 255 are handed on like any other.
       FitCase{"WiderThanAClassicTable", 300, 1, Row(300, {0, 254, 255, 256, 299}),
               RowWords(300, {0, 254, 255, 256, 299})},
       FitCase{"OneColumn", 1, 1, Row(1, {0}), {kBlueWord}},
@@ -82,7 +94,7 @@ std::vector<FitCase> FitCases() {
   };
 }
 
-INSTANTIATE_TEST_SUITE_P(Fits, TableWalkTest, ::testing::ValuesIn(FitCases()),
+INSTANTIATE_TEST_SUITE_P(Fits, SourceRowsTest, ::testing::ValuesIn(FitCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
