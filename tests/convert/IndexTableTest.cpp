@@ -3,15 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "format/IndexFormat.h"
-#include "convert/ConvertPicture.h"
-#include "tests/support/FakePicture.h"
+#include "convert/Convert.h"
+#include "tests/convert/RequestFor.h"
+#include "tests/support/ArrayValues.h"
+#include "tests/support/FakeSource.h"
 #include "tests/support/TempDir.h"
 
 namespace quillark {
 namespace {
 
-using testing::FakePicture;
+using testing::FakeSource;
 using testing::ReadFile;
 using testing::TempDir;
 
@@ -20,11 +21,12 @@ constexpr uint32_t kWhite = RGB(255, 255, 255);
 
 struct IndexCase {
   const char* name;
-  const IndexFormat* format;
+  const char* format;
   bool swapBytes;
   Dither dither;
   std::string file;
   uint32_t bytes;
+  size_t colours;  // the palette's
 };
 
 void PrintTo(const IndexCase& c, std::ostream* out) {
@@ -46,14 +48,13 @@ class IndexTableTest : public ::testing::TestWithParam<IndexCase> {};
 TEST_P(IndexTableTest, WritesThePaletteAndTheIndices) {
   const IndexCase& c = GetParam();
   TempDir dir;
-  FakePicture picture(Raster{3, 2, kPicture});
-  TextFile file;
-  ConversionRequest request{dir / "pic.bmp", dir / "pic.c", "pic", true, 3, 2};
-  request.indexFormat = c.format;
-  request.swapBytes = c.swapBytes;
-  request.dither = c.dither;
-  IndexedTable table;
-  EXPECT_EQ(ConvertIndexedPicture(picture, file, request, table), c.bytes);
+  FakeSource picture(Raster{3, 2, kPicture});
+  Request request = testing::RequestFor(dir / "pic.bmp", dir / "pic.c", "pic", c.format);
+  request.choices.swapBytes = c.swapBytes;
+  request.choices.dither = c.dither;
+  const Result result = Convert(request, picture);
+  EXPECT_EQ(result.units, c.bytes);
+  EXPECT_EQ(result.colours, c.colours);
   EXPECT_EQ(ReadFile(dir / "pic.c"), c.file);
 }
 
@@ -61,58 +62,57 @@ INSTANTIATE_TEST_SUITE_P(
     Formats, IndexTableTest,
     ::testing::Values(
         // The picture's own colours, in the order they first appear.
-        IndexCase{"Index2", &kIndex2Format, false, Dither::None, std::string(kPalette) + kIndices,
-                  2},
-        IndexCase{"Index2Swapped", &kIndex2Format, true, Dither::None,
+        IndexCase{"Index2", "index2", false, Dither::None, std::string(kPalette) + kIndices, 2, 4},
+        IndexCase{"Index2Swapped", "index2", true, Dither::None,
                   "const uint16_t pic_palette[] PROGMEM =  //Palette: 4 RGB565 colours\r\n{\r\n"
                   "0x00F8,0x1F00,0xFFFF,0x0000,};\r\n\r\n" +
                       std::string(kIndices),
-                  2},
+                  2, 4},
         // The picture's own colours are never dithered.
-        IndexCase{"Index2Ordered", &kIndex2Format, false, Dither::Ordered,
-                  std::string(kPalette) + kIndices, 2},
-        IndexCase{"Index2Diffusion", &kIndex2Format, false, Dither::Diffusion,
-                  std::string(kPalette) + kIndices, 2},
-        IndexCase{"Index8", &kIndex8Format, false, Dither::None,
+        IndexCase{"Index2Ordered", "index2", false, Dither::Ordered,
+                  std::string(kPalette) + kIndices, 2, 4},
+        IndexCase{"Index2Diffusion", "index2", false, Dither::Diffusion,
+                  std::string(kPalette) + kIndices, 2, 4},
+        IndexCase{"Index8", "index8", false, Dither::None,
                   std::string(kPalette) +
                       "const uint8_t pic[] PROGMEM =  //index8: 1 byte a pixel, indices into the "
                       "palette, 3x2 px\r\n{\r\n0x00,0x01,0x02,0x00,0x03,0x01,};\r\n",
-                  6},
-        IndexCase{"Rgb332", &kRgb332Format, false, Dither::None,
+                  6, 4},
+        IndexCase{"Rgb332", "rgb332", false, Dither::None,
                   "const uint8_t pic[] PROGMEM =  //rgb332: 1 byte a pixel, RRRGGGBB, 3x2 "
                   "px\r\n{\r\n0xE0,0x03,0xFF,0xE0,0x00,0x03,};\r\n",
-                  6}),
+                  6, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Four colours in index1: two entries, each side of the picture on its own.
 TEST(IndexTableTest, ReducesAPictureOfMoreColoursThanEntries) {
   TempDir dir;
-  FakePicture picture(Raster{4, 1, {kBlack, RGB(16, 16, 16), kWhite, RGB(240, 240, 240)}});
-  TextFile file;
-  ConversionRequest request{dir / "pic.bmp", dir / "pic.c", "pic", true, 4, 1};
-  request.indexFormat = &kIndex1Format;
-  IndexedTable table;
-  table.keepBytes = true;
-  EXPECT_EQ(ConvertIndexedPicture(picture, file, request, table), 1u);
-  ASSERT_EQ(table.palette.size(), 2u);
-  ASSERT_EQ(table.bytes.size(), 1u);
+  FakeSource picture(Raster{4, 1, {kBlack, RGB(16, 16, 16), kWhite, RGB(240, 240, 240)}});
+  const Result result =
+      Convert(testing::RequestFor(dir / "pic.bmp", dir / "pic.c", "pic", "index1"), picture);
+  EXPECT_EQ(result.units, 1u);
+  EXPECT_EQ(result.colours, 2u);
+  const std::string text = ReadFile(dir / "pic.c");
+  const std::vector<uint32_t> palette =
+      testing::ArrayValues(text, "const uint16_t pic_palette[] PROGMEM =");
+  const std::vector<uint8_t> bytes = testing::ArrayBytes(text, "const uint8_t pic[] PROGMEM =");
+  ASSERT_EQ(palette.size(), 2u);
+  ASSERT_EQ(bytes.size(), 1u);
   // Whichever entry is which, the dark pair shares one and the light pair the other.
-  const bool darkFirst = table.palette[0] < table.palette[1];
-  EXPECT_EQ(table.bytes[0], darkFirst ? 0x30 : 0xC0);
-  EXPECT_EQ(table.palette[darkFirst ? 0 : 1], 0x0841);  // (8, 8, 8)
-  EXPECT_EQ(table.palette[darkFirst ? 1 : 0], 0xF7BE);  // (248, 248, 248)
+  const bool darkFirst = palette[0] < palette[1];
+  EXPECT_EQ(bytes[0], darkFirst ? 0x30 : 0xC0);
+  EXPECT_EQ(palette[darkFirst ? 0 : 1], 0x0841u);  // (8, 8, 8)
+  EXPECT_EQ(palette[darkFirst ? 1 : 0], 0xF7BEu);  // (248, 248, 248)
 }
 
 TEST(IndexTableTest, HeaderStatesThePaletteAndTheIndices) {
   TempDir dir;
-  FakePicture picture(Raster{3, 2, kPicture});
-  TextFile file;
-  ConversionRequest request{dir / "pic.bmp", dir / "pic.c", "pic", true, 3, 2, true};
-  request.indexFormat = &kIndex4Format;
+  FakeSource picture(Raster{3, 2, kPicture});
+  Request request = testing::RequestFor(dir / "pic.bmp", dir / "pic.c", "pic", "index4");
+  request.header = true;
   request.mask = true;
-  request.swapBytes = true;
-  IndexedTable table;
-  ConvertIndexedPicture(picture, file, request, table);
+  request.choices.swapBytes = true;
+  Convert(request, picture);
   const std::string header = ReadFile(dir / "pic.h");
   for (const char* line :
        {"#define QUILLARK_FORMAT_INDEX4 0x5A00\r\n",
@@ -133,12 +133,10 @@ TEST(IndexTableTest, HeaderStatesThePaletteAndTheIndices) {
 
 TEST(IndexTableTest, Rgb332HeaderHasNoPalette) {
   TempDir dir;
-  FakePicture picture(Raster{3, 2, kPicture});
-  TextFile file;
-  ConversionRequest request{dir / "pic.bmp", dir / "pic.c", "pic", true, 3, 2, true};
-  request.indexFormat = &kRgb332Format;
-  IndexedTable table;
-  ConvertIndexedPicture(picture, file, request, table);
+  FakeSource picture(Raster{3, 2, kPicture});
+  Request request = testing::RequestFor(dir / "pic.bmp", dir / "pic.c", "pic", "rgb332");
+  request.header = true;
+  Convert(request, picture);
   const std::string header = ReadFile(dir / "pic.h");
   EXPECT_NE(header.find("#define PIC_FORMAT QUILLARK_FORMAT_RGB332\r\n"), std::string::npos);
   EXPECT_EQ(header.find("COLOURS"), std::string::npos) << header;

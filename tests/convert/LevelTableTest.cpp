@@ -1,11 +1,15 @@
-// A level table from a reader that hands over less than the table's size: what it leaves out
-// is white, as in an RGB565 table.
+// A level table from a reader that hands over less than the picture's size: what it leaves
+// out is white, as in an RGB565 table.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "convert/ConvertPicture.h"
+#include "convert/Convert.h"
+#include "open/OpenPicture.h"
+#include "tests/convert/RequestFor.h"
+#include "tests/support/ArrayValues.h"
 #include "tests/support/TempDir.h"
 
 namespace quillark {
@@ -35,17 +39,18 @@ class ShortPicture final : public TGraphic {
 
 TEST(LevelTableTest, WhatTheReaderLeavesOutIsWhite) {
   TempDir dir;
-  ShortPicture picture(4, 3);
-  ConversionRequest request{dir / "pic.bmp", dir / "pic.c", "pic", false, 6, 10};
-  request.format = &kPagesFormat;
-  std::vector<uint8_t> bytes;
-  TextFile file;
-  EXPECT_EQ(ConvertLevelPicture(picture, file, request, &bytes), 12u);
+  const std::unique_ptr<RowSource> picture =
+      SourceOf(std::make_unique<ShortPicture>(4, 3), {6, 10});
+  const Result result =
+      Convert(testing::RequestFor(dir / "pic.bmp", dir / "pic.c", "pic", "pages"), *picture);
+  EXPECT_EQ(result.units, 12u);
+  EXPECT_FALSE(result.compressed);
   // Columns 0 to 3 black in rows 0 to 2, the rest lit: pages of 8 and 2 rows.
   const std::vector<uint8_t> expected{0xF8, 0xF8, 0xF8, 0xF8, 0xFF, 0xFF,
                                       0x03, 0x03, 0x03, 0x03, 0x03, 0x03};
-  EXPECT_EQ(bytes, expected);
-  EXPECT_EQ(ReadFile(dir / "pic.c"),
+  const std::string text = ReadFile(dir / "pic.c");
+  EXPECT_EQ(testing::ArrayBytes(text, "const uint8_t pic[] PROGMEM ="), expected);
+  EXPECT_EQ(text,
             "const uint8_t pic[] PROGMEM =  //pages: 1 bit a pixel, pages of 8 rows, bit 0 the "
             "top row, 6x10 px\r\n{\r\n0xF8,0xF8,0xF8,0xF8,0xFF,0xFF,0x03,0x03,0x03,0x03,0x03,0x03,"
             "};\r\n");

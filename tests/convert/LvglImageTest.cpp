@@ -8,14 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "format/LevelFormat.h"
-#include "io/TextFile.h"
-#include "convert/LvglConversion.h"
-#include "open/OpenPicture.h"
+#include "convert/Convert.h"
 #include "io/Exception.h"
-#include "convert/ConvertPicture.h"
-#include "tests/lvgl/LvglImageFile.h"
+#include "tests/app/TableFile.h"
+#include "tests/convert/LvglImageFile.h"
+#include "tests/convert/RequestFor.h"
 #include "tests/png/PngFixture.h"
+#include "tests/support/ArrayValues.h"
 #include "tests/support/TempDir.h"
 
 namespace quillark {
@@ -237,22 +236,19 @@ constexpr Case kCases[] = {
 };
 
 // Converts the fixture and reads the file back.
-LvglImageFile Convert(const TempDir& folder, int version, const char* format, bool swap,
-                      int colours = 0, Dither dither = Dither::None) {
+LvglImageFile ConvertFixture(const TempDir& folder, int version, const char* format, bool swap,
+                             int colours = 0, Dither dither = Dither::None) {
   testing::WriteFile(folder / "pic.png", FixturePng(colours));
-  LvglRequest request;
-  request.picturePath = folder / "pic.png";
-  request.outputPath = folder / "pic.c";
-  request.arrayName = "pic";
-  request.format = FindLvglFormat(version, format);
-  request.swapBytes = swap;
-  request.dither = dither;
-  TextFile file;
-  const LvglResult result = ConvertToLvgl(request, file);
-  EXPECT_EQ(result.width, kWidth);
-  EXPECT_EQ(result.height, kHeight);
+  Request request =
+      testing::RequestFor(folder / "pic.png", folder / "pic.c", "pic", format, version);
+  request.choices.swapBytes = swap;
+  request.choices.dither = dither;
+  const Result result = Convert(request);
+  EXPECT_EQ(result.size.width, kWidth);
+  EXPECT_EQ(result.size.height, kHeight);
+  EXPECT_FALSE(result.compressed);
   const LvglImageFile read = ReadLvglImageFile(testing::ReadFile(folder / "pic.c"));
-  EXPECT_EQ(result.bytes, read.data.size());
+  EXPECT_EQ(result.units, read.data.size());
   return read;
 }
 
@@ -262,7 +258,7 @@ TEST_P(LvglDecodeTest, ReadsBackAsThePictureCompositedAsTheFormatSays) {
   const Case& c = GetParam();
   TempDir folder;
   const int colours = c.colours;
-  const LvglImageFile file = Convert(folder, c.version, c.format, c.swap, colours);
+  const LvglImageFile file = ConvertFixture(folder, c.version, c.format, c.swap, colours);
 
   EXPECT_EQ(file.fields.at("cf"), c.constant);
   EXPECT_EQ(file.Number("w"), uint32_t{kWidth});
@@ -331,7 +327,7 @@ int SquaredDistance(const Stored& a, const Stored& b) {
 TEST(LvglIndexedTest, QuantisedPixelsTakeTheNearestEntry) {
   for (const auto& [version, format] : {std::pair{9, "i2"}, std::pair{8, "indexed_4bit"}}) {
     TempDir folder;
-    const LvglImageFile file = Convert(folder, version, format, false);
+    const LvglImageFile file = ConvertFixture(folder, version, format, false);
     const Layout layout = LayoutOf(file);
     const size_t stride = (kWidth * layout.bits + 7) / 8;
     ASSERT_EQ(file.data.size(), PaletteBytes(layout) + stride * kHeight) << format;
@@ -357,13 +353,7 @@ TEST(LvglIndexedTest, PalettePngKeepsItsPalette) {
                                          {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {9, 9, 9}},
                                          std::string("\xFF\x80\xFF\x00", 4)));
   for (const auto& [version, format] : {std::pair{9, "i2"}, std::pair{8, "indexed_2bit"}}) {
-    LvglRequest request;
-    request.picturePath = folder / "pic.png";
-    request.outputPath = folder / "pic.c";
-    request.arrayName = "pic";
-    request.format = FindLvglFormat(version, format);
-    TextFile file;
-    ConvertToLvgl(request, file);
+    Convert(testing::RequestFor(folder / "pic.png", folder / "pic.c", "pic", format, version));
     const LvglImageFile read = ReadLvglImageFile(testing::ReadFile(folder / "pic.c"));
     // B, G, R, A of each entry, then rows of 2-bit indices, the leftmost in the top bits.
     const std::vector<uint8_t> expected{0, 0, 255, 255, 0, 255, 0, 128,  255,
@@ -372,32 +362,17 @@ TEST(LvglIndexedTest, PalettePngKeepsItsPalette) {
   }
 }
 
-// Keeps the words of a table as they are written.
-class KeptWords final : public TableWordSink {
- public:
-  void TakeWord(PixelWord word) override { words.push_back(word); }
-  std::vector<PixelWord> words;
-};
-
 // LVGL's RGB565 is the table's RGB565: the same words, undithered and with either dither.
 TEST(LvglRgb565Test, WordsAreTheTablesWords) {
   for (const Dither dither : {Dither::None, Dither::Ordered, Dither::Diffusion}) {
     TempDir folder;
-    const LvglImageFile file = Convert(folder, 9, "rgb565", false, 0, dither);
-    ConversionRequest request;
-    request.picturePath = folder / "pic.png";
-    request.outputPath = folder / "table.c";
-    request.arrayName = "table";
-    request.compressed = false;
-    request.width = kWidth;
-    request.height = kHeight;
-    request.dither = dither;
-    const std::unique_ptr<TGraphic> picture =
-        OpenForConversion(request.picturePath, {kWidth, kHeight});
-    TextFile table;
-    KeptWords kept;
-    ConvertPicture(*picture, table, request, &kept);
-    const std::vector<PixelWord>& words = kept.words;
+    const LvglImageFile file = ConvertFixture(folder, 9, "rgb565", false, 0, dither);
+    Request request = testing::RequestFor(folder / "pic.png", folder / "table.c", "table");
+    request.choices.compressed = false;
+    request.choices.dither = dither;
+    Convert(request);
+    const std::vector<uint16_t> words =
+        testing::ParseTable(testing::ReadFile(folder / "table.c")).words;
     ASSERT_EQ(words.size(), 1 + kPixels);
     ASSERT_EQ(file.data.size(), 2 * kPixels);
     for (size_t i = 0; i < kPixels; ++i) {
@@ -412,31 +387,28 @@ TEST(LvglRgb565Test, WordsAreTheTablesWords) {
 TEST(LvglL8Test, BytesAreTheGrey8TablesBytes) {
   for (const char* name : {"grey_photo_33x250_ijg.jpg", "c420_greycontent_100x75.jpg"}) {
     TempDir folder;
-    LvglRequest request;
-    request.picturePath = std::string(QUILLARK_TEST_DATA) + "/jpeg/" + name;
-    request.outputPath = folder / "l8.c";
-    request.arrayName = "l8";
-    request.format = FindLvglFormat(9, "l8");
-    TextFile file;
-    const LvglResult result = ConvertToLvgl(request, file);
-    const LvglImageFile image = ReadLvglImageFile(testing::ReadFile(folder / "l8.c"));
+    const std::string picture = std::string(QUILLARK_TEST_DATA) + "/jpeg/" + name;
+    const Result image = Convert(testing::RequestFor(picture, folder / "l8.c", "l8", "l8", 9));
+    const LvglImageFile file = ReadLvglImageFile(testing::ReadFile(folder / "l8.c"));
 
-    ConversionRequest table;
-    table.picturePath = request.picturePath;
-    table.outputPath = folder / "grey8.c";
-    table.arrayName = "grey8";
-    table.width = result.width;
-    table.height = result.height;
-    table.format = &kGrey8Format;
-    OpenOptions open;
-    open.ditherGreyJpeg = false;
-    const std::unique_ptr<TGraphic> picture =
-        OpenForConversion(table.picturePath, {result.width, result.height}, open);
-    TextFile tableFile;
-    std::vector<uint8_t> bytes;
-    ConvertLevelPicture(*picture, tableFile, table, &bytes);
-    EXPECT_EQ(image.data, bytes) << name;
+    const Result table =
+        Convert(testing::RequestFor(picture, folder / "grey8.c", "grey8", "grey8"));
+    EXPECT_EQ(table.units, image.units) << name;
+    const std::vector<uint8_t> bytes =
+        testing::ArrayBytes(testing::ReadFile(folder / "grey8.c"), "const uint8_t grey8[]");
+    EXPECT_EQ(file.data, bytes) << name;
   }
+}
+
+// The data array is named as the header's derived names are: one "_" between the name and
+// "map", whatever the name ends in.
+TEST(LvglNamesTest, DataOfANameEndingInAnUnderscoreHasOneUnderscore) {
+  TempDir folder;
+  testing::WriteFile(folder / "pic.png", FixturePng(0));
+  Convert(testing::RequestFor(folder / "pic.png", folder / "pic.c", "class_", "rgb565", 9));
+  const std::string text = testing::ReadFile(folder / "pic.c");
+  EXPECT_EQ(ReadLvglImageFile(text).fields.at("data"), "class_map");
+  EXPECT_EQ(text.find("class__"), std::string::npos) << text;
 }
 
 // The header's bit fields bound the picture: 11 bits a side in LVGL 8, 16 bits of stride in 9.
@@ -463,22 +435,21 @@ TEST(LvglRefusalTest, RefusesPicturesTheHeaderCannotHold) {
       {9, "argb8888", 16384, 1,
        "Cannot convert a picture of 16384x1 px to LV_COLOR_FORMAT_ARGB8888: its rows of 65536 "
        "bytes exceed the 65535 that LVGL 9's header holds"},
+      // Quillark's bound on a table's pixels holds for images too.
       {9, "rgb565a8", 32767, 65535,
-       "Cannot convert a picture of 32767x65535 px to LV_COLOR_FORMAT_RGB565A8: its 6442156035 "
-       "bytes exceed the 4294967295 that data_size holds"},
+       "Cannot convert a picture of 32767x65535 px to an LVGL 9 image: Quillark writes images "
+       "of at most 16777216 pixels"},
+      {9, "a1", 4097, 4096,
+       "Cannot convert a picture of 4097x4096 px to an LVGL 9 image: Quillark writes images of "
+       "at most 16777216 pixels"},
   };
   for (const Case& c : cases) {
     TempDir folder;
     testing::WriteFile(folder / "wide.png",
                        testing::PngFileOf(testing::IhdrChunk(c.width, c.height, 8, 6), "", ""));
-    LvglRequest request;
-    request.picturePath = folder / "wide.png";
-    request.outputPath = folder / "wide.c";
-    request.arrayName = "wide";
-    request.format = FindLvglFormat(c.version, c.format);
-    TextFile file;
     try {
-      ConvertToLvgl(request, file);
+      Convert(
+          testing::RequestFor(folder / "wide.png", folder / "wide.c", "wide", c.format, c.version));
       ADD_FAILURE() << c.format << ": accepted";
     } catch (const EConversionRefused& error) {
       EXPECT_EQ(error.Message(), c.message);
@@ -489,13 +460,10 @@ TEST(LvglRefusalTest, RefusesPicturesTheHeaderCannotHold) {
   TempDir folder;
   testing::WriteFile(folder / "wide.png", testing::PngFileOf(testing::IhdrChunk(2047, 1, 8, 6), "",
                                                              std::string(1 + 4 * 2047, '\0')));
-  LvglRequest request;
-  request.picturePath = folder / "wide.png";
-  request.outputPath = folder / "wide.c";
-  request.arrayName = "wide";
-  request.format = FindLvglFormat(8, "true_color");
-  TextFile file;
-  EXPECT_EQ(ConvertToLvgl(request, file).bytes, 2u * 2047);
+  EXPECT_EQ(
+      Convert(testing::RequestFor(folder / "wide.png", folder / "wide.c", "wide", "true_color", 8))
+          .units,
+      2u * 2047);
 }
 
 }  // namespace

@@ -5,14 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "convert/ConvertPicture.h"
-#include "tests/support/FakePicture.h"
+#include "convert/Convert.h"
+#include "tests/convert/RequestFor.h"
+#include "tests/support/FakeSource.h"
 #include "tests/support/TempDir.h"
 
 namespace quillark {
 namespace {
 
-using testing::FakePicture;
+using testing::FakeSource;
 using testing::ReadFile;
 using testing::TempDir;
 
@@ -44,17 +45,17 @@ class MaskFormatTest : public ::testing::TestWithParam<MaskCase> {};
 TEST_P(MaskFormatTest, WritesTheMaskAfterTheTable) {
   const MaskCase& c = GetParam();
   TempDir dir;
-  FakePicture surface(
+  FakeSource surface(
       {c.width, c.height, std::vector<uint32_t>(c.width * c.height, kWhite), c.alpha.values});
-  TextFile file;
-  ConversionRequest request{dir / "pic.png", dir / "pic.c", "pic", false, c.width, c.height};
+  Request request = testing::RequestFor(dir / "pic.png", dir / "pic.c", "pic");
+  request.choices.compressed = false;
   request.mask = true;
-  ConvertPicture(surface, file, request);
+  const Result result = Convert(request, surface);
+  EXPECT_EQ(result.maskBytes, static_cast<size_t>((c.width + 7) / 8 * c.height));
 
-  TextFile tableOnly;
   request.outputPath = dir / "table.c";
   request.mask = false;
-  ConvertPicture(surface, tableOnly, request);
+  EXPECT_EQ(Convert(request, surface).maskBytes, 0u);
   EXPECT_EQ(ReadFile(dir / "pic.c"), ReadFile(dir / "table.c") + kMaskHead + c.mask);
 }
 
@@ -107,11 +108,10 @@ INSTANTIATE_TEST_SUITE_P(Masks, MaskFormatTest, ::testing::ValuesIn(MaskCases())
 
 TEST(MaskFormatTest, NamesTheMaskAfterTheArray) {
   TempDir dir;
-  FakePicture surface({1, 1, {kWhite}});
-  TextFile file;
-  ConversionRequest request{dir / "pic.png", dir / "pic.c", "logo_2", true, 1, 1};
+  FakeSource surface({1, 1, {kWhite}});
+  Request request = testing::RequestFor(dir / "pic.png", dir / "pic.c", "logo_2");
   request.mask = true;
-  ConvertPicture(surface, file, request);
+  Convert(request, surface);
   EXPECT_NE(ReadFile(dir / "pic.c").find("const uint8_t logo_2_mask[] PROGMEM ="),
             std::string::npos);
 }

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
-#include "convert/ConvertPicture.h"
+#include <memory>
+
+#include "convert/Convert.h"
+#include "open/OpenPicture.h"
+#include "tests/convert/RequestFor.h"
 #include "tests/support/FakePicture.h"
+#include "tests/support/FakeSource.h"
 #include "tests/support/TempDir.h"
 
 namespace quillark {
 namespace {
 
-using testing::FakePicture;
+using testing::FakeSource;
 using testing::ReadFile;
 using testing::TempDir;
 
@@ -46,6 +51,12 @@ std::vector<uint32_t> SevenThenRun() {
   return colours;
 }
 
+Request TableRequest(const TempDir& dir, const char* arrayName, bool compressed) {
+  Request request = testing::RequestFor(dir / "pic.bmp", dir / "pic.c", arrayName);
+  request.choices.compressed = compressed;
+  return request;
+}
+
 const char kPlainHead[] = "const uint16_t pic[] PROGMEM =  //Uncompressed picture\r\n{\r\n";
 const char kPackedHead[] = "const uint16_t pic[] PROGMEM =  //Compressed picture\r\n{\r\n";
 
@@ -54,13 +65,13 @@ class TableFormatTest : public ::testing::TestWithParam<TableCase> {};
 TEST_P(TableFormatTest, WritesTheTableByteForByte) {
   const TableCase& c = GetParam();
   TempDir dir;
-  FakePicture surface({c.width, c.height, c.colours});
-  TextFile file;
-  const uint32_t words = ConvertPicture(
-      surface, file,
-      {dir / "pic.bmp", dir / "pic.c", c.arrayName, c.compressed, c.width, c.height});
+  FakeSource surface({c.width, c.height, c.colours});
+  const Result result = Convert(TableRequest(dir, c.arrayName, c.compressed), surface);
   EXPECT_EQ(ReadFile(dir / "pic.c"), c.table);
-  EXPECT_EQ(words, c.words);
+  EXPECT_EQ(result.units, c.words);
+  EXPECT_EQ(result.compressed, c.compressed);
+  EXPECT_EQ(result.size.width, c.width);
+  EXPECT_EQ(result.size.height, c.height);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -172,21 +183,20 @@ TEST(TableFormatTest, ExtendedHeaderWhenAskedFor) {
                          "0x00F8,0x00F8,0x1F00,};\r\n",
                      7}}) {
     TempDir dir;
-    FakePicture surface({3, 1, {kRed, kRed, kBlue}});
-    TextFile file;
-    ConversionRequest request{dir / "pic.bmp", dir / "pic.c", "pic", c.compressed, 3, 1};
-    request.swapBytes = c.swapBytes;
-    request.extended = true;
-    EXPECT_EQ(ConvertPicture(surface, file, request), c.words);
+    FakeSource surface({3, 1, {kRed, kRed, kBlue}});
+    Request request = TableRequest(dir, "pic", c.compressed);
+    request.choices.swapBytes = c.swapBytes;
+    request.choices.extended = true;
+    EXPECT_EQ(Convert(request, surface).units, c.words);
     EXPECT_EQ(ReadFile(dir / "pic.c"), c.table);
   }
 }
 
 TEST(TableFormatTest, PixelsThePictureLacksAreWhite) {
   TempDir dir;
-  FakePicture surface({1, 1, {kRed}});
-  TextFile file;
-  ConvertPicture(surface, file, {dir / "pic.bmp", dir / "pic.c", "pic", false, 2, 2});
+  const std::unique_ptr<RowSource> surface =
+      SourceOf(std::make_unique<testing::FakePicture>(Raster{1, 1, {kRed}}), {2, 2});
+  Convert(TableRequest(dir, "pic", false), *surface);
   EXPECT_EQ(ReadFile(dir / "pic.c"), std::string(kPlainHead) +
                                          "0x0202,  //Width (MSB)& Height (LSB)\r\n"
                                          "0xF800,0xFFFF,0xFFFF,0xFFFF,};\r\n");
@@ -195,9 +205,8 @@ TEST(TableFormatTest, PixelsThePictureLacksAreWhite) {
 TEST(TableFormatTest, ReplacesAnEarlierTable) {
   TempDir dir;
   testing::WriteFile(dir / "pic.c", "an earlier table that is longer than the new one");
-  FakePicture surface({1, 1, {kRed}});
-  TextFile file;
-  ConvertPicture(surface, file, {dir / "pic.bmp", dir / "pic.c", "pic", true, 1, 1});
+  FakeSource surface({1, 1, {kRed}});
+  Convert(TableRequest(dir, "pic", true), surface);
   EXPECT_EQ(ReadFile(dir / "pic.c"),
             std::string(kPackedHead) + "0x0101,  //Width (MSB)& Height (LSB)\r\n0xF800,};\r\n");
 }

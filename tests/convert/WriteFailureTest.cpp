@@ -5,11 +5,15 @@
 
 #include <filesystem>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "convert/ConvertPicture.h"
-#include "tests/support/FakePicture.h"
+#include "convert/Convert.h"
+#include "open/OpenPicture.h"
+#include "tests/convert/RequestFor.h"
+#include "tests/support/FakeSource.h"
+#include "tests/support/NoiseRaster.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/Unprivileged.h"
 
@@ -25,16 +29,21 @@ using testing::WriteFile;
 const char kEarlier[] = "an earlier table\r\n";
 
 // A 255 x 255 picture of noise: an uncompressed table of about 460 KB.
-testing::FakePicture& Noise() {
-  static testing::FakePicture grid(testing::NoiseRaster(255, 255));
+testing::FakeSource& Noise() {
+  static testing::FakeSource grid(testing::NoiseRaster(255, 255));
   return grid;
+}
+
+Request NoiseRequest(const std::string& output) {
+  Request request = testing::RequestFor("/pictures/noise.bmp", output, "noise");
+  request.choices.compressed = false;
+  return request;
 }
 
 // The message of the conversion's failure, or "" when it succeeded.
 std::string ConvertNoise(const std::string& output) {
-  TextFile file;
   try {
-    ConvertPicture(Noise(), file, {"/pictures/noise.bmp", output, "noise", false, 255, 255});
+    Convert(NoiseRequest(output), Noise());
   } catch (const Exception& error) {
     return error.Message();
   }
@@ -79,12 +88,12 @@ TEST(WriteFailureTest, ReadersFailureHalfwayKeepsTheEarlierTableAndHeader) {
   TempDir dir;
   WriteFile(dir / "pic.c", kEarlier);
   WriteFile(dir / "pic.h", kEarlier);
-  DamagedPicture picture;
-  TextFile file;
-  ConversionRequest request{dir / "pic.bmp", dir / "pic.c", "pic", true, 300, 2};
+  const std::unique_ptr<RowSource> picture = SourceOf(std::make_unique<DamagedPicture>(), {300, 2});
+  Request request = testing::RequestFor(dir / "pic.bmp", dir / "pic.c", "pic");
   request.header = true;
   request.mask = true;
-  EXPECT_THROW(ConvertPicture(picture, file, request), Exception);
+  request.preview = true;
+  EXPECT_THROW(Convert(request, *picture), Exception);
   EXPECT_EQ(ReadFile(dir / "pic.c"), kEarlier);
   EXPECT_EQ(ReadFile(dir / "pic.h"), kEarlier);
   // No temporary file is left beside them.
@@ -109,7 +118,7 @@ TEST(WriteFailureTest, ReadOnlyFileSystemIsAccessDenied) {
   WriteFile(dir / "disk/noise.c", kEarlier);
   disk.MakeReadOnly();
 
-  EXPECT_EQ(ConvertNoise(dir / "disk/noise.c"), "File access denied");
+  EXPECT_EQ(ConvertNoise(dir / "disk/noise.c"), "File access denied: the file system is read-only");
   EXPECT_EQ(ReadFile(dir / "disk/noise.c"), kEarlier);
 }
 
@@ -121,8 +130,10 @@ TEST(WriteFailureTest, MissingFolderIsAnInvalidFilename) {
 
 TEST(WriteFailureTest, OverlongNameIsAnInvalidFilename) {
   TempDir dir;
-  EXPECT_EQ(ConvertNoise(dir / (std::string(300, 'n') + ".c")), "Invalid filename");
-  EXPECT_EQ(ConvertNoise(std::string(5000, '/') + "noise.c"), "Invalid filename");
+  EXPECT_EQ(ConvertNoise(dir / (std::string(300, 'n') + ".c")),
+            "Invalid filename: the name is too long for the file system");
+  EXPECT_EQ(ConvertNoise(std::string(5000, '/') + "noise.c"),
+            "Invalid filename: the name is too long for the file system");
   EXPECT_EQ(ListFolder(dir.path()), "");
 }
 

@@ -99,5 +99,28 @@ TEST(TableSizeLimitTest, RefusalNamesTheSizeAndTheLimits) {
   EXPECT_NO_THROW(CheckSize(FormatNamed("rgb565"), {4096, 4096}));
 }
 
+// LVGL images keep the tables' bound on pixels, within the sides their headers hold.
+TEST(LvglSizeLimitTest, HoldsTheTablesPixelsWithinTheHeadersSides) {
+  for (const Format* format : Formats()) {
+    if (format->lvgl == 0) continue;
+    const int side = format->lvgl == 8 ? 2047 : 4096;
+    EXPECT_NO_THROW(CheckSize(*format, {side, side})) << format->ListedName();
+    EXPECT_NO_THROW(CheckSize(*format, {1, format->lvgl == 8 ? 2047 : 65535}))
+        << format->ListedName();
+    if (format->lvgl == 8) {
+      EXPECT_THROW(CheckSize(*format, {2048, 1}), EConversionRefused) << format->ListedName();
+      continue;
+    }
+    try {
+      CheckSize(*format, {4097, 4096});
+      ADD_FAILURE() << format->ListedName() << ": 4097x4096 was not refused";
+    } catch (const EConversionRefused& refusal) {
+      EXPECT_STREQ(refusal.what(),
+                   "Cannot convert a picture of 4097x4096 px to an LVGL 9 image: Quillark writes "
+                   "images of at most 16777216 pixels");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace quillark
