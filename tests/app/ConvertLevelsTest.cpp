@@ -10,7 +10,7 @@
 #include "tests/app/ConvertRun.h"
 #include "tests/app/CorpusPicture.h"
 #include "tests/app/RunCommand.h"
-#include "tests/format/LevelModel.h"
+#include "tests/formats/LevelModel.h"
 #include "tests/support/PngFile.h"
 #include "tests/support/TempDir.h"
 

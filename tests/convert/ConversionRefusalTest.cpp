@@ -67,6 +67,40 @@ TEST(ConversionRefusalTest, HeaderNeverLandsInItsTableThroughALink) {
   EXPECT_EQ(ListFolder(dir.path()), "pic.h\n");
 }
 
+// A name that the firmware's headers have, or that a name made from it would be, would take
+// the place of the firmware's own: refused before anything is written.
+TEST(ConversionRefusalTest, FirmwaresNamesWriteNothing) {
+  struct Case {
+    const char* arrayName;
+    bool header;
+    const char* message;  // after the picture's path
+  };
+  const Case cases[] = {
+      {"QUILLARK_FORMAT_MONO", false,
+       "Cannot name the array of PIC \"QUILLARK_FORMAT_MONO\": quillark_table.h has that name"},
+      {"quillark_table", true,
+       "Cannot give the array \"quillark_table\" a header: its macro QUILLARK_TABLE_H is already "
+       "quillark_table.h's"},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    FakeSource surface({1, 1, {RGB(1, 2, 3)}});
+    Request request = TableRequest(dir / "pic.bmp", dir / "pic.c", c.arrayName);
+    request.header = c.header;
+    std::string message = c.message;
+    if (const size_t at = message.find("PIC"); at != std::string::npos)
+      message.replace(at, 3, dir / "pic.bmp");
+    try {
+      Convert(request, surface);
+      ADD_FAILURE() << c.arrayName << ": converted";
+    } catch (const EConversionRefused& error) {
+      EXPECT_EQ(error.Message(), message);
+    }
+    EXPECT_EQ(ListFolder(dir.path()), "") << c.arrayName;
+    EXPECT_EQ(surface.Passes(), 0) << c.arrayName;
+  }
+}
+
 class RefusedNameTest : public ::testing::TestWithParam<testing::RefusedName> {};
 
 // The name would make a table no compiler accepts: refused, quoted, before anything is written.
