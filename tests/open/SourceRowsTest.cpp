@@ -27,7 +27,7 @@ void PrintTo(const FitCase& c, std::ostream* out) {
 }
 
 // The words of the rows the source hands over, which must come from the top, each row whole.
-std::vector<PixelWord> Walk(const FitCase& c) {
+std::vector<PixelWord> Words(const FitCase& c) {
   struct Collected final : RowSink {
     explicit Collected(int width) : quantiser(Dither::None, width), row(width) {}
     void TakeRow(int y, const uint32_t* colours, const uint8_t*) override {
@@ -53,7 +53,7 @@ class SourceRowsTest : public ::testing::TestWithParam<FitCase> {};
 
 TEST_P(SourceRowsTest, HandsOnExactlyThePicturesPixels) {
   const FitCase& c = GetParam();
-  EXPECT_EQ(Walk(c), c.words);
+  EXPECT_EQ(Words(c), c.words);
 }
 
 constexpr uint32_t kRed = RGB(255, 0, 0), kBlue = RGB(0, 0, 255);
