@@ -1,4 +1,4 @@
-// Walk, encode and write of the largest picture a table holds, to a real file.
+// Quantise, encode and write of the largest picture a classic table holds, to a real file.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "convert/ConvertPicture.h"
-#include "tests/support/FakePicture.h"
+#include "convert/Convert.h"
+#include "formats/Formats.h"
+#include "tests/support/FakeSource.h"
+#include "tests/support/NoiseRaster.h"
 
 namespace quillark::bench {
 namespace {
@@ -16,7 +18,7 @@ constexpr int kSide = 255;
 
 enum class Pattern { Flat, Noise, TwoPixelRuns };
 
-// The largest picture a table holds, in the given pattern.
+// The largest picture a classic table holds, in the given pattern.
 Raster PatternRaster(Pattern pattern) {
   if (pattern == Pattern::Noise) return testing::NoiseRaster(kSide, kSide);
   Raster raster{kSide, kSide, std::vector(kSide * kSide, RGB(40, 120, 200))};
@@ -28,16 +30,19 @@ Raster PatternRaster(Pattern pattern) {
 }
 
 void Convert(benchmark::State& state, Pattern pattern, bool compressed) {
-  testing::FakePicture picture(PatternRaster(pattern));
-  const std::string output = "/tmp/quillark-bench-" + std::to_string(getpid()) + ".c";
-  TextFile file;
-  uint32_t words = 0;
-  for (auto _ : state) {
-    words = ConvertPicture(picture, file, {"bench.bmp", output, "bench", compressed, kSide, kSide});
-  }
-  unlink(output.c_str());
+  testing::FakeSource picture(PatternRaster(pattern));
+  Request request;
+  request.picturePath = "bench.bmp";
+  request.outputPath = "/tmp/quillark-bench-" + std::to_string(getpid()) + ".c";
+  request.arrayName = "bench";
+  request.format = &DefaultFormat(0);
+  request.choices.compressed = compressed;
+  size_t words = 0;
+  for (auto _ : state)
+    words = quillark::Convert(request, picture).units;
+  unlink(request.outputPath.c_str());
   state.SetItemsProcessed(state.iterations() * kSide * kSide);
-  state.counters["table_words"] = words;
+  state.counters["table_words"] = static_cast<double>(words);
   rusage usage;
   getrusage(RUSAGE_SELF, &usage);
   state.counters["peak_rss_kib"] = static_cast<double>(usage.ru_maxrss);

@@ -1,15 +1,18 @@
 // A 255 x 255 conversion, compressed, to a real file, with each dithering against none; and
-// the walk alone, where dithering does its work.
+// the quantiser alone, where dithering does its work.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "convert/Convert.h"
+#include "format/Rgb565Quantiser.h"
+#include "formats/Formats.h"
 #include "open/OpenPicture.h"
-#include "convert/ConvertPicture.h"
-#include "format/TableWalk.h"
-#include "tests/support/FakePicture.h"
+#include "tests/support/FakeSource.h"
+#include "tests/support/NoiseRaster.h"
 
 namespace quillark::bench {
 namespace {
@@ -18,34 +21,38 @@ constexpr int kSide = 255;
 
 // A photograph, where dithering breaks up runs, and noise, which has none to break; decoded
 // once, so that only the conversion is timed.
-testing::FakePicture Picture(bool photo) {
-  if (!photo) return testing::FakePicture(testing::NoiseRaster(kSide, kSide));
+Raster Picture(bool photo) {
+  if (!photo) return testing::NoiseRaster(kSide, kSide);
   const std::string path = QUILLARK_TEST_DATA "/jpeg/c420_photo_255x255_q75.jpg";
-  return testing::FakePicture(OpenForConversion(path, PictureSize(path))->Visible());
+  return OpenForConversion(path, PictureSize(path))->Visible();
 }
 
 void Convert(benchmark::State& state, bool photo, Dither dither) {
-  testing::FakePicture picture = Picture(photo);
-  const std::string output = "/tmp/quillark-dither-bench-" + std::to_string(getpid()) + ".c";
-  ConversionRequest request{"bench.bmp", output, "bench", true, kSide, kSide};
-  request.dither = dither;
-  TextFile file;
-  uint32_t words = 0;
+  testing::FakeSource picture(Picture(photo));
+  Request request;
+  request.picturePath = "bench.bmp";
+  request.outputPath = "/tmp/quillark-dither-bench-" + std::to_string(getpid()) + ".c";
+  request.arrayName = "bench";
+  request.format = &DefaultFormat(0);
+  request.choices.dither = dither;
+  size_t words = 0;
   for (auto _ : state)
-    words = ConvertPicture(picture, file, request);
-  unlink(output.c_str());
+    words = quillark::Convert(request, picture).units;
+  unlink(request.outputPath.c_str());
   state.SetItemsProcessed(state.iterations() * kSide * kSide);
-  state.counters["table_words"] = words;
+  state.counters["table_words"] = static_cast<double>(words);
 }
 
-void Walk(benchmark::State& state, Dither dither) {
-  testing::FakePicture picture = Picture(true);
-  struct Discarded final : PixelRows {
-    void TakeRow(PixelWord* words, int) override { benchmark::DoNotOptimize(words); }
-  } discarded;
+void Quantised(benchmark::State& state, Dither dither) {
+  const Raster picture = Picture(true);
+  std::vector<uint32_t> words(kSide);
   for (auto _ : state) {
-    TableWalk walk(kSide, kSide, kSide, dither, discarded);
-    picture.ReadRows(walk);
+    Rgb565Quantiser quantiser(dither, kSide);
+    for (int y = 0; y < kSide; ++y) {
+      quantiser.Quantise(y, picture.colours.data() + static_cast<size_t>(y) * kSide, nullptr,
+                         words.data());
+      benchmark::DoNotOptimize(words.data());
+    }
   }
   state.SetItemsProcessed(state.iterations() * kSide * kSide);
 }
@@ -56,9 +63,9 @@ BENCHMARK_CAPTURE(Convert, PhotoDiffusion, true, Dither::Diffusion);
 BENCHMARK_CAPTURE(Convert, NoiseNone, false, Dither::None);
 BENCHMARK_CAPTURE(Convert, NoiseOrdered, false, Dither::Ordered);
 BENCHMARK_CAPTURE(Convert, NoiseDiffusion, false, Dither::Diffusion);
-BENCHMARK_CAPTURE(Walk, None, Dither::None);
-BENCHMARK_CAPTURE(Walk, Ordered, Dither::Ordered);
-BENCHMARK_CAPTURE(Walk, Diffusion, Dither::Diffusion);
+BENCHMARK_CAPTURE(Quantised, None, Dither::None);
+BENCHMARK_CAPTURE(Quantised, Ordered, Dither::Ordered);
+BENCHMARK_CAPTURE(Quantised, Diffusion, Dither::Diffusion);
 
 }  // namespace
 }  // namespace quillark::bench

@@ -4,13 +4,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "format/LevelPacker.h"
+#include "emit/ByteArrayWriter.h"
+#include "format/DataSink.h"
+#include "formats/Formats.h"
 #include "io/TextFile.h"
 #include "picture/Colour.h"
-#include "emit/ByteArrayWriter.h"
 #include "tests/support/Xorshift.h"
 
 namespace quillark::bench {
@@ -35,27 +37,39 @@ std::vector<uint32_t> Photo() {
   return colours;
 }
 
-struct Discarded final : ByteSink {
-  void TakeBytes(const uint8_t* bytes, size_t) override { benchmark::DoNotOptimize(bytes); }
+struct Discarded final : DataSink {
+  void Take(const DataUnit* bytes, size_t) override { benchmark::DoNotOptimize(bytes); }
 };
 
-size_t PackRows(const std::vector<uint32_t>& photo, const LevelFormat& format, Dither dither,
-                ByteSink& out) {
-  LevelPacker packer(format, {dither, 128, false}, kWidth, out);
-  for (int y = 0; y < kHeight; ++y)
-    packer.TakeRow(y, photo.data() + static_cast<size_t>(y) * kWidth, nullptr);
-  return packer.Finish();
+// The photo's rows through the stages of the format's row, as a conversion runs them: its
+// quantiser, then its packer.
+void PackRows(const std::vector<uint32_t>& photo, const Format& format, Dither dither,
+              DataSink& out) {
+  Choices choices;
+  choices.dither = dither;
+  const Table table{"bench.png", "bench", "", {kWidth, kHeight}, choices};
+  const std::unique_ptr<Quantiser> quantiser = format.stages.quantiser(format, table);
+  const std::unique_ptr<Packer> packer = format.stages.packer(format, table);
+  std::vector<uint32_t> levels(kWidth);
+  packer->Begin(out);
+  for (int y = 0; y < kHeight; ++y) {
+    quantiser->Quantise(y, photo.data() + static_cast<size_t>(y) * kWidth, nullptr, levels.data());
+    packer->Pack(y, levels.data(), nullptr, out);
+  }
+  packer->Finish(out);
 }
 
-void Pack(benchmark::State& state, const LevelFormat* format, Dither dither) {
+void Pack(benchmark::State& state, const char* name, Dither dither) {
+  const Format& format = *FindFormat(0, name);
   const std::vector<uint32_t> photo = Photo();
   Discarded out;
   for (auto _ : state)
-    benchmark::DoNotOptimize(PackRows(photo, *format, dither, out));
+    PackRows(photo, format, dither, out);
   state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
 }
 
-void Write(benchmark::State& state, const LevelFormat* format, Dither dither) {
+void Write(benchmark::State& state, const char* name, Dither dither) {
+  const Format& format = *FindFormat(0, name);
   const std::vector<uint32_t> photo = Photo();
   const std::string output = "/tmp/quillark-level-bench-" + std::to_string(getpid()) + ".c";
   TextFile file;
@@ -63,28 +77,29 @@ void Write(benchmark::State& state, const LevelFormat* format, Dither dither) {
   for (auto _ : state) {
     file.Assign(output);
     file.Rewrite();
-    ByteArrayWriter writer(file, "bench", format->summary);
-    bytes = PackRows(photo, *format, dither, writer);
-    writer.Close();
+    ByteArrayWriter writer(file, "bench", format.summary);
+    PackRows(photo, format, dither, writer);
+    writer.Close(nullptr);
     file.Close();
+    bytes = writer.Units();
   }
   unlink(output.c_str());
   state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
   state.counters["table_bytes"] = static_cast<double>(bytes);
 }
 
-#define QUILLARK_LEVEL_BENCHMARKS(Format, format)                         \
-  BENCHMARK_CAPTURE(Pack, Format##None, &format, Dither::None);           \
-  BENCHMARK_CAPTURE(Pack, Format##Ordered, &format, Dither::Ordered);     \
-  BENCHMARK_CAPTURE(Pack, Format##Diffusion, &format, Dither::Diffusion); \
-  BENCHMARK_CAPTURE(Pack, Format##Atkinson, &format, Dither::Atkinson);   \
-  BENCHMARK_CAPTURE(Write, Format##None, &format, Dither::None);          \
-  BENCHMARK_CAPTURE(Write, Format##Atkinson, &format, Dither::Atkinson)
+#define QUILLARK_LEVEL_BENCHMARKS(Format, format)                        \
+  BENCHMARK_CAPTURE(Pack, Format##None, format, Dither::None);           \
+  BENCHMARK_CAPTURE(Pack, Format##Ordered, format, Dither::Ordered);     \
+  BENCHMARK_CAPTURE(Pack, Format##Diffusion, format, Dither::Diffusion); \
+  BENCHMARK_CAPTURE(Pack, Format##Atkinson, format, Dither::Atkinson);   \
+  BENCHMARK_CAPTURE(Write, Format##None, format, Dither::None);          \
+  BENCHMARK_CAPTURE(Write, Format##Atkinson, format, Dither::Atkinson)
 
-QUILLARK_LEVEL_BENCHMARKS(Mono, kMonoFormat);
-QUILLARK_LEVEL_BENCHMARKS(Xbm, kXbmFormat);
-QUILLARK_LEVEL_BENCHMARKS(Pages, kPagesFormat);
-QUILLARK_LEVEL_BENCHMARKS(Grey4, kGrey4Format);
+QUILLARK_LEVEL_BENCHMARKS(Mono, "mono");
+QUILLARK_LEVEL_BENCHMARKS(Xbm, "xbm");
+QUILLARK_LEVEL_BENCHMARKS(Pages, "pages");
+QUILLARK_LEVEL_BENCHMARKS(Grey4, "grey4");
 
 }  // namespace
 }  // namespace quillark::bench

@@ -7,8 +7,8 @@
 #include <exception>
 #include <vector>
 
-#include "open/OpenPicture.h"
 #include "format/PixelWord.h"
+#include "open/OpenPicture.h"
 
 namespace {
 

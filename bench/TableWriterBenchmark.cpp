@@ -1,17 +1,19 @@
 // The table writer alone: rows of pixel words through the encoder and the writer into a real
 // file, for pictures beyond a classic table, so that its time can be told apart from the
-// readers' and the walk's.
+// readers' and the quantiser's.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "io/TextFile.h"
-#include "format/BodyWriter.h"
-#include "format/TableLayout.h"
 #include "emit/TableWriter.h"
+#include "format/DataSink.h"
+#include "format/RunLengthEncoder.h"
+#include "format/TableLayout.h"
+#include "io/TextFile.h"
 #include "tests/support/Xorshift.h"
 
 namespace quillark::bench {
@@ -33,29 +35,28 @@ void WriteTable(benchmark::State& state) {
   const int height = static_cast<int>(state.range(1));
   const bool compressed = state.range(2) != 0;
   const std::vector<PixelWord> rows = MadeRows(width);
-  std::vector<PixelWord> row(static_cast<size_t>(width));
   const std::string output = "/tmp/quillark-bench-" + std::to_string(getpid()) + ".c";
-  uint32_t words = 0;
+  size_t words = 0;
   for (auto _ : state) {
     TextFile file;
     file.Assign(output);
-    TableWriter writer(file);
     const TableLayout layout(width, height, compressed, /*swapBytes=*/false,
                              /*askExtended=*/false);
-    writer.OpenTable("", "bench", layout);
-    BodyWriter body(writer, compressed, /*swapBytes=*/false);
-    for (int y = 0; y < height; ++y) {
-      const PixelWord* from = rows.data() + static_cast<size_t>(y % kDistinctRows) * width;
-      row.assign(from, from + width);
-      body.TakeRow(row.data(), width);
-    }
-    words = static_cast<uint32_t>(layout.HeaderWords()) + body.Finish();
-    writer.CloseTable();
+    TableWriter writer(file, "", "bench", layout);
+    std::optional<RunLengthEncoder> encoder;
+    if (compressed) encoder.emplace(writer);
+    DataSink& body = encoder ? static_cast<DataSink&>(*encoder) : writer;
+    for (int y = 0; y < height; ++y)
+      body.Take(rows.data() + static_cast<size_t>(y % kDistinctRows) * width,
+                static_cast<size_t>(width));
+    if (encoder) encoder->Finish();
+    writer.Close(nullptr);
     file.Close();
+    words = writer.Units();
   }
   unlink(output.c_str());
   state.SetItemsProcessed(state.iterations() * width * height);
-  state.counters["table_words"] = words;
+  state.counters["table_words"] = static_cast<double>(words);
   rusage usage;
   getrusage(RUSAGE_SELF, &usage);
   state.counters["peak_rss_kib"] = static_cast<double>(usage.ru_maxrss);

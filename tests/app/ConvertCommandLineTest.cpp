@@ -2,17 +2,27 @@
 // running program cannot show, such as pictures named "-" and one call after another.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/ConvertCommandLine.h"
+#include "tests/support/FormatNamed.h"
 
 namespace quillark {
 namespace {
+
+using testing::FormatNamed;
+
+// Whether the option was given, whatever its value.
+bool Given(const ConvertOptions& options, Option option) {
+  return std::ranges::find(options.given, option) != options.given.end();
+}
 
 TEST(ConvertCommandLineTest, PicturesKeepTheirOrderAroundOptionsAndAfterDoubleDash) {
   const ConvertOptions options =
       ParseConvertCommandLine({"a.bmp", "-", "-u", "", "--", "-n", "--help", "b.jpg"});
   EXPECT_EQ(options.pictures,
             (std::vector<std::string>{"a.bmp", "-", "", "-n", "--help", "b.jpg"}));
-  EXPECT_FALSE(options.compressed);
+  EXPECT_FALSE(options.choices.compressed);
   EXPECT_FALSE(options.arrayName);
   EXPECT_FALSE(options.help);
 }
@@ -20,7 +30,7 @@ TEST(ConvertCommandLineTest, PicturesKeepTheirOrderAroundOptionsAndAfterDoubleDa
 TEST(ConvertCommandLineTest, LongOptionsMayBeShortened) {
   const ConvertOptions options =
       ParseConvertCommandLine({"--unc", "--na", "logo", "--out=table.h", "--vers", "-h", "a.bmp"});
-  EXPECT_FALSE(options.compressed);
+  EXPECT_FALSE(options.choices.compressed);
   EXPECT_EQ(options.arrayName, "logo");
   EXPECT_EQ(options.outputPath, "table.h");
   EXPECT_TRUE(options.version);
@@ -29,56 +39,66 @@ TEST(ConvertCommandLineTest, LongOptionsMayBeShortened) {
 
 TEST(ConvertCommandLineTest, PanelOptions) {
   const ConvertOptions none = ParseConvertCommandLine({"a.bmp"});
-  EXPECT_FALSE(none.extended);
-  EXPECT_FALSE(none.swapBytes);
-  EXPECT_EQ(none.dither, Dither::None);
+  EXPECT_FALSE(none.choices.extended);
+  EXPECT_FALSE(none.choices.swapBytes);
+  EXPECT_EQ(none.choices.dither, Dither::None);
   EXPECT_FALSE(none.preview);
   const ConvertOptions all =
       ParseConvertCommandLine({"--ext", "--swap", "--dither", "diffusion", "--prev", "a.bmp"});
-  EXPECT_TRUE(all.extended);
-  EXPECT_TRUE(all.swapBytes);
-  EXPECT_EQ(all.dither, Dither::Diffusion);
+  EXPECT_TRUE(all.choices.extended);
+  EXPECT_TRUE(all.choices.swapBytes);
+  EXPECT_EQ(all.choices.dither, Dither::Diffusion);
   EXPECT_TRUE(all.preview);
-  EXPECT_EQ(ParseConvertCommandLine({"--dither=ordered", "a.bmp"}).dither, Dither::Ordered);
+  EXPECT_EQ(ParseConvertCommandLine({"--dither=ordered", "a.bmp"}).choices.dither, Dither::Ordered);
 }
 
 TEST(ConvertCommandLineTest, LevelFormatOptions) {
   const ConvertOptions none = ParseConvertCommandLine({"a.bmp"});
-  EXPECT_EQ(none.format, nullptr);
-  EXPECT_FALSE(none.threshold);
-  EXPECT_FALSE(none.invert);
+  EXPECT_EQ(none.format, &FormatNamed("rgb565"));
+  EXPECT_FALSE(Given(none, Option::Threshold));
+  EXPECT_EQ(none.choices.threshold, 128);
+  EXPECT_FALSE(none.choices.invert);
   const ConvertOptions all = ParseConvertCommandLine(
       {"--format", "pages", "--thr=0", "--inv", "--dither", "atkinson", "-u", "a.bmp"});
-  EXPECT_EQ(all.format, &kPagesFormat);
-  EXPECT_EQ(all.threshold, 0);
-  EXPECT_TRUE(all.invert);
-  EXPECT_EQ(all.dither, Dither::Atkinson);
-  EXPECT_EQ(ParseConvertCommandLine({"--format=rgb565", "a.bmp"}).format, nullptr);
-  EXPECT_EQ(ParseConvertCommandLine({"--format=grey4", "--invert", "a.bmp"}).format, &kGrey4Format);
-  EXPECT_EQ(ParseConvertCommandLine({"--format=xbm", "--threshold=256", "a.bmp"}).threshold, 256);
-  EXPECT_EQ(ParseConvertCommandLine({"--format=xbm", "--threshold=0090", "a.bmp"}).threshold, 90);
+  EXPECT_EQ(all.format, &FormatNamed("pages"));
+  EXPECT_TRUE(Given(all, Option::Threshold));
+  EXPECT_EQ(all.choices.threshold, 0);
+  EXPECT_TRUE(all.choices.invert);
+  EXPECT_EQ(all.choices.dither, Dither::Atkinson);
+  EXPECT_EQ(ParseConvertCommandLine({"--format=rgb565", "a.bmp"}).format, &FormatNamed("rgb565"));
+  EXPECT_EQ(ParseConvertCommandLine({"--format=grey4", "--invert", "a.bmp"}).format,
+            &FormatNamed("grey4"));
+  EXPECT_EQ(ParseConvertCommandLine({"--format=xbm", "--threshold=256", "a.bmp"}).choices.threshold,
+            256);
+  EXPECT_EQ(
+      ParseConvertCommandLine({"--format=xbm", "--threshold=0090", "a.bmp"}).choices.threshold, 90);
 }
 
 TEST(ConvertCommandLineTest, ReadsTheIndexFormats) {
-  for (const IndexFormat* format : IndexFormats()) {
+  const std::vector<const Format*> formats = testing::FormatsOf(Family::Indices);
+  EXPECT_EQ(formats.size(), 5u);
+  for (const Format* format : formats) {
     const ConvertOptions options =
         ParseConvertCommandLine({"--format", std::string(format->name), "a.bmp"});
-    EXPECT_EQ(options.indexFormat, format);
-    EXPECT_EQ(options.format, nullptr);
+    EXPECT_EQ(options.format, format);
   }
   // The last --format counts, whichever family each names.
   const ConvertOptions later =
       ParseConvertCommandLine({"--format=index2", "--format=mono", "a.bmp"});
-  EXPECT_EQ(later.indexFormat, nullptr);
-  EXPECT_EQ(later.format, &kMonoFormat);
-  EXPECT_EQ(ParseConvertCommandLine({"--format=mono", "--format=rgb565", "a.bmp"}).format, nullptr);
+  EXPECT_EQ(later.format, &FormatNamed("mono"));
+  EXPECT_EQ(ParseConvertCommandLine({"--format=mono", "--format=rgb565", "a.bmp"}).format,
+            &FormatNamed("rgb565"));
   // Palettes are words: --swap-bytes applies to them; -u, --mask and both dithers are taken.
   const ConvertOptions swapped = ParseConvertCommandLine(
       {"--format=index4", "--swap-bytes", "-u", "--mask", "--dither=diffusion", "a.bmp"});
-  EXPECT_EQ(swapped.indexFormat, &kIndex4Format);
-  EXPECT_TRUE(swapped.swapBytes);
-  EXPECT_EQ(ParseConvertCommandLine({"--format=rgb332", "--dither=ordered", "a.bmp"}).dither,
-            Dither::Ordered);
+  EXPECT_EQ(swapped.format, &FormatNamed("index4"));
+  EXPECT_TRUE(swapped.choices.swapBytes);
+  EXPECT_FALSE(swapped.choices.compressed);
+  EXPECT_TRUE(swapped.mask);
+  EXPECT_EQ(swapped.choices.dither, Dither::Diffusion);
+  EXPECT_EQ(
+      ParseConvertCommandLine({"--format=rgb332", "--dither=ordered", "a.bmp"}).choices.dither,
+      Dither::Ordered);
 }
 
 struct UsageCase {
@@ -101,24 +121,27 @@ TEST(ConvertCommandLineTest, RefusesLevelOptionsWhereTheyDoNotApply) {
        "invalid argument '12a' for '--threshold' (0 to 256)"},
       {{"--format=mono", "--threshold", "99999999999999999999", "a.bmp"},
        "invalid argument '99999999999999999999' for '--threshold' (0 to 256)"},
-      {{"--threshold=100", "a.bmp"}, "--threshold goes only with --format mono, xbm or pages"},
+      {{"--threshold=100", "a.bmp"},
+       "--threshold goes only with --format mono, xbm or pages, not rgb565"},
       {{"--format=grey2", "--threshold=100", "a.bmp"},
-       "--threshold goes only with --format mono, xbm or pages"},
+       "--threshold goes only with --format mono, xbm or pages, not grey2"},
       {{"--invert", "a.bmp"},
-       "--invert goes only with --format mono, xbm, pages, grey2, grey4 or grey8"},
+       "--invert goes only with --format mono, xbm, pages, grey2, grey4 or grey8, not rgb565"},
       {{"--format=rgb565", "--dither=atkinson", "a.bmp"},
-       "--dither atkinson goes only with --format mono, xbm, pages, grey2, grey4 or grey8"},
+       "--dither atkinson goes only with --format mono, xbm, pages, grey2, grey4 or grey8, not "
+       "rgb565"},
       {{"--format=grey8", "--swap-bytes", "a.bmp"},
        "--swap-bytes goes only with --format rgb565, index1, index2, index4 or index8, not grey8"},
       {{"--format=rgb332", "--swap-bytes", "a.bmp"},
        "--swap-bytes goes only with --format rgb565, index1, index2, index4 or index8, not "
        "rgb332"},
       {{"--format=index4", "--threshold=100", "a.bmp"},
-       "--threshold goes only with --format mono, xbm or pages"},
+       "--threshold goes only with --format mono, xbm or pages, not index4"},
       {{"--format=index8", "--invert", "a.bmp"},
-       "--invert goes only with --format mono, xbm, pages, grey2, grey4 or grey8"},
+       "--invert goes only with --format mono, xbm, pages, grey2, grey4 or grey8, not index8"},
       {{"--format=rgb332", "--dither=atkinson", "a.bmp"},
-       "--dither atkinson goes only with --format mono, xbm, pages, grey2, grey4 or grey8"},
+       "--dither atkinson goes only with --format mono, xbm, pages, grey2, grey4 or grey8, not "
+       "rgb332"},
       {{"--format=pages", "--extended", "a.bmp"},
        "--extended goes only with --format rgb565, not pages"},
       {{"--format=index4", "--extended", "a.bmp"},
@@ -156,11 +179,11 @@ TEST(ConvertCommandLineTest, LvglFormatsByVersionInEitherOrder) {
   };
   for (const Case& c : cases) {
     const ConvertOptions options = ParseConvertCommandLine(c.arguments);
-    ASSERT_NE(options.lvglFormat, nullptr) << c.format;
+    ASSERT_NE(options.format, nullptr) << c.format;
     EXPECT_EQ(options.lvgl, c.version);
-    EXPECT_EQ(options.lvglFormat->version, c.version);
-    EXPECT_EQ(options.lvglFormat->name, c.format);
-    EXPECT_EQ(options.format, nullptr);
+    EXPECT_EQ(options.format->family, Family::Lvgl);
+    EXPECT_EQ(options.format->lvgl, c.version);
+    EXPECT_EQ(options.format->name, c.format);
   }
 }
 
@@ -191,14 +214,18 @@ TEST(ConvertCommandLineTest, RefusesLvglOptionsWhereTheyDoNotApply) {
        "alpha_8bit"},
       {{"--lvgl", "9", "--format", "i4", "--swap-bytes", "a.png"},
        "--swap-bytes goes only with --lvgl 9 --format rgb565, not i4"},
-      {{"--lvgl", "9", "--mask", "a.png"}, "--mask does not go with --lvgl 9"},
-      {{"--lvgl", "9", "--threshold=10", "a.png"}, "--threshold does not go with --lvgl 9"},
-      {{"--lvgl", "8", "--invert", "a.png"}, "--invert does not go with --lvgl 8"},
-      {{"--lvgl", "8", "--extended", "a.png"}, "--extended does not go with --lvgl 8"},
+      {{"--lvgl", "9", "--mask", "a.png"}, "--mask does not go with --lvgl 9 --format rgb565"},
+      {{"--lvgl", "9", "--threshold=10", "a.png"},
+       "--threshold does not go with --lvgl 9 --format rgb565"},
+      {{"--lvgl", "8", "--invert", "a.png"},
+       "--invert does not go with --lvgl 8 --format true_color"},
+      {{"--lvgl", "8", "--extended", "a.png"},
+       "--extended does not go with --lvgl 8 --format true_color"},
       {{"--lvgl", "9", "--dither=atkinson", "a.png"},
-       "--dither atkinson does not go with --lvgl 9"},
-      {{"--lvgl", "9", "--header", "a.png"}, "--header does not go with --lvgl 9"},
-      {{"--lvgl", "9", "--preview", "a.png"}, "--preview does not go with --lvgl 9"},
+       "--dither atkinson does not go with --lvgl 9 --format rgb565"},
+      {{"--lvgl", "9", "--header", "a.png"}, "--header does not go with --lvgl 9 --format rgb565"},
+      {{"--lvgl", "9", "--preview", "a.png"},
+       "--preview does not go with --lvgl 9 --format rgb565"},
   };
   for (const UsageCase& c : cases) {
     try {
@@ -210,6 +237,16 @@ TEST(ConvertCommandLineTest, RefusesLvglOptionsWhereTheyDoNotApply) {
   }
 }
 
+// One array name for several pictures would make one array of them all.
+TEST(ConvertCommandLineTest, RefusesOneNameForSeveralPictures) {
+  try {
+    ParseConvertCommandLine({"--name=logo", "a.bmp", "b.bmp"});
+    ADD_FAILURE() << "accepted";
+  } catch (const EUsage& error) {
+    EXPECT_STREQ(error.what(), "--name takes one PICTURE, not 2");
+  }
+}
+
 TEST(ConvertCommandLineTest, LaterValueReplacesEarlierOne) {
   const ConvertOptions options = ParseConvertCommandLine({"-n", "first", "--name=second", "a.bmp"});
   EXPECT_EQ(options.arrayName, "second");
@@ -218,10 +255,12 @@ TEST(ConvertCommandLineTest, LaterValueReplacesEarlierOne) {
 // A call that failed inside a cluster of letters leaves nothing behind for the next one.
 TEST(ConvertCommandLineTest, EachCallStartsAfresh) {
   EXPECT_THROW(ParseConvertCommandLine({"-xun", "logo", "a.bmp"}), EUsage);
-  const ConvertOptions options = ParseConvertCommandLine({"--name=logo", "a.bmp", "b.bmp"});
-  EXPECT_TRUE(options.compressed);
+  const ConvertOptions options = ParseConvertCommandLine({"--name=logo", "a.bmp"});
+  EXPECT_TRUE(options.choices.compressed);
   EXPECT_EQ(options.arrayName, "logo");
-  EXPECT_EQ(options.pictures, (std::vector<std::string>{"a.bmp", "b.bmp"}));
+  EXPECT_EQ(options.pictures, std::vector<std::string>{"a.bmp"});
+  EXPECT_EQ(ParseConvertCommandLine({"a.bmp", "b.bmp"}).pictures,
+            (std::vector<std::string>{"a.bmp", "b.bmp"}));
 
   EXPECT_EQ(ParseConvertCommandLine({"b.bmp"}).pictures, std::vector<std::string>{"b.bmp"});
 }

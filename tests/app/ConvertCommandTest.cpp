@@ -350,11 +350,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "invalid argument 'random' for '--dither' (ordered, diffusion or atkinson)"},
         UsageCase{"ThresholdWithoutAOneBitFormat",
                   {"--format", "grey4", "--threshold", "100", "PIC"},
-                  "--threshold goes only with --format mono, xbm or pages"},
+                  "--threshold goes only with --format mono, xbm or pages, not grey4"},
         UsageCase{"AtkinsonForRgb565",
                   {"--dither", "atkinson", "PIC"},
                   "--dither atkinson goes only with --format mono, xbm, pages, grey2, grey4 or "
-                  "grey8"},
+                  "grey8, not rgb565"},
         UsageCase{
             "DitherWithoutValue", {"PIC", "--dither"}, "option '--dither' requires an argument"},
         UsageCase{"SwapBytesWithValue",

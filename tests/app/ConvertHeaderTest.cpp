@@ -318,9 +318,12 @@ INSTANTIATE_TEST_SUITE_P(
 struct SharedGuardCase {
   const char* name;
   std::vector<std::string> options;  // before the pictures
-  const char* first;                 // the two pictures' names, without .bmp
-  const char* second;
-  std::string message;  // for the second; empty when both are converted
+  const char* first;                 // the two pictures' names, without .bmp, in the folder or
+  const char* second;                // in a folder of their own ("a/logo")
+  int status;
+  // The run's refusal, FIRST and SECOND standing for the pictures; empty when both are
+  // converted.
+  std::string message;
 };
 
 void PrintTo(const SharedGuardCase& c, std::ostream* out) {
@@ -330,10 +333,14 @@ void PrintTo(const SharedGuardCase& c, std::ostream* out) {
 class SharedGuardTest : public ::testing::TestWithParam<SharedGuardCase> {};
 
 // Two headers of one run with one guard and the same macros would hide one another in the
-// firmware: the second is refused and the first stays.
-TEST_P(SharedGuardTest, SecondHeaderIsRefused) {
+// firmware: the run is refused before anything is written.
+TEST_P(SharedGuardTest, RunIsRefusedBeforeAnythingIsWritten) {
   const SharedGuardCase& c = GetParam();
   TempDir dir;
+  for (const char* name : {c.first, c.second}) {
+    const std::string folder = std::filesystem::path(name).parent_path();
+    if (!folder.empty()) std::filesystem::create_directories(dir / folder);
+  }
   const std::string first = Picture(dir, kBitmap, c.first);
   const std::string second = Picture(dir, "bmp/c_core_pal1.bmp", c.second);
   std::vector<std::string> command{kConvert};
@@ -341,12 +348,16 @@ TEST_P(SharedGuardTest, SecondHeaderIsRefused) {
   command.insert(command.end(), {first, second});
   const auto result = RunCommand(command);
 
-  EXPECT_EQ(result.status, c.message.empty() ? 0 : 1);
+  EXPECT_EQ(result.status, c.status);
   EXPECT_EQ(testing::WithoutWarnings(result.err),
-            c.message.empty() ? ""
-                              : "quillark-convert: " + second + ": " +
-                                    Replace(c.message, "DIR", dir.path()) + "\n");
-  EXPECT_TRUE(std::filesystem::exists(dir / (std::string(c.first) + ".c")));
+            c.message.empty()
+                ? ""
+                : "quillark-convert: " +
+                      Replace(Replace(c.message, "FIRST", first), "SECOND", second) + "\n");
+  if (!c.message.empty()) {
+    EXPECT_EQ(result.out, "");
+  }
+  EXPECT_EQ(std::filesystem::exists(dir / (std::string(c.first) + ".c")), c.message.empty());
   EXPECT_EQ(std::filesystem::exists(dir / (std::string(c.second) + ".c")), c.message.empty());
 }
 
@@ -357,22 +368,36 @@ INSTANTIATE_TEST_SUITE_P(
                         {"--header"},
                         "Logo",
                         "logo",
-                        "Cannot give the array \"logo\" a header: its guard LOGO_H and its "
-                        "macros are those of the array \"Logo\" of DIR/Logo.bmp."},
+                        1,
+                        "Cannot convert both FIRST and SECOND in one run: the macro "
+                        "LOGO_COMPRESSED of FIRST and the macro LOGO_COMPRESSED of SECOND would "
+                        "both be LOGO_COMPRESSED."},
         SharedGuardCase{"NameWithATrailingUnderscore",
                         {"--header"},
                         "logo",
                         "logo-",
-                        "Cannot give the array \"logo_\" a header: its guard LOGO_H and its "
-                        "macros are those of the array \"logo\" of DIR/logo.bmp."},
+                        1,
+                        "Cannot convert both FIRST and SECOND in one run: the macro "
+                        "LOGO_COMPRESSED of FIRST and the macro LOGO_COMPRESSED of SECOND would "
+                        "both be LOGO_COMPRESSED."},
+        // One name for two pictures is refused as the command line is read.
         SharedGuardCase{"OneNameForBoth",
                         {"--header", "-n", "sprite"},
                         "a",
                         "b",
-                        "Cannot give the array \"sprite\" a header: its guard SPRITE_H and its "
-                        "macros are those of the array \"sprite\" of DIR/a.bmp."},
+                        2,
+                        "--name takes one PICTURE, not 2\n"
+                        "Try 'quillark-convert --help' for more information."},
+        SharedGuardCase{"OneNameInTwoFolders",
+                        {"--header"},
+                        "a/sprite",
+                        "b/sprite",
+                        1,
+                        "Cannot convert both FIRST and SECOND in one run: the macro "
+                        "SPRITE_COMPRESSED of FIRST and the macro SPRITE_COMPRESSED of SECOND "
+                        "would both be SPRITE_COMPRESSED."},
         // Without headers there is no guard to share.
-        SharedGuardCase{"NoHeaders", {}, "Logo", "logo", ""}),
+        SharedGuardCase{"NoHeaders", {}, "Logo", "logo", 0, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The report names the file that could not be written: here the header, not its table.

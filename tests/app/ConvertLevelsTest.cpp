@@ -7,11 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "format/LevelFormat.h"
 #include "tests/app/ConvertRun.h"
 #include "tests/app/CorpusPicture.h"
 #include "tests/app/RunCommand.h"
-#include "tests/format/LevelModel.h"
+#include "tests/formats/LevelModel.h"
 #include "tests/support/PngFile.h"
 #include "tests/support/TempDir.h"
 

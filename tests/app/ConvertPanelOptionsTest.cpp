@@ -320,13 +320,30 @@ std::set<std::string> Names(const std::filesystem::path& folder) {
   return names;
 }
 
-// The preview comes after the table: when it cannot be written the table is there and
-// reported, the failure too, and nothing is left half-written.
-TEST(PreviewTest, AFailingPreviewIsReportedAfterItsTable) {
+// The preview's file is made before the table's: a preview that cannot be made fails the
+// picture before anything is written.
+TEST(PreviewTest, APreviewThatCannotBeMadeFailsThePictureFirst) {
   TempDir dir;
   const std::string picture = Picture(dir, kGradient, "pic");
   std::filesystem::create_directory(dir / "pic-preview.png");
   const auto result = RunCommand({kConvert, "--preview", picture});
+
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(WithoutWarnings(result.err), "quillark-convert: " + picture +
+                                             ": Cannot write the preview \"" +
+                                             dir / "pic-preview.png" + "\": File access denied.\n");
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "pic-preview.png"));
+  EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"pic.bmp", "pic-preview.png"}));
+}
+
+// The preview is finished after the table: when it cannot be written the table is there and
+// reported, the failure too, and nothing is left half-written.
+TEST(PreviewTest, AFailingPreviewIsReportedAfterItsTable) {
+  TempDir dir;
+  const std::string picture = Picture(dir, kGradient, "pic");
+  const auto result =
+      RunCommand({kConvert, "--preview", picture}, testing::WithFault("pic-preview.png", "ENOSPC"));
 
   const Raster expected = Expected(kGradient);
   EXPECT_EQ(result.status, 1);
@@ -334,9 +351,9 @@ TEST(PreviewTest, AFailingPreviewIsReportedAfterItsTable) {
             Report(picture, dir / "pic.c", expected, UnditheredWords(expected, true).size()));
   EXPECT_EQ(WithoutWarnings(result.err), "quillark-convert: " + picture +
                                              ": Cannot write the preview \"" +
-                                             dir / "pic-preview.png" + "\": File access denied.\n");
+                                             dir / "pic-preview.png" + "\": I/O error 112.\n");
   EXPECT_EQ(ParseTable(ReadFile(dir / "pic.c")).words, UnditheredWords(expected, true));
-  EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"pic.bmp", "pic.c", "pic-preview.png"}));
+  EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"pic.bmp", "pic.c"}));
 }
 
 TEST(PreviewTest, RefusesToOverwriteThePicture) {

@@ -25,8 +25,8 @@ inline std::string WithoutWarnings(const std::string& err) {
 }
 
 // A preparation for RunCommand: the program runs with the fault shim preloaded, failing it on
-// files whose path holds `file`. `fault` is "EIO" (reads fail from byte `at` on) or a signal's
-// number (raised at the first write).
+// files whose path holds `file`. `fault` is "EIO" (reads fail from byte `at` on), "ENOSPC"
+// (every write fails, as on a full disk) or a signal's number (raised at the first write).
 inline std::function<void()> WithFault(const std::string& file, const std::string& fault,
                                        uint64_t at = 0) {
   return [=] {

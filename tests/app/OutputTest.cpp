@@ -240,8 +240,10 @@ TEST(StandardOutputTest, ThatIsThePictureIsRefused) {
 
 class SharedOutputTest : public ::testing::TestWithParam<bool> {};
 
-// p.small.bmp and p.big.bmp both give p.c, or the second output is a link to the first: the
-// second picture is refused and the first table stays.
+// p.small.bmp and p.big.bmp both give p.c, or the second output is a link to the first. Two
+// pictures of one name would also be two arrays of one name: the run is refused before
+// anything is written. Through the link the names differ: the second picture is refused and
+// the first table stays.
 TEST_P(SharedOutputTest, SecondPictureIsRefused) {
   TempDir dir;
   const bool throughALink = GetParam();
@@ -251,6 +253,15 @@ TEST_P(SharedOutputTest, SecondPictureIsRefused) {
   if (throughALink) fs::create_symlink("p.c", output);
   const auto result = RunCommand({kConvert, first, second});
   EXPECT_EQ(result.status, 1);
+  if (!throughALink) {
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(WithoutWarnings(result.err), "quillark-convert: Cannot convert both " + first +
+                                               " and " + second + " in one run: the array of " +
+                                               first + " and the array of " + second +
+                                               " would both be p.\n");
+    EXPECT_FALSE(fs::exists(dir / "p.c"));
+    return;
+  }
   EXPECT_EQ(result.out, first + " -> " + dir / "p.c" + ": 10x5 px, 51 words\n");
   EXPECT_EQ(WithoutWarnings(result.err), "quillark-convert: " + second + " -> " + output +
                                              ": this run already wrote the table of " + first +

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "firmware/quillark_table.h"
-#include "io/Exception.h"
 #include "tests/firmware/MadeTable.h"
 #include "tests/support/TempDir.h"
 
@@ -176,45 +175,6 @@ INSTANTIATE_TEST_SUITE_P(
         LargeCase{"SmallPlainExtended", {3, 2, false, false, true}, Pixels::Made},
         LargeCase{"SmallCompressedSwappedExtended", {9, 1, true, true, true}, Pixels::Made}),
     [](const auto& info) { return std::string(info.param.name); });
-
-struct SizeCase {
-  int width;
-  int height;
-  bool fits;
-};
-
-TEST(TableSizeLimitTest, HoldsSidesTo65535AndPixelsTo16777216) {
-  for (const SizeCase c : {SizeCase{1, 1, true},
-                           {255, 255, true},
-                           {256, 1, true},
-                           {65535, 1, true},
-                           {1, 65535, true},
-                           {4096, 4096, true},
-                           {65535, 256, true},
-                           {4097, 4096, false},
-                           {4096, 4097, false},
-                           {65535, 257, false},
-                           {65536, 1, false},
-                           {1, 65536, false},
-                           {0, 1, false},
-                           {1, 0, false},
-                           {-1, -1, false},
-                           {65535, 65535, false}}) {
-    EXPECT_EQ(FitsTable(c.width, c.height), c.fits) << c.width << "x" << c.height;
-  }
-}
-
-TEST(TableSizeLimitTest, RefusalNamesTheSizeAndTheLimits) {
-  try {
-    CheckTableSize(4097, 4096);
-    ADD_FAILURE() << "4097x4096 was not refused";
-  } catch (const EConversionRefused& refusal) {
-    EXPECT_STREQ(refusal.what(),
-                 "Cannot convert a picture of 4097x4096 px: a table holds 1 to 65535 pixels in "
-                 "each direction and 16777216 pixels in all");
-  }
-  EXPECT_NO_THROW(CheckTableSize(4096, 4096));
-}
 
 }  // namespace
 }  // namespace quillark

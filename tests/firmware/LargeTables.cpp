@@ -5,7 +5,10 @@
 #include <cstdlib>
 #include <exception>
 
+#include "formats/Formats.h"
+#include "io/Exception.h"
 #include "tests/firmware/MadeTable.h"
+#include "tests/support/FormatNamed.h"
 
 int main(int argc, char** argv) {
   using namespace quillark;
@@ -15,7 +18,9 @@ int main(int argc, char** argv) {
   }
   try {
     const int width = std::atoi(argv[1]), height = std::atoi(argv[2]);
-    if (!FitsTable(width, height)) {
+    try {
+      CheckSize(testing::FormatNamed("rgb565"), {width, height});
+    } catch (const EConversionRefused&) {
       std::fprintf(stderr, "large-tables: no table holds %dx%d pixels\n", width, height);
       return 2;
     }

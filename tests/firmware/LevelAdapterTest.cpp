@@ -3,13 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "firmware/quillark_adafruit_levels.h"
 #include "firmware/quillark_u8g2.h"
 #include "tests/firmware/AdafruitStandIn.h"
-#include "tests/format/LevelModel.h"
-#include "tests/format/LevelPictures.h"
+#include "tests/formats/LevelModel.h"
+#include "tests/formats/LevelPictures.h"
+#include "tests/support/FormatNamed.h"
 
 namespace quillark_test {
 namespace {
@@ -43,7 +45,7 @@ void ExpectPanel(const RecordingPanel& panel, const Raster& picture, const std::
 
 struct MonoCase {
   const char* name;
-  const quillark::LevelFormat* format;
+  const char* format;  // as --format names it
   int macro;
   int bytesMissing;  // off the array's end
   int rowsDrawn;
@@ -60,7 +62,8 @@ class AdafruitMonoTest : public ::testing::TestWithParam<MonoCase> {};
 TEST_P(AdafruitMonoTest, DrawsTheLitPixelsInTheColourGiven) {
   const MonoCase& c = GetParam();
   const LevelChoice choice{Dither::Ordered, 128, false};
-  const std::vector<uint8_t> table = Packed(*c.format, choice, kPicture);
+  const std::vector<uint8_t> table =
+      Packed(quillark::testing::FormatNamed(c.format), choice, kPicture);
   RecordingPanel panel(40, 20);
   RecordingSpitft tft(panel);
   EXPECT_EQ(quillark_draw_mono(tft, kX, kY, table.data(), table.size() - c.bytesMissing, c.macro,
@@ -72,17 +75,16 @@ TEST_P(AdafruitMonoTest, DrawsTheLitPixelsInTheColourGiven) {
 
 INSTANTIATE_TEST_SUITE_P(
     Formats, AdafruitMonoTest,
-    ::testing::Values(
-        MonoCase{"Mono", &quillark::kMonoFormat, QUILLARK_FORMAT_MONO, 0, 13},
-        MonoCase{"Xbm", &quillark::kXbmFormat, QUILLARK_FORMAT_XBM, 0, 13},
-        // Three bytes a row: one byte short loses the last row.
-        MonoCase{"MonoShortArray", &quillark::kMonoFormat, QUILLARK_FORMAT_MONO, 1, 12},
-        MonoCase{"XbmShortArray", &quillark::kXbmFormat, QUILLARK_FORMAT_XBM, 4, 11},
-        MonoCase{"PagesRefused", &quillark::kPagesFormat, QUILLARK_FORMAT_PAGES, 0, 0}),
+    ::testing::Values(MonoCase{"Mono", "mono", QUILLARK_FORMAT_MONO, 0, 13},
+                      MonoCase{"Xbm", "xbm", QUILLARK_FORMAT_XBM, 0, 13},
+                      // Three bytes a row: one byte short loses the last row.
+                      MonoCase{"MonoShortArray", "mono", QUILLARK_FORMAT_MONO, 1, 12},
+                      MonoCase{"XbmShortArray", "xbm", QUILLARK_FORMAT_XBM, 4, 11},
+                      MonoCase{"PagesRefused", "pages", QUILLARK_FORMAT_PAGES, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AdafruitGrey8Test, DrawsEachLevelAsItsColour) {
-  const std::vector<uint8_t> table = Packed(quillark::kGrey8Format, {}, kPicture);
+  const std::vector<uint8_t> table = Packed(quillark::testing::FormatNamed("grey8"), {}, kPicture);
   RecordingPanel panel(40, 20);
   RecordingSpitft tft(panel);
   EXPECT_EQ(quillark_draw_grey8(tft, kX, kY, table.data(), table.size(), QUILLARK_FORMAT_GREY8,
@@ -93,7 +95,7 @@ TEST(AdafruitGrey8Test, DrawsEachLevelAsItsColour) {
 }
 
 TEST(AdafruitGrey8Test, DrawsOnlyTheOpaquePixelsOfItsMask) {
-  const std::vector<uint8_t> table = Packed(quillark::kGrey8Format, {}, kPicture);
+  const std::vector<uint8_t> table = Packed(quillark::testing::FormatNamed("grey8"), {}, kPicture);
   // Opaque where x + y is odd or x < 3: three bytes a row.
   std::vector<uint8_t> mask(3 * 13, 0);
   for (int y = 0; y < 13; ++y)
@@ -156,7 +158,8 @@ class U8g2Test : public ::testing::TestWithParam<MonoCase> {};
 TEST_P(U8g2Test, DrawsTheLevelsOfEachPixel) {
   const MonoCase& c = GetParam();
   const LevelChoice choice{Dither::Atkinson, 100, true};
-  const std::vector<uint8_t> table = Packed(*c.format, choice, kPicture);
+  const std::vector<uint8_t> table =
+      Packed(quillark::testing::FormatNamed(c.format), choice, kPicture);
   // drawBitmap draws whole bytes: the padding columns show as 0.
   RecordingPanel panel(kX + 24, 20);
   u8g2Panel = &panel;
@@ -172,7 +175,7 @@ TEST_P(U8g2Test, DrawsTheLevelsOfEachPixel) {
       if (px >= 0 && py >= 0 && py < c.rowsDrawn) {
         if (px < kPicture.width) {
           expected = static_cast<uint16_t>(levels[py * kPicture.width + px]);
-        } else if (c.format == &quillark::kMonoFormat) {
+        } else if (std::string_view(c.format) == "mono") {
           expected = 0;
         }
       }
@@ -184,11 +187,10 @@ TEST_P(U8g2Test, DrawsTheLevelsOfEachPixel) {
 
 INSTANTIATE_TEST_SUITE_P(
     Formats, U8g2Test,
-    ::testing::Values(MonoCase{"Xbm", &quillark::kXbmFormat, QUILLARK_FORMAT_XBM, 0, 13},
-                      MonoCase{"Mono", &quillark::kMonoFormat, QUILLARK_FORMAT_MONO, 0, 13},
-                      MonoCase{"XbmShortArray", &quillark::kXbmFormat, QUILLARK_FORMAT_XBM, 1, 12},
-                      MonoCase{"Grey2Refused", &quillark::kGrey2Format, QUILLARK_FORMAT_GREY2, 0,
-                               0}),
+    ::testing::Values(MonoCase{"Xbm", "xbm", QUILLARK_FORMAT_XBM, 0, 13},
+                      MonoCase{"Mono", "mono", QUILLARK_FORMAT_MONO, 0, 13},
+                      MonoCase{"XbmShortArray", "xbm", QUILLARK_FORMAT_XBM, 1, 12},
+                      MonoCase{"Grey2Refused", "grey2", QUILLARK_FORMAT_GREY2, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -7,8 +7,9 @@
 
 #include "firmware/quillark_levels.h"
 #include "firmware/quillark_ssd1306.h"
-#include "tests/format/LevelModel.h"
-#include "tests/format/LevelPictures.h"
+#include "tests/formats/LevelModel.h"
+#include "tests/formats/LevelPictures.h"
+#include "tests/support/FormatNamed.h"
 
 namespace quillark {
 namespace {
@@ -25,7 +26,7 @@ struct FirmwareFormat {
 };
 
 // Each host format against the firmware's macro of its name.
-int FirmwareValue(const LevelFormat& format) {
+int FirmwareValue(const Format& format) {
   static constexpr FirmwareFormat kMacros[] = {
       QUILLARK_FORMAT(QUILLARK_FORMAT_MONO),  QUILLARK_FORMAT(QUILLARK_FORMAT_XBM),
       QUILLARK_FORMAT(QUILLARK_FORMAT_PAGES), QUILLARK_FORMAT(QUILLARK_FORMAT_GREY2),
@@ -37,12 +38,12 @@ int FirmwareValue(const LevelFormat& format) {
 }
 
 TEST(LevelReaderTest, KnowsEachFormatsLevelsAndStride) {
-  for (const LevelFormat* format : LevelFormats()) {
+  for (const Format* format : testing::FormatsOf(Family::Levels)) {
     const int value = FirmwareValue(*format);
     EXPECT_EQ(format->id, value) << format->name;
     EXPECT_EQ(quillark_levels(value), static_cast<unsigned>(format->levels)) << format->name;
     for (const int width : {1, 7, 8, 9, 300})
-      EXPECT_EQ(quillark_stride(value, width), format->GroupBytes(width)) << format->name;
+      EXPECT_EQ(quillark_stride(value, width), format->Stride(width)) << format->name;
     EXPECT_EQ(quillark_level_grey(value, 0), 0);
     EXPECT_EQ(quillark_level_grey(value, format->levels - 1), 255);
   }
@@ -55,7 +56,7 @@ TEST(LevelReaderTest, KnowsEachFormatsLevelsAndStride) {
 TEST(LevelReaderTest, ReadsEveryFormatBackToTheModelsLevels) {
   const Raster pictures[] = {Raster{1, 1, {RGB(100, 150, 200)}}, testing::Photo(13, 11),
                              testing::Gradient(64, 3)};
-  for (const LevelFormat* format : LevelFormats()) {
+  for (const Format* format : testing::FormatsOf(Family::Levels)) {
     const int value = FirmwareValue(*format);
     for (const Raster& picture : pictures) {
       for (const bool invert : {false, true}) {
@@ -78,7 +79,7 @@ TEST(LevelReaderTest, ReadsEveryFormatBackToTheModelsLevels) {
 }
 
 TEST(LevelReaderTest, AnswersMinusOneOutsideThePictureAndTheArray) {
-  for (const LevelFormat* format : LevelFormats()) {
+  for (const Format* format : testing::FormatsOf(Family::Levels)) {
     const int value = FirmwareValue(*format);
     const Raster picture = testing::Photo(10, 9);
     const std::vector<uint8_t> table = Packed(*format, {}, picture);
@@ -115,7 +116,8 @@ TEST_P(PageCopyTest, CopiesThePicturesPixelsOnly) {
   const CopyCase& c = GetParam();
   constexpr int kWidth = 128, kPages = 8;
   const Raster picture = testing::Photo(c.width, c.height);
-  const std::vector<uint8_t> table = Packed(kPagesFormat, {Dither::Atkinson}, picture);
+  const std::vector<uint8_t> table =
+      Packed(testing::FormatNamed("pages"), {Dither::Atkinson}, picture);
   const std::vector<int> levels = ModelLevels(picture, {2, Dither::Atkinson});
   std::vector<uint8_t> buffer(kWidth * kPages, 0xA5);
   const std::vector<uint8_t> before = buffer;

@@ -1,16 +1,20 @@
-// Tables of made-up pictures of any size, written by the table writer from pixel words, for
-// proving the firmware reader on tables that pictures of today's readers cannot give.
+// Tables of made-up pictures of any size, written from pixel words by the RGB565 format's own
+// stages after the quantiser (WordPacker, RunLengthEncoder, TableWriter), for proving the
+// firmware reader on tables that pictures of today's readers cannot give.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "io/TextFile.h"
-#include "format/BodyWriter.h"
-#include "format/PixelWord.h"
-#include "format/TableLayout.h"
 #include "emit/TableWriter.h"
+#include "format/DataSink.h"
+#include "format/PixelWord.h"
+#include "format/RunLengthEncoder.h"
+#include "format/TableLayout.h"
+#include "format/WordPacker.h"
+#include "io/TextFile.h"
 #include "tests/support/Xorshift.h"
 
 namespace quillark::testing {
@@ -52,18 +56,24 @@ inline uint32_t WriteMadeTable(const std::string& path, const std::string& name,
                                const MadeTable& table, std::vector<PixelWord> pixels) {
   TextFile file;
   file.Assign(path);
-  TableWriter writer(file);
   const TableLayout layout(table.width, table.height, table.compressed, table.swapBytes,
                            table.extended);
-  writer.OpenTable("", name, layout);
-  BodyWriter body(writer, table.compressed, table.swapBytes);
-  for (int y = 0; y < table.height; ++y)
-    body.TakeRow(pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(table.width),
-                 table.width);
-  const uint32_t words = static_cast<uint32_t>(layout.HeaderWords()) + body.Finish();
-  writer.CloseTable();
+  TableWriter writer(file, "", name, layout);
+  std::optional<RunLengthEncoder> encoder;
+  if (table.compressed) encoder.emplace(writer);
+  DataSink& body = encoder ? static_cast<DataSink&>(*encoder) : writer;
+  WordPacker packer(table.width, table.swapBytes);
+  std::vector<uint32_t> row(static_cast<size_t>(table.width));
+  for (int y = 0; y < table.height; ++y) {
+    const PixelWord* from =
+        pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(table.width);
+    row.assign(from, from + table.width);
+    packer.Pack(y, row.data(), nullptr, body);
+  }
+  if (encoder) encoder->Finish();
+  writer.Close(nullptr);
   file.Close();
-  return words;
+  return static_cast<uint32_t>(writer.Units());
 }
 
 }  // namespace quillark::testing

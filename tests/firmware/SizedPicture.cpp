@@ -12,10 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "picture/Colour.h"
-#include "convert/ConvertPicture.h"
+#include "convert/Convert.h"
 #include "format/PixelWord.h"
-#include "tests/support/FakePicture.h"
+#include "picture/Colour.h"
+#include "tests/convert/RequestFor.h"
+#include "tests/support/FakeSource.h"
 #include "tests/support/Xorshift.h"
 
 namespace quillark {
@@ -91,10 +92,11 @@ std::vector<PixelWord> SizedPicture(uint32_t words) {
   return pixels;
 }
 
-uint32_t WriteTable(testing::FakePicture& surface, const std::string& path, const std::string& name,
-                    bool compressed) {
-  TextFile file;
-  return ConvertPicture(surface, file, {"sized.bmp", path, name, compressed, kWidth, kHeight});
+size_t WriteTable(testing::FakeSource& surface, const std::string& path, const std::string& name,
+                  bool compressed) {
+  Request request = testing::RequestFor("sized.bmp", path, name);
+  request.choices.compressed = compressed;
+  return Convert(request, surface).units;
 }
 
 }  // namespace
@@ -111,9 +113,9 @@ int main(int argc, char** argv) {
     Raster picture{kWidth, kHeight, {}};
     for (const PixelWord pixel : SizedPicture(words))
       picture.colours.push_back(ColourOf(pixel));
-    testing::FakePicture surface(std::move(picture));
+    testing::FakeSource surface(std::move(picture));
     WriteTable(surface, argv[2], "plain", false);
-    const uint32_t written = WriteTable(surface, argv[3], "compressed", true);
+    const size_t written = WriteTable(surface, argv[3], "compressed", true);
     if (written != words) {
       throw std::runtime_error("the compressed table came out " + std::to_string(written) +
                                " words long, not " + std::to_string(words));

@@ -6,11 +6,10 @@
 #include <vector>
 
 #include "format/BayerMatrix.h"
-#include "format/ByteSink.h"
-#include "format/IndexFormat.h"
-#include "format/IndexPacker.h"
+#include "format/DataSink.h"
+#include "format/GroupLayouts.h"
+#include "format/GroupPacker.h"
 #include "format/IndexQuantiser.h"
-#include "format/PackLeftmostHigh.h"
 #include "picture/Colour.h"
 #include "picture/Raster.h"
 #include "tests/support/Xorshift.h"
@@ -18,11 +17,11 @@
 namespace quillark {
 namespace {
 
-struct CollectedBytes final : ByteSink {
-  void TakeBytes(const uint8_t* data, size_t count) override {
-    bytes.insert(bytes.end(), data, data + count);
+struct CollectedBytes final : DataSink {
+  void Take(const DataUnit* units, size_t count) override {
+    bytes.insert(bytes.end(), units, units + count);
   }
-  std::vector<uint8_t> bytes;
+  std::vector<DataUnit> bytes;
 };
 
 std::vector<uint8_t> Indices(IndexQuantiser quantiser, const Raster& picture) {
@@ -124,30 +123,8 @@ std::vector<uint8_t> DiffusionModel(const Raster& picture,
   return indices;
 }
 
-TEST(IndexFormatTest, PacksRowsMostSignificantBitsFirst) {
-  struct Case {
-    const IndexFormat* format;
-    std::vector<uint8_t> indices;
-    std::vector<uint8_t> bytes;
-  } const cases[] = {
-      {&kIndex1Format, {1, 0, 1, 1, 0, 0, 0, 1, 1}, {0xB1, 0x80}},
-      {&kIndex2Format, {3, 0, 2, 1, 2}, {0xC9, 0x80}},
-      {&kIndex4Format, {0xA, 0x5, 0xF}, {0xA5, 0xF0}},
-      {&kIndex8Format, {0x12, 0xFE}, {0x12, 0xFE}},
-      {&kRgb332Format, {0xE3}, {0xE3}},
-  };
-  for (const Case& c : cases) {
-    const int width = static_cast<int>(c.indices.size());
-    std::vector<uint8_t> bytes(c.format->RowBytes(width));
-    ASSERT_EQ(bytes.size(), c.bytes.size()) << c.format->name;
-    PackLeftmostHigh(c.indices.data(), width, c.format->bitsPerPixel, bytes.data());
-    EXPECT_EQ(bytes, c.bytes) << c.format->name;
-    EXPECT_EQ(FindIndexFormat(c.format->name), c.format);
-  }
-  EXPECT_EQ(FindIndexFormat("index3"), nullptr);
-}
-
-TEST(IndexPackerTest, HandsOverEachRowPaddedToWholeBytes) {
+// The quantiser's indices, packed as index2 packs them.
+TEST(IndexPackingTest, HandsOverEachRowPaddedToWholeBytes) {
   // 3 x 2 pixels of index2: each row one byte, its last two bits padding.
   const Raster picture{3,
                        2,
@@ -156,11 +133,16 @@ TEST(IndexPackerTest, HandsOverEachRowPaddedToWholeBytes) {
   const std::vector<uint32_t> palette = {RGB(0, 0, 0), RGB(255, 255, 255), RGB(255, 0, 0),
                                          RGB(0, 0, 255)};
   CollectedBytes out;
-  IndexPacker packer(kIndex2Format, IndexQuantiser(palette, Dither::None, 3), 3, out);
-  for (int y = 0; y < 2; ++y)
-    packer.TakeRow(y, picture.colours.data() + 3 * y, nullptr);
-  EXPECT_EQ(out.bytes, (std::vector<uint8_t>{0b00'01'10'00, 0b11'00'01'00}));
-  EXPECT_EQ(packer.Written(), 2u);
+  IndexQuantiser quantiser(palette, Dither::None, 3);
+  GroupPacker packer(3, 1, 1, PackLeftmostHigh<2>);
+  std::vector<uint32_t> indices(3);
+  packer.Begin(out);
+  for (int y = 0; y < 2; ++y) {
+    quantiser.Quantise(y, picture.colours.data() + 3 * y, nullptr, indices.data());
+    packer.Pack(y, indices.data(), nullptr, out);
+  }
+  packer.Finish(out);
+  EXPECT_EQ(out.bytes, (std::vector<DataUnit>{0b00'01'10'00, 0b11'00'01'00}));
 }
 
 TEST(IndexQuantiserTest, TakesTheNearestEntryTheLowerOnATie) {

@@ -2,14 +2,15 @@
 // counted otherwise.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "format/IndexFormat.h"
-#include "picture/Canvas.h"
-#include "png/PngImage.h"
-#include "convert/ConvertPicture.h"
+#include "convert/Convert.h"
+#include "open/OpenPicture.h"
+#include "tests/convert/RequestFor.h"
 #include "tests/png/PngFixture.h"
+#include "tests/support/ArrayValues.h"
 #include "tests/support/TempDir.h"
 
 namespace quillark {
@@ -25,7 +26,7 @@ constexpr PaletteRgb kBluePng{0, 0, 255}, kRedPng{255, 0, 0}, kGreenPng{0, 255, 
 
 struct PaletteCase {
   const char* name;
-  const IndexFormat* format;
+  const char* format;
   int depth;
   std::vector<PaletteRgb> entries;
   std::string alphas;
@@ -48,17 +49,22 @@ TEST_P(PaletteTableTest, WritesThePaletteTheTableTakes) {
   const PaletteCase& c = GetParam();
   TempDir dir;
   testing::WriteFile(dir / "pic.png", PalettePng(4, c.depth, kIndices, c.entries, c.alphas));
-  TPngImage picture(TCanvas::kSize);
-  picture.LoadFromFile(dir / "pic.png");
-  TextFile file;
-  ConversionRequest request{dir / "pic.png", dir / "pic.c", "pic", true, c.tableWidth, 2, true};
-  request.indexFormat = c.format;
-  request.dither = c.dither;
-  IndexedTable table;
-  table.keepBytes = true;
-  EXPECT_EQ(ConvertIndexedPicture(picture, file, request, table), c.bytes.size());
-  EXPECT_EQ(table.palette, c.palette);
-  EXPECT_EQ(table.bytes, c.bytes);
+  // The reader as a conversion opens it, its colours as the file holds them, with an area as
+  // wide as the table.
+  const Extent size{c.tableWidth, 2};
+  const std::unique_ptr<RowSource> picture =
+      SourceOf(OpenForConversion(dir / "pic.png", size, {kNoBackground, true}), size);
+  Request request = testing::RequestFor(dir / "pic.png", dir / "pic.c", "pic", c.format);
+  request.header = true;
+  request.choices.dither = c.dither;
+  const Result result = Convert(request, *picture);
+  EXPECT_EQ(result.units, c.bytes.size());
+  EXPECT_EQ(result.colours, c.palette.size());
+  const std::string text = ReadFile(dir / "pic.c");
+  const std::vector<uint32_t> palette =
+      testing::ArrayValues(text, "const uint16_t pic_palette[] PROGMEM =");
+  EXPECT_EQ(palette, std::vector<uint32_t>(c.palette.begin(), c.palette.end()));
+  EXPECT_EQ(testing::ArrayBytes(text, "const uint8_t pic[] PROGMEM ="), c.bytes);
   const std::string colours = "#define PIC_COLOURS " + std::to_string(c.palette.size()) + "\r\n";
   EXPECT_NE(ReadFile(dir / "pic.h").find(colours), std::string::npos) << colours;
 }
@@ -69,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Entry i is index i, the unused yellow kept; green at alpha 128 over white is
         // (127, 255, 127), whose red and blue are nearest 5-bit level 15 (shown as 123).
         PaletteCase{"FileOrder2Bit",
-                    &kIndex2Format,
+                    "index2",
                     2,
                     {kBluePng, kRedPng, kGreenPng, kYellowPng},
                     std::string("\xFF\xFF\x80", 3),
@@ -78,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {0b01'10'01'00, 0b00'00'10'01}},
         // Every pixel shows its entry already: dithering would only scatter the others.
         PaletteCase{"OrderedChangesNothing",
-                    &kIndex2Format,
+                    "index2",
                     2,
                     {kWhitePng, kBluePng, kBlackPng},
                     "",
@@ -88,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Dither::Ordered},
         // An 8-bit palette of few entries counts as well.
         PaletteCase{"FileOrder8Bit",
-                    &kIndex4Format,
+                    "index4",
                     8,
                     {kBluePng, kRedPng, kGreenPng, kYellowPng},
                     "",
@@ -97,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {0x12, 0x10, 0x00, 0x21}},
         // White past the picture follows the file's entries.
         PaletteCase{"WhiteAfterTheEntries",
-                    &kIndex4Format,
+                    "index4",
                     2,
                     {kBluePng, kRedPng, kGreenPng},
                     "",
@@ -106,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {0x12, 0x10, 0x30, 0x00, 0x21, 0x30}},
         // ...unless the file has a white entry of its own.
         PaletteCase{"WhiteOfTheFile",
-                    &kIndex4Format,
+                    "index4",
                     2,
                     {kBluePng, kRedPng, kGreenPng, kWhitePng},
                     "",
@@ -116,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
         // More entries than index2 holds, though only three are used: the colours counted,
         // in the order they first appear.
         PaletteCase{"MoreEntriesThanTheTable",
-                    &kIndex2Format,
+                    "index2",
                     8,
                     {kBluePng, kRedPng, kGreenPng, kYellowPng, kWhitePng},
                     "",
@@ -125,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {0b00'01'00'10, 0b10'10'01'00}},
         // White past the picture makes one entry too many: the colours counted.
         PaletteCase{"NoRoomForWhite",
-                    &kIndex2Format,
+                    "index2",
                     2,
                     {kBluePng, kRedPng, kGreenPng, kYellowPng},
                     "",

@@ -9,14 +9,13 @@
 #include <utility>
 #include <vector>
 
+#include "convert/Convert.h"
 #include "io/Exception.h"
 #include "io/FileStream.h"
-#include "io/TextFile.h"
 #include "open/OpenPicture.h"
 #include "picture/Canvas.h"
 #include "png/PngImage.h"
-#include "convert/ConvertPicture.h"
-#include "format/TableLayout.h"
+#include "tests/convert/RequestFor.h"
 #include "tests/png/CollectedRows.h"
 #include "tests/support/CorpusManifest.h"
 #include "tests/support/PngFile.h"
@@ -83,12 +82,7 @@ TEST_P(PngCorpusTest, DecodesAsTheManifestSays) {
     try {
       // Refused by the reader already for the preview, or for the table.
       OpenPicture(c.Path());
-      const Extent size = PictureSize(c.Path());
-      CheckTableSize(size.width, size.height);
-      const std::unique_ptr<TGraphic> picture = OpenForConversion(c.Path(), size);
-      TextFile file;
-      ConvertPicture(*picture, file,
-                     {c.Path(), dir / "out.c", "out", true, size.width, size.height});
+      Convert(testing::RequestFor(c.Path(), dir / "out.c", "out"));
       FAIL() << "converted";
     } catch (const Exception& error) {
       EXPECT_TRUE(error.Message().starts_with(c.row["message"])) << error.Message();

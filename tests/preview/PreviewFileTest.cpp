@@ -6,6 +6,7 @@
 
 #include "preview/PreviewError.h"
 #include "preview/PreviewFile.h"
+#include "preview/TableReadBack.h"
 #include "tests/support/PngFile.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/Xorshift.h"
@@ -23,12 +24,17 @@ const std::vector<uint16_t> kTable = {0x0403, 0xF800, 0xF800, 0x0005, 0x8410, 0x
 constexpr uint32_t kRed = RGB(255, 0, 0), kGrey = RGB(132, 130, 132), kBlue = RGB(0, 0, 255);
 constexpr uint32_t kGreen = RGB(0, 255, 0), kWhite = RGB(255, 255, 255);
 
+// The preview of a table as a conversion makes it: its file, read back by TableReadBack as the
+// words come, here one at a time, finished and put in place.
 void WritePreview(const std::string& path, int width, int height,
                   const std::vector<uint16_t>& words, bool compressed, bool swapped) {
-  PreviewFile preview(path, width, height, compressed, swapped);
+  PreviewFile preview(path, {width, height});
+  preview.ReadBackWith(
+      std::make_unique<TableReadBack>(width, height, compressed, swapped, preview.Rows()));
   for (const uint16_t word : words)
-    preview.TakeWord(word);
+    preview.Take(&word, 1);
   preview.Finish();
+  preview.Commit();
 }
 
 // The PNG of `rgb` as libspng makes it from the whole picture at once.
@@ -92,11 +98,12 @@ TEST(PreviewFileTest, IsThePngOfTheWholePicture) {
   EXPECT_EQ(ReadFile(dir / "pic-preview.png"), WholePicturePng(kWidth, kHeight, rgb));
 }
 
+// A file that cannot be made is known at once, before the table is written.
 TEST(PreviewFileTest, SaysWhichFileFailed) {
   TempDir dir;
   const std::string path = dir / "gone/pic-preview.png";
   try {
-    WritePreview(path, 4, 3, kTable, true, false);
+    PreviewFile preview(path, {4, 3});
     FAIL() << "no error";
   } catch (const EPreview& error) {
     EXPECT_EQ(error.Message(), "Cannot write the preview \"" + path + "\": Invalid filename");
@@ -127,9 +134,9 @@ TEST(PreviewFileTest, LeavesNothingWhenNotFinished) {
   TempDir dir;
   WriteFile(dir / "pic-preview.png", "earlier");
   {
-    PreviewFile preview(dir / "pic-preview.png", 4, 3, true, false);
-    for (size_t i = 0; i < 5; ++i)
-      preview.TakeWord(kTable[i]);
+    PreviewFile preview(dir / "pic-preview.png", {4, 3});
+    preview.ReadBackWith(std::make_unique<TableReadBack>(4, 3, true, false, preview.Rows()));
+    preview.Take(kTable.data(), 5);
   }
   EXPECT_EQ(ReadFile(dir / "pic-preview.png"), "earlier");
   EXPECT_EQ(ListFolder(dir.path()), "pic-preview.png\n");

@@ -3,6 +3,7 @@
 #include "picture/Raster.h"
 #include "preview/PreviewError.h"
 #include "preview/TableReadBack.h"
+#include "tests/preview/ShownRows.h"
 
 namespace quillark {
 namespace {
@@ -11,29 +12,19 @@ namespace {
 constexpr uint32_t kGrey = RGB(132, 130, 132), kRed = RGB(255, 0, 0), kBlue = RGB(0, 0, 255);
 constexpr uint32_t kDarkest = RGB(8, 4, 8);  // 0x0821
 
-// The rows handed over, which must come from the top, each once.
-class Rows : public RowSink {
- public:
-  explicit Rows(int width) { picture_.width = width; }
-  void TakeRow(int y, const uint32_t* colours, const uint8_t* alpha) override {
-    EXPECT_EQ(y, picture_.height);
-    EXPECT_EQ(alpha, nullptr);
-    picture_.colours.insert(picture_.colours.end(), colours, colours + picture_.width);
-    ++picture_.height;
-  }
-  const Raster& Picture() const { return picture_; }
-
- private:
-  Raster picture_;
-};
-
+// The words handed over one at a time, and then all at once: the pieces change nothing.
 Raster Shown(int width, int height, const std::vector<uint16_t>& words, bool compressed,
              bool swapped) {
-  Rows rows(width);
+  testing::ShownRows rows(width);
   TableReadBack table(width, height, compressed, swapped, rows);
   for (const uint16_t word : words)
-    table.TakeWord(word);
+    table.Take(&word, 1);
   table.Finish();
+  testing::ShownRows whole(width);
+  TableReadBack atOnce(width, height, compressed, swapped, whole);
+  atOnce.Take(words.data(), words.size());
+  atOnce.Finish();
+  EXPECT_EQ(whole.Picture().colours, rows.Picture().colours);
   return rows.Picture();
 }
 

@@ -41,9 +41,9 @@ inline int LevelValue(int level, int bits) {
   return bits == 5 ? level * 8 + level / 4 : level * 4 + level / 16;
 }
 
-// RGB565 words dithered by Floyd-Steinberg error diffusion as the walk documents it, written
-// out over the whole picture at once with floating-point shares rounded half away from zero:
-// even rows left to right, odd rows right to left, each pixel the nearest level to its colour
+// RGB565 words dithered by Floyd-Steinberg error diffusion as ErrorDiffusion.h documents it,
+// written out over the whole picture at once with floating-point shares rounded half away from
+// zero: even rows left to right, odd rows right to left, each pixel the nearest level to its colour
 // plus what it was carried.
 inline std::vector<uint16_t> DiffusedPixelWords(const Raster& picture) {
   const int width = picture.width, height = picture.height;

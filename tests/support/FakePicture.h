@@ -1,12 +1,11 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <utility>
 
 #include "picture/Graphic.h"
 #include "picture/Raster.h"
-#include "tests/support/Xorshift.h"
+#include "tests/support/NoiseRaster.h"
 
 namespace quillark::testing {
 
@@ -26,15 +25,5 @@ class FakePicture final : public TGraphic {
  private:
   Raster raster_;
 };
-
-// Pixels of pseudo-random colours, the same on every run; equal neighbours are rare.
-inline Raster NoiseRaster(int width, int height) {
-  Raster raster{width, height, {}};
-  raster.colours.resize(static_cast<size_t>(width) * height);
-  Xorshift random;
-  for (uint32_t& colour : raster.colours)
-    colour = random.Next() & 0xFFFFFF;
-  return raster;
-}
 
 }  // namespace quillark::testing

@@ -2,6 +2,7 @@
  *   QUILLARK_FAULT_FILE   a part of the file's path; only files whose path holds it are hit
  *   QUILLARK_FAULT        EIO: reads of the file fail with EIO from byte QUILLARK_FAULT_AT on
  *                         (0 when unset), a read across that byte stops short there;
+ *                         ENOSPC: every write to the file fails with ENOSPC, a full disk;
  *                         a signal's number: the first write to the file raises it.
  */
 #define _GNU_SOURCE
@@ -72,6 +73,10 @@ ssize_t write(int fd, const void* buffer, size_t count) {
   static int raised;
   const int signal = atoi(Fault());
   if (next == NULL) next = (ssize_t(*)(int, const void*, size_t))dlsym(RTLD_NEXT, "write");
+  if (strcmp(Fault(), "ENOSPC") == 0 && IsTarget(fd)) {
+    errno = ENOSPC;
+    return -1;
+  }
   if (signal > 0 && !raised && IsTarget(fd)) {
     raised = 1;
     raise(signal);
