@@ -84,7 +84,15 @@ class ReaderSource final : public RowSource {
     reader_->ReadRows(rows);
     rows.Finish();
   }
-  std::vector<uint32_t> FilePalette() override { return reader_->FilePalette(); }
+  // White joins the file's entries where the reader's rows leave white past the picture.
+  std::vector<uint32_t> FilePalette() override {
+    std::vector<uint32_t> palette = reader_->FilePalette();
+    constexpr uint32_t kOpaqueWhite = kWhite | 0xFF000000;
+    const bool filled = reader_->Width() < size_.width || reader_->Height() < size_.height;
+    if (!palette.empty() && filled && std::ranges::find(palette, kOpaqueWhite) == palette.end())
+      palette.push_back(kOpaqueWhite);
+    return palette;
+  }
   std::string Warning() const override { return reader_->Warning(); }
 
  private:

@@ -369,17 +369,15 @@ INSTANTIATE_TEST_SUITE_P(
                         "Logo",
                         "logo",
                         1,
-                        "Cannot convert both FIRST and SECOND in one run: the macro "
-                        "LOGO_COMPRESSED of FIRST and the macro LOGO_COMPRESSED of SECOND would "
-                        "both be LOGO_COMPRESSED."},
+                        "Cannot convert both FIRST and SECOND in one run: the header's guard of "
+                        "FIRST and the header's guard of SECOND would both be LOGO_H."},
         SharedGuardCase{"NameWithATrailingUnderscore",
                         {"--header"},
                         "logo",
                         "logo-",
                         1,
-                        "Cannot convert both FIRST and SECOND in one run: the macro "
-                        "LOGO_COMPRESSED of FIRST and the macro LOGO_COMPRESSED of SECOND would "
-                        "both be LOGO_COMPRESSED."},
+                        "Cannot convert both FIRST and SECOND in one run: the header's guard of "
+                        "FIRST and the header's guard of SECOND would both be LOGO_H."},
         // One name for two pictures is refused as the command line is read.
         SharedGuardCase{"OneNameForBoth",
                         {"--header", "-n", "sprite"},
@@ -393,9 +391,8 @@ INSTANTIATE_TEST_SUITE_P(
                         "a/sprite",
                         "b/sprite",
                         1,
-                        "Cannot convert both FIRST and SECOND in one run: the macro "
-                        "SPRITE_COMPRESSED of FIRST and the macro SPRITE_COMPRESSED of SECOND "
-                        "would both be SPRITE_COMPRESSED."},
+                        "Cannot convert both FIRST and SECOND in one run: the array of FIRST and "
+                        "the array of SECOND would both be sprite."},
         // Without headers there is no guard to share.
         SharedGuardCase{"NoHeaders", {}, "Logo", "logo", 0, ""}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -25,9 +25,9 @@ std::string RefusalOf(Check check) {
 
 PictureNamePlan Plan(const std::string& picture, const std::string& array,
                      std::vector<std::string> macros = {}, bool lvgl = false) {
-  PictureNamePlan plan{picture, {{array, "the array of " + picture}}, {}, lvgl};
+  PictureNamePlan plan{picture, {{array, "the array"}}, {}, lvgl};
   for (const std::string& macro : macros)
-    plan.macros.push_back({macro, "the macro " + macro + " of " + picture});
+    plan.macros.push_back({macro, "the macro " + macro});
   return plan;
 }
 
@@ -43,7 +43,7 @@ TEST(FirmwareNamesTest, KnowsTheHeaderOfEachName) {
 TEST(FirmwareNamesTest, NamesTheHeaderThatDeclaresAFunction) {
   EXPECT_EQ(FirmwareHeaderOf("quillark_begin"), "quillark_table.h");
   EXPECT_EQ(RefusalOf([] { CheckPictureNames(Plan("a.bmp", "quillark_begin")); }),
-            "Cannot name the array of a.bmp \"quillark_begin\": quillark_table.h has that name");
+            "Cannot name the array \"quillark_begin\": quillark_table.h has that name");
 }
 
 TEST(PictureNamesCheckTest, RefusesTheFirmwaresAndTheStandardHeadersNames) {
@@ -53,7 +53,7 @@ TEST(PictureNamesCheckTest, RefusesTheFirmwaresAndTheStandardHeadersNames) {
   };
   const Case cases[] = {
       {Plan("a.bmp", "QUILLARK_FORMAT_MONO"),
-       "Cannot name the array of a.bmp \"QUILLARK_FORMAT_MONO\": quillark_table.h has that name"},
+       "Cannot name the array \"QUILLARK_FORMAT_MONO\": quillark_table.h has that name"},
       {Plan("a.bmp", "quillark_table", {"QUILLARK_TABLE_H"}),
        "Cannot give the array \"quillark_table\" a header: its macro QUILLARK_TABLE_H is already "
        "quillark_table.h's"},
@@ -63,8 +63,7 @@ TEST(PictureNamesCheckTest, RefusesTheFirmwaresAndTheStandardHeadersNames) {
        "Cannot give the array \"int_\" a header: its macro INT_WIDTH is already <limits.h>'s"},
       // LVGL's namespace, for its images only.
       {Plan("a.png", "lv_logo", {}, true),
-       "Cannot name the array of a.png \"lv_logo\": names beginning with lv_ or LV_ are LVGL's "
-       "own"},
+       "Cannot name the array \"lv_logo\": names beginning with lv_ or LV_ are LVGL's own"},
       {Plan("a.png", "lv_logo"), ""},
       {Plan("a.bmp", "logo", {"LOGO_H", "LOGO_WIDTH"}), ""},
   };

@@ -73,11 +73,11 @@ TEST(ConversionRefusalTest, FirmwaresNamesWriteNothing) {
   struct Case {
     const char* arrayName;
     bool header;
-    const char* message;  // after the picture's path
+    const char* message;
   };
   const Case cases[] = {
       {"QUILLARK_FORMAT_MONO", false,
-       "Cannot name the array of PIC \"QUILLARK_FORMAT_MONO\": quillark_table.h has that name"},
+       "Cannot name the array \"QUILLARK_FORMAT_MONO\": quillark_table.h has that name"},
       {"quillark_table", true,
        "Cannot give the array \"quillark_table\" a header: its macro QUILLARK_TABLE_H is already "
        "quillark_table.h's"},
@@ -87,14 +87,11 @@ TEST(ConversionRefusalTest, FirmwaresNamesWriteNothing) {
     FakeSource surface({1, 1, {RGB(1, 2, 3)}});
     Request request = TableRequest(dir / "pic.bmp", dir / "pic.c", c.arrayName);
     request.header = c.header;
-    std::string message = c.message;
-    if (const size_t at = message.find("PIC"); at != std::string::npos)
-      message.replace(at, 3, dir / "pic.bmp");
     try {
       Convert(request, surface);
       ADD_FAILURE() << c.arrayName << ": converted";
     } catch (const EConversionRefused& error) {
-      EXPECT_EQ(error.Message(), message);
+      EXPECT_EQ(error.Message(), c.message);
     }
     EXPECT_EQ(ListFolder(dir.path()), "") << c.arrayName;
     EXPECT_EQ(surface.Passes(), 0) << c.arrayName;

@@ -59,18 +59,18 @@ CMAKE
   tr -s ' \n' '  ' < "$work/$case/out" | grep -F "$message" >/dev/null ||
     { echo "$case: not refused with '$message':" >&2; cat "$work/$case/out" >&2; exit 1; }
 }
+# What the converter refuses, in the function's words.
 refused bad-dither 'quillark_add_tables(TARGET tables PICTURES picture.bmp DITHER bayer)' \
-  'DITHER must be ordered, diffusion or atkinson, not "bayer"'
-# What the converter would refuse of the level and index formats' options.
+  "invalid argument 'bayer' for 'DITHER' (ordered, diffusion or atkinson)"
 for refusal in \
-  'FORMAT grey3|FORMAT must be rgb565, mono, xbm, pages, grey2, grey4, grey8, index1, index2, index4, index8 or rgb332, not "grey3"' \
-  'FORMAT grey4 THRESHOLD 10|THRESHOLD needs a FORMAT of mono|xbm|pages' \
-  'FORMAT mono THRESHOLD 300|THRESHOLD must be 0 to 256, not "300"' \
-  'INVERT|INVERT needs a FORMAT of mono|xbm|pages|grey2|grey4|grey8' \
-  'DITHER atkinson|DITHER atkinson needs a FORMAT of mono|xbm|pages|grey2|grey4|grey8' \
-  'FORMAT xbm SWAP_BYTES|SWAP_BYTES goes only with FORMAT rgb565' \
-  'FORMAT rgb332 SWAP_BYTES|SWAP_BYTES goes only with FORMAT rgb565, index1, index2, index4 or index8' \
-  'FORMAT index4 INVERT|INVERT needs a FORMAT of mono|xbm|pages|grey2|grey4|grey8'; do
+  "FORMAT grey3|invalid argument 'grey3' for 'FORMAT' (rgb565, mono, xbm, pages, grey2, grey4, grey8, index1, index2, index4, index8 or rgb332)" \
+  'FORMAT grey4 THRESHOLD 10|THRESHOLD goes only with FORMAT mono, xbm or pages, not grey4' \
+  "FORMAT mono THRESHOLD 300|invalid argument '300' for 'THRESHOLD' (0 to 256)" \
+  'INVERT|INVERT goes only with FORMAT mono, xbm, pages, grey2, grey4 or grey8, not rgb565' \
+  'DITHER atkinson|DITHER atkinson goes only with FORMAT mono, xbm, pages, grey2, grey4 or grey8, not rgb565' \
+  'FORMAT xbm SWAP_BYTES|SWAP_BYTES goes only with FORMAT rgb565, index1, index2, index4 or index8, not xbm' \
+  'FORMAT rgb332 SWAP_BYTES|SWAP_BYTES goes only with FORMAT rgb565, index1, index2, index4 or index8, not rgb332' \
+  'FORMAT index4 INVERT|INVERT goes only with FORMAT mono, xbm, pages, grey2, grey4 or grey8, not index4'; do
   arguments=${refusal%%|*}
   refused "level-${arguments// /-}" \
     "quillark_add_tables(TARGET tables PICTURES picture.bmp $arguments)" "${refusal#*|}"
