@@ -102,6 +102,19 @@ TEST(WriteFailureTest, FullDiskKeepsTheEarlierTable) {
   EXPECT_EQ(ListFolder(dir.path() / "disk"), "noise.c\n");
 }
 
+// The blocks allocated ahead of the text are only a hint: a table that fits is written where
+// they do not.
+TEST(WriteFailureTest, TableFitsADiskWithoutRoomAhead) {
+  TempDir dir;
+  SmallFileSystem disk(dir / "disk", "size=640k");
+  if (!disk.mounted()) GTEST_SKIP() << "mounting a small file system needs root";
+  WriteFile(dir / "disk/noise.c", kEarlier);
+
+  EXPECT_EQ(ConvertNoise(dir / "disk/noise.c"), "");
+  EXPECT_NE(ReadFile(dir / "disk/noise.c"), kEarlier);
+  EXPECT_EQ(ListFolder(dir.path() / "disk"), "noise.c\n");
+}
+
 TEST(WriteFailureTest, ReadOnlyFileSystemIsAccessDenied) {
   TempDir dir;
   SmallFileSystem disk(dir / "disk", "size=1m");
