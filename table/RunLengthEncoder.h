@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <concepts>
 #include <cstddef>
@@ -43,19 +44,65 @@ class RunLengthEncoder {
     size_t used = held_;
     while (position < count) {
 #if defined(__SSE2__)
-      // Pixels that each differ from the next are written as they are, eight compared at once.
-      while (count - position > 8 && used + 8 <= kHeldWords) {
-        const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + position));
-        const __m128i next =
-            _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + position + 1));
-        // Two bits for each pixel equal to the next.
-        const unsigned equal =
-            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(here, next)));
-        const uint32_t single = equal == 0 ? 8 : static_cast<uint32_t>(__builtin_ctz(equal)) / 2;
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(held + used), here);
-        used += single;
-        position += single;
-        if (single < 8) break;
+      // Windows of 64 pixels, a bit for each telling whether it equals the next: the bits
+      // mark off the single pixels and the stretches, so that each costs a few operations and
+      // no branch of its own. A stretch that goes on past the window is left to the loop
+      // below. The last pixels are read from a copy, which the window may read past them; the
+      // last of them is taken to go on into the next piece.
+      PixelWord last[80] = {};
+      for (;;) {
+        const uint32_t left = count - position;
+        const PixelWord* from = pixels + position;
+        uint64_t equal = 0;
+        if (left < 72) {
+          std::copy_n(from, left, last);
+          from = last;
+          if (left <= 64) equal = ~uint64_t{0} << (left - 1);
+        }
+        for (int part = 0; part < 4; ++part) {
+          auto load = [&](int at) {
+            return _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 16 * part + at));
+          };
+          const __m128i low = _mm_cmpeq_epi16(load(0), load(1));
+          const __m128i high = _mm_cmpeq_epi16(load(8), load(9));
+          equal |= static_cast<uint64_t>(
+                       static_cast<uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(low, high))))
+                   << (16 * part);
+        }
+        // A window writes 96 words at most (a run for every two pixels), and stores a few
+        // past them.
+        if (used + 128 > kHeldWords) {
+          held_ = used;
+          WriteOut();
+          used = 0;
+        }
+        uint32_t at = 0;
+        for (;;) {
+          // The pixels up to the next that equals its neighbour, eight stored at a time.
+          const uint64_t rest = equal >> at;
+          const uint32_t singles =
+              rest == 0 ? 64 - at : static_cast<uint32_t>(__builtin_ctzll(rest));
+          uint32_t stored = 0;
+          do {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(held + used + stored),
+                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at + stored)));
+            stored += 8;
+          } while (stored < singles);
+          used += singles;
+          at += singles;
+          if (at == 64) break;
+          const uint64_t differ = ~(equal >> at);
+          const uint32_t same = differ == 0 ? 64 : static_cast<uint32_t>(__builtin_ctzll(differ));
+          if (same == 64 - at) break;  // the stretch goes on past the window
+          held[used] = from[at];
+          held[used + 1] = from[at];
+          held[used + 2] = static_cast<PixelWord>(same + 1);
+          used += 3;
+          at += same + 1;
+          if (at == 64) break;
+        }
+        position += at;
+        if (at < 64) break;
       }
 #endif
       const uint32_t start = position;
