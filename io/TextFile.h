@@ -52,7 +52,9 @@ class TextFile {
   void Abandon() noexcept;
 
  private:
-  static constexpr size_t kBufferSize = 64 * 1024;
+  // Writes this long take the page cache's larger pages: a few per cent of a large table's
+  // conversion, against 64 KiB.
+  static constexpr size_t kBufferSize = 256 * 1024;
   static constexpr off_t kLeastReserve = 1024 * 1024;
 
   void WriteThroughFlushes(std::string_view text);

@@ -22,11 +22,11 @@ std::string NumberedLines(size_t bytes) {
   return text;
 }
 
-// The blocks allocated ahead of the text while it was written are given back, wherever the
-// text ends: a buffer past the first megabyte allocated, past the doubled allocation, and
-// within the buffer.
+// The blocks allocated ahead of the text while it was written are given back wherever the
+// text ends: past the first megabyte allocated, past the doubled allocation, and before the
+// first write.
 TEST(TextFileTest, FinishedFileHoldsItsTextAndNoBlocksPastIt) {
-  for (const size_t bytes : {(size_t{1} << 20) + 65537, (size_t{3} << 20) + 100, size_t{1000}}) {
+  for (const size_t bytes : {(size_t{3} << 19) + 1, (size_t{3} << 20) + 100, size_t{1000}}) {
     SCOPED_TRACE(bytes);
     TempDir dir;
     WriteFile(dir / "table.c", "an earlier table\r\n");
