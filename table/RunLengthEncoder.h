@@ -42,14 +42,17 @@ class RunLengthEncoder {
     // Locals, which the stores of the words need not make the loop read again.
     PixelWord* const held = words_.data();
     size_t used = held_;
+#if defined(__SSE2__)
+    // The last pixels of the piece, copied where a window may read past them.
+    PixelWord last[80] = {};
+#endif
     while (position < count) {
 #if defined(__SSE2__)
       // Windows of 64 pixels, a bit for each telling whether it equals the next: the bits
-      // mark off the single pixels and the stretches, so that each costs a few operations and
-      // no branch of its own. A stretch that goes on past the window is left to the loop
-      // below. The last pixels are read from a copy, which the window may read past them; the
-      // last of them is taken to go on into the next piece.
-      PixelWord last[80] = {};
+      // give where each stretch begins and ends, apart from the words written before it, so
+      // that stretch after stretch is written without waiting for the one before. A stretch
+      // that goes on past the window is left to the loop below, and so is the piece's last
+      // pixel, which may go on into the next piece.
       for (;;) {
         const uint32_t left = count - position;
         const PixelWord* from = pixels + position;
@@ -76,33 +79,42 @@ class RunLengthEncoder {
           WriteOut();
           used = 0;
         }
-        uint32_t at = 0;
-        for (;;) {
-          // The pixels up to the next that equals its neighbour, eight stored at a time.
-          const uint64_t rest = equal >> at;
-          const uint32_t singles =
-              rest == 0 ? 64 - at : static_cast<uint32_t>(__builtin_ctzll(rest));
+        // A window begins with a stretch, so a bit without one below it begins one; a stretch
+        // of pixels first..last has the bits first..last - 1.
+        uint64_t firsts = equal & ~(equal << 1);
+        uint64_t lasts = equal & ~(equal >> 1);
+        uint32_t end = 64;  // the pixels written here
+        if (equal >> 63) {
+          end = 63 - static_cast<uint32_t>(__builtin_clzll(firsts));
+          firsts ^= uint64_t{1} << end;
+        }
+        // The pixels from `next` up to `stop`, each unlike the next, eight stored at a time.
+        auto singles = [&](uint32_t next, uint32_t stop) {
           uint32_t stored = 0;
           do {
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(held + used + stored),
-                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at + stored)));
+            _mm_storeu_si128(
+                reinterpret_cast<__m128i*>(held + used + stored),
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + next + stored)));
             stored += 8;
-          } while (stored < singles);
-          used += singles;
-          at += singles;
-          if (at == 64) break;
-          const uint64_t differ = ~(equal >> at);
-          const uint32_t same = differ == 0 ? 64 : static_cast<uint32_t>(__builtin_ctzll(differ));
-          if (same == 64 - at) break;  // the stretch goes on past the window
-          held[used] = from[at];
-          held[used + 1] = from[at];
-          held[used + 2] = static_cast<PixelWord>(same + 1);
+          } while (stored < stop - next);
+          used += stop - next;
+        };
+        uint32_t next = 0;
+        while (firsts != 0) {
+          const uint32_t first = static_cast<uint32_t>(__builtin_ctzll(firsts));
+          const uint32_t lastOne = static_cast<uint32_t>(__builtin_ctzll(lasts)) + 1;
+          singles(next, first);
+          held[used] = from[first];
+          held[used + 1] = from[first];
+          held[used + 2] = static_cast<PixelWord>(lastOne - first + 1);
           used += 3;
-          at += same + 1;
-          if (at == 64) break;
+          next = lastOne + 1;
+          firsts &= firsts - 1;
+          lasts &= lasts - 1;
         }
-        position += at;
-        if (at < 64) break;
+        singles(next, end);
+        position += end;
+        if (end < 64) break;
       }
 #endif
       const uint32_t start = position;
