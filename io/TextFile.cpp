@@ -1,7 +1,9 @@
 #include "io/TextFile.h"
 
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -104,7 +106,10 @@ void TextFile::Rewrite() {
     temporary_.clear();
     Fail(error);
   }
-  reserving_ = true;
+  // Where it pays: ext4 writes a file out to the disk when it is renamed over another while
+  // blocks of it are still to be allocated. On tmpfs allocating ahead only costs.
+  struct statfs fileSystem;
+  reserving_ = fstatfs(fd_, &fileSystem) == 0 && fileSystem.f_type == EXT4_SUPER_MAGIC;
   if (exists) {
     // The replacement keeps the permissions of the file it replaces, and its owner where
     // the writer may give files away.

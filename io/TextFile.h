@@ -15,9 +15,9 @@ namespace quillark {
 // A named file is written to a temporary file beside it and put in its place only when
 // Close() succeeds, so an earlier file of that name survives any failure untouched.
 // Names that are not regular files (a terminal, /dev/null, a pipe) are written directly.
-// The temporary file's blocks are allocated ahead of its text and the spare ones given back
-// when it is finished: a file with blocks still to allocate, renamed over another, is written
-// out to the disk there and then, which took longer than the conversion of a large picture.
+// On ext4 the temporary file's blocks are allocated ahead of its text and the spare ones
+// given back when it is finished: a file with blocks still to allocate, renamed over another,
+// is written out to the disk there and then, which took a third of a large table's conversion.
 // Files that belong together close in two steps: Finish() each, then Commit() each, so that
 // a failure before the first Commit() leaves all of them as they were. Commit() only renames.
 class TextFile {
