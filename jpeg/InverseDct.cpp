@@ -124,7 +124,7 @@ struct BlockShape {
   bool lowerHalfZero;  // rows 4..7
 };
 
-BlockShape LoadRows(const int16_t* coefficients, __m128i (&rows)[8]) {
+[[gnu::always_inline]] inline BlockShape LoadRows(const int16_t* coefficients, __m128i (&rows)[8]) {
   for (int k = 0; k < 8; ++k)
     rows[k] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(coefficients + k * 8));
   const __m128i lower =

@@ -27,7 +27,7 @@ __m256i DescaleLanes(__m256 values) {
 }
 
 // x[i] lane j becomes x[j] lane i.
-void Transpose(__m256 (&x)[8]) {
+[[gnu::always_inline]] inline void Transpose(__m256 (&x)[8]) {
   const __m256 t0 = _mm256_unpacklo_ps(x[0], x[1]);
   const __m256 t1 = _mm256_unpackhi_ps(x[0], x[1]);
   const __m256 t2 = _mm256_unpacklo_ps(x[2], x[3]);
