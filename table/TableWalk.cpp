@@ -4,6 +4,10 @@
 #include <cassert>
 #include <stdexcept>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "picture/Colour.h"
 #include "table/OrderedDither.h"
 
@@ -48,10 +52,28 @@ void TableWalk::PadRowsUpTo(int rows) {
 void TableWalk::PackRow(const uint32_t* colours) {
   PixelWord* const words = words_.data();
   switch (dither_) {
-    case Dither::None:
-      for (int x = 0; x < width_; ++x)
+    case Dither::None: {
+      int x = 0;
+#if defined(__SSE2__)
+      // PackPixel eight pixels at a time: each channel's bits shifted to their place in the
+      // lane's high word, which the shift down brings to the low word with its sign, so that
+      // the signed pack keeps them.
+      auto pack = [](const uint32_t* four) {
+        const __m128i colour = _mm_loadu_si128(reinterpret_cast<const __m128i*>(four));
+        const __m128i red = _mm_and_si128(_mm_slli_epi32(colour, 24), _mm_set1_epi32(0xF8000000));
+        const __m128i green = _mm_and_si128(_mm_slli_epi32(colour, 11), _mm_set1_epi32(0x07E00000));
+        const __m128i blue = _mm_and_si128(_mm_srli_epi32(colour, 3), _mm_set1_epi32(0x001F0000));
+        return _mm_srai_epi32(_mm_or_si128(_mm_or_si128(red, green), blue), 16);
+      };
+      for (; x + 8 <= width_; x += 8) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(words + x),
+                         _mm_packs_epi32(pack(colours + x), pack(colours + x + 4)));
+      }
+#endif
+      for (; x < width_; ++x)
         words[x] = PackPixel(colours[x]);
       break;
+    }
     case Dither::Ordered:
       for (int x = 0; x < width_; ++x)
         words[x] = OrderedPixel(colours[x], x, next_);
