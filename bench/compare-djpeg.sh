@@ -10,7 +10,9 @@
 # kilobytes.
 #   bench/compare-djpeg.sh [BUILD_DIR]
 # The files go to a folder that mktemp makes (under $TMPDIR, else /tmp): both commands write
-# them through the page cache of that file system, which is part of what is timed.
+# them through the page cache of that file system, which is part of what is timed, and the
+# table's text has some 2.5 times the PPM's bytes. The goal holds for a disk's file system
+# (ext4); on tmpfs (TMPDIR=/dev/shm) the bytes weigh more, and the ratio was some 1.45.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -29,9 +31,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp tests/data/jpeg-cases/c420_texture_800x480_q75.jpg "$work/texture-800x480.jpg"
 
-# A photograph's make-up at WIDTH x HEIGHT, the same picture on every run: ImageMagick's
-# fractal plasma (seeded) for colour fields with detail at every scale, a disc, a box and a
-# line for sharp edges, and sensor-like noise; saved by cjpeg -quality 85 (baseline, 4:2:0,
+# A photograph's make-up at WIDTH x HEIGHT, the same picture on every run of one ImageMagick:
+# its fractal plasma (seeded) for colour fields with detail at every scale, a disc, a box and
+# a line for sharp edges, and sensor-like noise; saved by cjpeg -quality 85 (baseline, 4:2:0,
 # as a camera or an editor saves), 1 to 1.2 bits a pixel.
 photo() {  # WIDTH HEIGHT OUTPUT
   local w=$1 h=$2
