@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
-# Times quillark-convert turning an 800 x 480 4:2:0 baseline JPEG into a table on standard
-# output, as a whole process, against libjpeg-turbo's djpeg only decoding the same file with its
-# floating-point inverse DCT (djpeg -dct float PICTURE > /dev/null), and the reader's decoding
-# alone (jpeg-rows: every row read, nothing written) beside them, in one hyperfine run; prints
-# the ratios. Then measures peak memory: the reader's and quillark-convert's on a 4096 x 4096
-# baseline and a 2048 x 2048 progressive picture, and on JPEGs that declare huge pictures over
-# a few kilobytes.
+# Times quillark-convert turning baseline JPEGs into RGB565 tables in files
+# (quillark-convert -o TABLE.c PICTURE.jpg), as whole processes, against libjpeg-turbo's djpeg
+# decoding the same files into PPM files with its floating-point inverse DCT
+# (djpeg -dct float -outfile PICTURE.ppm PICTURE.jpg), and the reader's decoding alone
+# (jpeg-rows: every row read, nothing written) beside them, taking turns in one run; prints
+# the ratios (goal: at most 1.25 for the photographs at 800 x 480 and 1920 x 1080). Then
+# measures peak memory: the reader's and quillark-convert's on a 4096 x 4096 baseline and a
+# 2048 x 2048 progressive picture, and on JPEGs that declare huge pictures over a few
+# kilobytes.
 #   bench/compare-djpeg.sh [BUILD_DIR]
+# The files go to a folder that mktemp makes (under $TMPDIR, else /tmp): both commands write
+# them through the page cache of that file system, which is part of what is timed, and the
+# table's text has some 2.5 times the PPM's bytes. The goal holds for a disk's file system
+# (ext4); on tmpfs (TMPDIR=/dev/shm) the bytes weigh more, and the ratio was some 1.45.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -19,28 +25,48 @@ done
 for tool in djpeg cjpeg; do
   command -v $tool >/dev/null || { echo "needs $tool (apt-get install libjpeg-turbo-progs)" >&2; exit 1; }
 done
-command -v hyperfine >/dev/null || { echo "needs hyperfine (apt-get install hyperfine)" >&2; exit 1; }
+command -v convert >/dev/null || { echo "needs convert (apt-get install imagemagick)" >&2; exit 1; }
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cp tests/data/jpeg-cases/c420_texture_800x480_q75.jpg "$work/picture.jpg"
+cp tests/data/jpeg-cases/c420_texture_800x480_q75.jpg "$work/texture-800x480.jpg"
 
-# hyperfine sends each command's output to /dev/null. A converter that refuses the picture
-# (one that takes tables of up to 255 x 255 pixels only) is left out of the run.
-commands=("$rows $work/picture.jpg" "djpeg -dct float $work/picture.jpg")
-if "$ours" -o - "$work/picture.jpg" >/dev/null; then
-  commands+=("$ours -o - $work/picture.jpg")
-fi
-hyperfine --warmup 20 --min-runs 300 -N --export-json "$work/times.json" "${commands[@]}"
+# A photograph's make-up at WIDTH x HEIGHT, the same picture on every run of one ImageMagick:
+# its fractal plasma (seeded) for colour fields with detail at every scale, a disc, a box and
+# a line for sharp edges, and sensor-like noise; saved by cjpeg -quality 85 (baseline, 4:2:0,
+# as a camera or an editor saves), 1 to 1.2 bits a pixel.
+photo() {  # WIDTH HEIGHT OUTPUT
+  local w=$1 h=$2
+  convert -size "${w}x$h" -seed 7 plasma:fractal -blur 0x1 \
+    -fill '#d8c070' -stroke '#302010' -strokewidth $((w / 200)) \
+    -draw "circle $((w * 3 / 10)),$((h / 2)) $((w * 3 / 10 + h / 5)),$((h / 2))" \
+    -fill '#204080' -draw "rectangle $((w * 6 / 10)),$((h / 4)) $((w * 8 / 10)),$((h * 3 / 4))" \
+    -fill none -stroke '#f0f0f0' -strokewidth $((w / 400 + 1)) \
+    -draw "line 0,$((h * 9 / 10)) $w,$((h * 7 / 10))" \
+    -seed 3 -attenuate 0.3 +noise Gaussian -blur 0x0.5 ppm:- | cjpeg -quality 85 > "$3"
+}
+photo 800 480 "$work/photo-800x480.jpg"
+photo 1920 1080 "$work/photo-1920x1080.jpg"
 
-means=($(sed -nE 's/.*"mean": *([0-9.e+-]+).*/\1/p' "$work/times.json"))
-awk -v decode="${means[0]}" -v djpeg="${means[1]}" -v convert="${means[2]:-0}" 'BEGIN {
-  printf "djpeg -dct float: %.3f ms\n", djpeg * 1000
-  printf "jpeg-rows (the reader alone): %.3f ms, ratio %.3f\n", decode * 1000, decode / djpeg
-  if (convert > 0)
-    printf "quillark-convert -o -: %.3f ms, ratio %.3f (at most 1.6, goal 1.3)\n",
-           convert * 1000, convert / djpeg
-}'
+pictures=(photo-800x480 photo-1920x1080 texture-800x480)
+commands=()
+for picture in "${pictures[@]}"; do
+  commands+=("$ours -o $work/$picture.c $work/$picture.jpg"
+    "djpeg -dct float -outfile $work/$picture.ppm $work/$picture.jpg"
+    "$rows $work/$picture.jpg")
+done
+echo "files written to $(df --output=fstype "$work" | tail -1) ($work)"
+bench/interleaved-times.py 200 "${commands[@]}" > "$work/times"
+echo "median wall ms, mean user ms, mean system ms, mean page faults, command:"
+sed "s|$work/||g; s|$build/||g" "$work/times"
+times=($(cut -d' ' -f1 "$work/times"))
+for i in "${!pictures[@]}"; do
+  awk -v name="${pictures[i]}" -v ours="${times[3 * i]}" -v djpeg="${times[3 * i + 1]}" \
+    -v decode="${times[3 * i + 2]}" 'BEGIN {
+    printf "%-16s quillark-convert / djpeg -dct float = %.3f (goal <= 1.25); jpeg-rows %.3f\n",
+           name, ours / djpeg, decode / djpeg
+  }'
+done
 
 # Pictures of a given size, made with cjpeg from a texture: SIZE OPTIONS... > FILE.
 texture() {
@@ -82,7 +108,7 @@ resized tests/data/jpeg/prog_c420_photo_255x255.jpg "$work/wide-prog-c420.jpg" 4
 echo "peak resident memory, KiB, and exit status (goals: 32768 for the 4096 x 4096 baseline"
 echo "picture, 65536 for the others):"
 printf "  %-32s %16s %16s\n" picture jpeg-rows quillark-convert
-for picture in "$work/picture.jpg" "$work/baseline-4096.jpg" "$work/progressive-2048.jpg" \
+for picture in "$work/texture-800x480.jpg" "$work/baseline-4096.jpg" "$work/progressive-2048.jpg" \
   "$work/progressive-444-2048.jpg" tests/data/jpeg-cases/huge_*.jpg "$work/wide-c420.jpg" \
   "$work/wide-prog-c420.jpg"; do
   results=()

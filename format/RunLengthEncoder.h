@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -38,21 +39,79 @@ class RunLengthEncoder final : public Encoder {
     // Locals, which the stores of the words need not make the loop read again.
     PixelWord* const held = words_.data();
     size_t used = held_;
+#if defined(__SSE2__)
+    // The last pixels of the piece, copied where a window may read past them.
+    PixelWord last[80] = {};
+#endif
     while (position < count) {
 #if defined(__SSE2__)
-      // Pixels that each differ from the next are written as they are, eight compared at once.
-      while (count - position > 8 && used + 8 <= kHeldWords) {
-        const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + position));
-        const __m128i next =
-            _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + position + 1));
-        // Two bits for each pixel equal to the next.
-        const unsigned equal =
-            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(here, next)));
-        const uint32_t single = equal == 0 ? 8 : static_cast<uint32_t>(__builtin_ctz(equal)) / 2;
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(held + used), here);
-        used += single;
-        position += single;
-        if (single < 8) break;
+      // Windows of 64 pixels, a bit for each telling whether it equals the next: the bits
+      // give where each stretch begins and ends, apart from the words written before it, so
+      // that stretch after stretch is written without waiting for the one before. A stretch
+      // that goes on past the window is left to the loop below, and so is the piece's last
+      // pixel, which may go on into the next piece.
+      for (;;) {
+        const uint32_t left = count - position;
+        const PixelWord* from = pixels + position;
+        uint64_t equal = 0;
+        if (left < 72) {
+          std::copy_n(from, left, last);
+          from = last;
+          if (left <= 64) equal = ~uint64_t{0} << (left - 1);
+        }
+        for (int part = 0; part < 4; ++part) {
+          auto load = [&](int at) {
+            return _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 16 * part + at));
+          };
+          const __m128i low = _mm_cmpeq_epi16(load(0), load(1));
+          const __m128i high = _mm_cmpeq_epi16(load(8), load(9));
+          equal |= static_cast<uint64_t>(
+                       static_cast<uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(low, high))))
+                   << (16 * part);
+        }
+        // A window writes 96 words at most (a run for every two pixels), and stores a few
+        // past them.
+        if (used + 128 > kHeldWords) {
+          held_ = used;
+          WriteOut();
+          used = 0;
+        }
+        // A window begins with a stretch, so a bit without one below it begins one; a stretch
+        // of pixels first..last has the bits first..last - 1.
+        uint64_t firsts = equal & ~(equal << 1);
+        uint64_t lasts = equal & ~(equal >> 1);
+        uint32_t end = 64;  // the pixels written here
+        if (equal >> 63) {
+          end = 63 - static_cast<uint32_t>(__builtin_clzll(firsts));
+          firsts ^= uint64_t{1} << end;
+        }
+        // The pixels from `next` up to `stop`, each unlike the next, eight stored at a time.
+        auto singles = [&](uint32_t next, uint32_t stop) {
+          uint32_t stored = 0;
+          do {
+            _mm_storeu_si128(
+                reinterpret_cast<__m128i*>(held + used + stored),
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + next + stored)));
+            stored += 8;
+          } while (stored < stop - next);
+          used += stop - next;
+        };
+        uint32_t next = 0;
+        while (firsts != 0) {
+          const uint32_t first = static_cast<uint32_t>(__builtin_ctzll(firsts));
+          const uint32_t lastOne = static_cast<uint32_t>(__builtin_ctzll(lasts)) + 1;
+          singles(next, first);
+          held[used] = from[first];
+          held[used + 1] = from[first];
+          held[used + 2] = static_cast<PixelWord>(lastOne - first + 1);
+          used += 3;
+          next = lastOne + 1;
+          firsts &= firsts - 1;
+          lasts &= lasts - 1;
+        }
+        singles(next, end);
+        position += end;
+        if (end < 64) break;
       }
 #endif
       const uint32_t start = position;

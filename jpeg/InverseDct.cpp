@@ -6,8 +6,13 @@
 #include <cfloat>
 #include <climits>
 
+#include "jpeg/DctButterflies.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
+
+#include "jpeg/Avx2.h"
+#include "jpeg/InverseDctAvx2.h"
 #endif
 
 static_assert(FLT_EVAL_METHOD == 0, "the inverse DCT needs float arithmetic in float precision");
@@ -41,76 +46,7 @@ uint8_t Descale(float value) {
   return kRangeLimit[((Truncate(value) + 4) >> 3) & 1023];
 }
 
-// The butterflies of one column or row: x[k] holds the dequantised coefficient k and becomes
-// sample k. V is float or a vector of floats; every lane of a vector takes the same steps in
-// the same order as a float would. Inlined, so that a vector's eight values stay in
-// registers.
-template <typename V>
-[[gnu::always_inline]] inline void Butterflies(V (&x)[8]) {
-  const V tmp10 = x[0] + x[4];
-  const V tmp11 = x[0] - x[4];
-  const V tmp13 = x[2] + x[6];
-  const V tmp12 = (x[2] - x[6]) * 1.414213562f - tmp13;
-  const V tmp0 = tmp10 + tmp13;
-  const V tmp3 = tmp10 - tmp13;
-  const V tmp1 = tmp11 + tmp12;
-  const V tmp2 = tmp11 - tmp12;
-
-  const V z13 = x[5] + x[3];
-  const V z10 = x[5] - x[3];
-  const V z11 = x[1] + x[7];
-  const V z12 = x[1] - x[7];
-  const V tmp7 = z11 + z13;
-  const V tmp11b = (z11 - z13) * 1.414213562f;
-  const V z5 = (z10 + z12) * 1.847759065f;
-  const V tmp10b = 1.082392200f * z12 - z5;
-  const V tmp12b = -2.613125930f * z10 + z5;
-  const V tmp6 = tmp12b - tmp7;
-  const V tmp5 = tmp11b - tmp6;
-  const V tmp4 = tmp10b + tmp5;
-
-  x[0] = tmp0 + tmp7;
-  x[7] = tmp0 - tmp7;
-  x[1] = tmp1 + tmp6;
-  x[6] = tmp1 - tmp6;
-  x[2] = tmp2 + tmp5;
-  x[5] = tmp2 - tmp5;
-  x[4] = tmp3 + tmp4;
-  x[3] = tmp3 - tmp4;
-}
-
 #if defined(__SSE2__)
-
-// The butterflies when x[4..7] are zero: the steps that remain of the full ones, each with
-// the same value up to the sign of a zero, which truncation ignores (x + 0 = x - 0 = x,
-// 0 - x = -x, -c * -x = c * x); z10 + z12 and z11 - z13 are both x[1] - x[3].
-template <typename V>
-[[gnu::always_inline]] inline void ButterfliesOfLowFour(V (&x)[8]) {
-  const V tmp12 = x[2] * 1.414213562f - x[2];
-  const V tmp0 = x[0] + x[2];
-  const V tmp3 = x[0] - x[2];
-  const V tmp1 = x[0] + tmp12;
-  const V tmp2 = x[0] - tmp12;
-
-  const V tmp7 = x[1] + x[3];
-  const V difference = x[1] - x[3];
-  const V tmp11b = difference * 1.414213562f;
-  const V z5 = difference * 1.847759065f;
-  const V tmp10b = 1.082392200f * x[1] - z5;
-  const V tmp12b = 2.613125930f * x[3] + z5;
-  const V tmp6 = tmp12b - tmp7;
-  const V tmp5 = tmp11b - tmp6;
-  const V tmp4 = tmp10b + tmp5;
-
-  x[0] = tmp0 + tmp7;
-  x[7] = tmp0 - tmp7;
-  x[1] = tmp1 + tmp6;
-  x[6] = tmp1 - tmp6;
-  x[2] = tmp2 + tmp5;
-  x[5] = tmp2 - tmp5;
-  x[4] = tmp3 + tmp4;
-  x[3] = tmp3 - tmp4;
-}
 
 // The low or high four coefficients of a row as floats, times their multipliers.
 __m128 Dequantise(__m128i row, bool high, const float* multipliers) {
@@ -181,12 +117,14 @@ bool IsZero(__m128i words) {
   return _mm_movemask_epi8(_mm_cmpeq_epi16(words, _mm_setzero_si128())) == 0xFFFF;
 }
 
-// The butterflies skipped by the portable form's shortcuts give the same values in full
-// (x + 0 = x, 0 * c = 0); here whole halves of a block without coefficients are skipped,
-// and a block without AC terms is its DC term's sample throughout.
-void InverseDctSse2(const int16_t* coefficients, const DctMultipliers& multipliers, uint8_t* output,
-                    ptrdiff_t stride) {
-  __m128i rows[8];
+// Which parts of a block hold coefficients, from its rows.
+struct BlockShape {
+  bool acZero;
+  bool rightHalfZero;  // columns 4..7
+  bool lowerHalfZero;  // rows 4..7
+};
+
+[[gnu::always_inline]] inline BlockShape LoadRows(const int16_t* coefficients, __m128i (&rows)[8]) {
   for (int k = 0; k < 8; ++k)
     rows[k] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(coefficients + k * 8));
   const __m128i lower =
@@ -196,25 +134,40 @@ void InverseDctSse2(const int16_t* coefficients, const DctMultipliers& multiplie
   const __m128i upperAc =
       _mm_or_si128(_mm_or_si128(firstAc, rows[1]), _mm_or_si128(rows[2], rows[3]));
   const __m128i ac = _mm_or_si128(upperAc, lower);
-  if (IsZero(ac)) {
-    const uint8_t sample = Descale(coefficients[0] * multipliers[0]);
-    for (int row = 0; row < 8; ++row)
-      std::fill_n(output + row * stride, 8, sample);
-    return;
-  }
   // Columns 4..7 of every row, in the high four words.
-  const bool rightHalfZero = IsZero(_mm_unpackhi_epi64(ac, ac));
-  if (IsZero(lower)) {
-    if (rightHalfZero) return TransformSse2<true, true>(rows, multipliers, output, stride);
-    return TransformSse2<false, true>(rows, multipliers, output, stride);
-  }
-  if (rightHalfZero) return TransformSse2<true, false>(rows, multipliers, output, stride);
-  TransformSse2<false, false>(rows, multipliers, output, stride);
+  return {IsZero(ac), IsZero(_mm_unpackhi_epi64(ac, ac)), IsZero(lower)};
+}
+
+// A block without AC terms is its DC term's sample throughout.
+void FillWithDc(const int16_t* coefficients, const DctMultipliers& multipliers, uint8_t* output,
+                ptrdiff_t stride) {
+  const uint8_t sample = Descale(coefficients[0] * multipliers[0]);
+  for (int row = 0; row < 8; ++row)
+    std::fill_n(output + row * stride, 8, sample);
 }
 
 #endif
 
 }  // namespace
+
+#if defined(__SSE2__)
+
+// The butterflies skipped by the portable form's shortcuts give the same values in full
+// (x + 0 = x, 0 * c = 0); here whole halves of a block without coefficients are skipped.
+void InverseDctSse2(const int16_t* coefficients, const DctMultipliers& multipliers, uint8_t* output,
+                    ptrdiff_t stride) {
+  __m128i rows[8];
+  const BlockShape shape = LoadRows(coefficients, rows);
+  if (shape.acZero) return FillWithDc(coefficients, multipliers, output, stride);
+  if (shape.lowerHalfZero) {
+    if (shape.rightHalfZero) return TransformSse2<true, true>(rows, multipliers, output, stride);
+    return TransformSse2<false, true>(rows, multipliers, output, stride);
+  }
+  if (shape.rightHalfZero) return TransformSse2<true, false>(rows, multipliers, output, stride);
+  TransformSse2<false, false>(rows, multipliers, output, stride);
+}
+
+#endif
 
 DctMultipliers MultipliersFor(const uint16_t* quantisers) {
   DctMultipliers multipliers{};
@@ -266,6 +219,13 @@ void InverseDctPortable(const int16_t* coefficients, const DctMultipliers& multi
 void InverseDct(const int16_t* coefficients, const DctMultipliers& multipliers, uint8_t* output,
                 ptrdiff_t stride) {
 #if defined(__SSE2__)
+  if (HasAvx2()) {
+    __m128i rows[8];
+    const BlockShape shape = LoadRows(coefficients, rows);
+    if (shape.acZero) return FillWithDc(coefficients, multipliers, output, stride);
+    return InverseDctAvx2(coefficients, multipliers.data(), output, stride, shape.rightHalfZero,
+                          shape.lowerHalfZero);
+  }
   InverseDctSse2(coefficients, multipliers, output, stride);
 #else
   InverseDctPortable(coefficients, multipliers, output, stride);

@@ -132,6 +132,26 @@ TEST(EncodeRunsTest, MixedStretchesMatchTheModelWhateverTheRows) {
   }
 }
 
+// A stretch of every length up to 70 at every place in a row of otherwise different pixels,
+// rows just long enough for one window of 64 and longer: stretches that end on a window's
+// last pixel, start on it, fill it or go on past it, and stretches among the row's last
+// pixels, which go on into the next row.
+TEST(EncodeRunsTest, StretchesAtEveryPlaceMatchTheModel) {
+  for (const size_t width : {size_t{72}, size_t{73}, size_t{136}, size_t{200}}) {
+    for (size_t start = 0; start < 80; ++start) {
+      for (size_t length = 1; length <= 70; ++length) {
+        std::vector<PixelWord> pixels(2 * width);
+        for (size_t i = 0; i < pixels.size(); ++i)
+          pixels[i] = static_cast<PixelWord>(i);
+        for (size_t i = start; i < std::min(start + length, pixels.size()); ++i)
+          pixels[i] = kWhite;
+        ASSERT_EQ(Encoded(pixels, width).first, ModelStream(pixels))
+            << "width " << width << ", stretch of " << length << " from " << start;
+      }
+    }
+  }
+}
+
 TEST(EncodeRunsTest, LongestRunFillsTheLargestPicture) {
   EXPECT_EQ(Encoded(std::vector<PixelWord>(255 * 255, kWhite), 255).first,
             (std::vector<PixelWord>{kWhite, kWhite, 65025}));

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "jpeg/InverseDct.h"
@@ -94,6 +95,14 @@ void PrintTo(const BlockKind& kind, std::ostream* out) {
   *out << kind.name;
 }
 
+// What InverseDct runs (eight lanes where the processor has AVX2), and the four-lane form.
+const std::pair<const char*, void (*)(const int16_t*, const DctMultipliers&, uint8_t*, ptrdiff_t)>
+    kVectorForms[] = {{"InverseDct", InverseDct},
+#if defined(__SSE2__)
+                      {"InverseDctSse2", InverseDctSse2}
+#endif
+};
+
 class InverseDctFormsTest : public ::testing::TestWithParam<BlockKind> {};
 
 // The blocks land in a wider plane, between guard bytes, as a component's samples do.
@@ -116,14 +125,17 @@ TEST_P(InverseDctFormsTest, VectorAndPortableFormsGiveTheSameSamples) {
       quantisers[i] = static_cast<uint16_t>(quantiser(random));
     }
     const DctMultipliers multipliers = MultipliersFor(quantisers.data());
-    std::vector<uint8_t> vector(kStride * 8, kGuard);
     std::vector<uint8_t> portable(kStride * 8, kGuard);
-    InverseDct(block.data(), multipliers, vector.data() + 8, kStride);
     InverseDctPortable(block.data(), multipliers, portable.data() + 8, kStride);
-    ASSERT_EQ(vector, portable) << "block " << n;
-    for (int row = 0; row < 8; ++row) {
-      for (int column : {0, 7, 16, 23}) {
-        ASSERT_EQ(vector[row * kStride + column], kGuard) << "block " << n << ", row " << row;
+    for (const auto& [form, transform] : kVectorForms) {
+      std::vector<uint8_t> vector(kStride * 8, kGuard);
+      transform(block.data(), multipliers, vector.data() + 8, kStride);
+      ASSERT_EQ(vector, portable) << form << ", block " << n;
+      for (int row = 0; row < 8; ++row) {
+        for (int column : {0, 7, 16, 23}) {
+          ASSERT_EQ(vector[row * kStride + column], kGuard)
+              << form << ", block " << n << ", row " << row;
+        }
       }
     }
   }
