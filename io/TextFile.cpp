@@ -1,9 +1,7 @@
 #include "io/TextFile.h"
 
 #include <fcntl.h>
-#include <linux/magic.h>
 #include <sys/stat.h>
-#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -106,10 +104,6 @@ void TextFile::Rewrite() {
     temporary_.clear();
     Fail(error);
   }
-  // Where it pays: ext4 writes a file out to the disk when it is renamed over another while
-  // blocks of it are still to be allocated. On tmpfs allocating ahead only costs.
-  struct statfs fileSystem;
-  reserving_ = fstatfs(fd_, &fileSystem) == 0 && fileSystem.f_type == EXT4_SUPER_MAGIC;
   if (exists) {
     // The replacement keeps the permissions of the file it replaces, and its owner where
     // the writer may give files away.
@@ -133,22 +127,7 @@ void TextFile::WriteLine(std::string_view text) {
   Write("\r\n");
 }
 
-void TextFile::Reserve(off_t end, bool ahead) noexcept {
-  if (!reserving_ || end <= reserved_) return;
-  // Doubling what is allocated keeps the calls few and the spare blocks fewer than the used.
-  const off_t length =
-      ahead ? std::max({end - reserved_, reserved_, kLeastReserve}) : end - reserved_;
-  trim_ = true;
-  if (fallocate(fd_, FALLOC_FL_KEEP_SIZE, reserved_, length) == 0) {
-    reserved_ += length;
-  } else {
-    // Not supported, or no room for the spare blocks: the text goes on to find out.
-    reserving_ = false;
-  }
-}
-
 void TextFile::Flush() {
-  Reserve(written_ + static_cast<off_t>(used_), true);
   const char* data = buffer_.get();
   size_t left = used_;
   while (left > 0) {
@@ -159,7 +138,6 @@ void TextFile::Flush() {
     }
     data += written;
     left -= static_cast<size_t>(written);
-    written_ += written;
   }
   used_ = 0;
 }
@@ -170,14 +148,11 @@ void TextFile::Close() {
 }
 
 void TextFile::Finish() {
-  Reserve(written_ + static_cast<off_t>(used_), false);
   Flush();
   if (toStandardOutput_) {
     fd_ = -1;
     return;
   }
-  // Gives back the blocks allocated past the text.
-  if (trim_ && ftruncate(fd_, written_) != 0) Fail(errno);
   const int fd = fd_;
   fd_ = -1;
   if (close(fd) != 0) Fail(errno);
@@ -208,10 +183,6 @@ void TextFile::Abandon() noexcept {
     temporary_.clear();
   }
   used_ = 0;
-  written_ = 0;
-  reserved_ = 0;
-  reserving_ = false;
-  trim_ = false;
 }
 
 }  // namespace quillark

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <sys/types.h>
-
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -15,9 +13,6 @@ namespace quillark {
 // A named file is written to a temporary file beside it and put in its place only when
 // Close() succeeds, so an earlier file of that name survives any failure untouched.
 // Names that are not regular files (a terminal, /dev/null, a pipe) are written directly.
-// On ext4 the temporary file's blocks are allocated ahead of its text and the spare ones
-// given back when it is finished: a file with blocks still to allocate, renamed over another,
-// is written out to the disk there and then, which took a third of a large table's conversion.
 // Files that belong together close in two steps: Finish() each, then Commit() each, so that
 // a failure before the first Commit() leaves all of them as they were. Commit() only renames.
 class TextFile {
@@ -55,12 +50,8 @@ class TextFile {
   // Writes this long take the page cache's larger pages: a few per cent of a large table's
   // conversion, against 64 KiB.
   static constexpr size_t kBufferSize = 256 * 1024;
-  static constexpr off_t kLeastReserve = 1024 * 1024;
 
   void WriteThroughFlushes(std::string_view text);
-  // Allocates the temporary file's blocks up to `end` at least, and further ahead when
-  // `ahead`; where the file system cannot, the text is written without.
-  void Reserve(off_t end, bool ahead) noexcept;
   void Flush();
   // Releases the file, removes the temporary one and raises the error for `error`.
   [[noreturn]] void Fail(int error);
@@ -73,10 +64,6 @@ class TextFile {
   int watch_ = -1;         // the temporary file's watch against signals
   std::unique_ptr<char[]> buffer_;
   size_t used_ = 0;
-  off_t written_ = 0;       // bytes written to the file
-  off_t reserved_ = 0;      // of the temporary file allocated: a file may take more, never less
-  bool reserving_ = false;  // whether to allocate the temporary file's blocks ahead
-  bool trim_ = false;       // whether some blocks past the text may be allocated
 };
 
 }  // namespace quillark

@@ -3,7 +3,6 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <iterator>
 #include <memory>
@@ -69,27 +68,6 @@ class SmallFileSystem {
   bool mounted_ = false;
 };
 
-// A small ext4 file system in an image file, which needs root and a loop device to mount;
-// removed at the end.
-class SmallExt4Disk {
- public:
-  SmallExt4Disk(const std::string& image, const std::string& folder, int kib) : folder_(folder) {
-    fs::create_directory(folder_);
-    const std::string made = "mkfs.ext4 -q -F -O ^has_journal -b 1024 " + image + " " +
-                             std::to_string(kib) + " >/dev/null 2>&1";
-    const std::string mounted = "mount -o loop " + image + " " + folder_ + " >/dev/null 2>&1";
-    mounted_ = std::system(made.c_str()) == 0 && std::system(mounted.c_str()) == 0;
-  }
-  ~SmallExt4Disk() {
-    if (mounted_) umount(folder_.c_str());
-  }
-  bool mounted() const { return mounted_; }
-
- private:
-  std::string folder_;
-  bool mounted_ = false;
-};
-
 // A picture whose data turns out damaged after its first row, as a reader finds it while it
 // hands the rows over.
 class DamagedPicture final : public TGraphic {
@@ -131,21 +109,6 @@ TEST(WriteFailureTest, FullDiskKeepsTheEarlierTable) {
   EXPECT_EQ(ConvertNoise(dir / "disk/noise.c"), "I/O error 112");
   EXPECT_EQ(ReadFile(dir / "disk/noise.c"), kEarlier);
   EXPECT_EQ(ListFolder(dir.path() / "disk"), "noise.c\n");
-}
-
-// The blocks allocated ahead of the text are only a hint: a table that fits is written where
-// they do not. The 460 KB table on 1 MiB of ext4, whose first allocation ahead asks for 1 MiB.
-TEST(WriteFailureTest, TableFitsADiskWithoutRoomAhead) {
-  TempDir dir;
-  SmallExt4Disk disk(dir / "disk.img", dir / "disk", 1024);
-  if (!disk.mounted()) GTEST_SKIP() << "mounting an ext4 image needs root and a loop device";
-  WriteFile(dir / "disk/noise.c", kEarlier);
-
-  EXPECT_EQ(ConvertNoise(dir / "disk/noise.c"), "");
-  EXPECT_NE(ReadFile(dir / "disk/noise.c"), kEarlier);
-  // No temporary file is left beside it and the file system's own folder.
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path() / "disk"), fs::directory_iterator()),
-            2);
 }
 
 TEST(WriteFailureTest, ReadOnlyFileSystemIsAccessDenied) {
