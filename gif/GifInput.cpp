@@ -23,7 +23,7 @@ ColourTable TableOf(const ColorMapObject* map) {
 
 }  // namespace
 
-GifInput::GifInput(TFileStream& stream) : reader_(stream) {
+GifInput::GifInput(TFileStream& stream) : reader_(stream), fileSize_(stream.Size()) {
   int error = D_GIF_SUCCEEDED;
   file_ = DGifOpen(this, &GifInput::Read, &error);
   if (file_ == nullptr) Fail(error);
@@ -90,6 +90,7 @@ void GifInput::Fail(int error) {
 }
 
 Record GifInput::NextRecord() {
+  if (reader_.Offset() >= fileSize_) return Record::End;
   GifRecordType type = UNDEFINED_RECORD_TYPE;
   Check(DGifGetRecordType(file_, &type));
   switch (type) {

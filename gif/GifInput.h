@@ -60,6 +60,8 @@ class GifInput {
   // Where the records read next lie, as a phrase for messages: "in frame 3", "after frame 2".
   void SetPlace(std::string place) { place_ = std::move(place); }
 
+  // The file's end where a record would begin stands for the trailer, which some encoders leave
+  // out.
   Record NextRecord();
   // Reads an extension to its end; returns what it says of the next frame if it is a graphic
   // control extension of the format's length.
@@ -78,6 +80,7 @@ class GifInput {
   [[noreturn]] void Fail(int error);
 
   TByteReader reader_;
+  uint64_t fileSize_;
   // What the stream raised inside giflib's read, to be raised again once giflib returns.
   std::exception_ptr readFailure_;
   bool cutShort_ = false;
