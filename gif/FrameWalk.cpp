@@ -29,6 +29,8 @@ FrameWalk::FrameWalk(TFileStream& stream, Screen* screen) : input_(stream), scre
 
 void FrameWalk::CheckIndices(const uint8_t* indices, int count, size_t entries,
                              int transparent) const {
+  // An index is a byte: a table of 256 entries holds every one.
+  if (entries >= 256) return;
   for (int i = 0; i < count; ++i) {
     if (indices[i] < entries || indices[i] == transparent) continue;
     const std::string frame = "frame " + std::to_string(frames_ + 1);

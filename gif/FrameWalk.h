@@ -23,8 +23,8 @@ class FrameWalk {
   int Frames() const { return frames_; }
 
  private:
-  // The colours the frame's indices draw, with the transparent one; raises EGIF for the first
-  // index in the frame's pixels `indices` that is neither one of them nor transparent.
+  // Raises EGIF for the first of the frame's `count` indices that is neither within its table
+  // of `entries` colours nor the transparent one.
   void CheckIndices(const uint8_t* indices, int count, size_t entries, int transparent) const;
 
   GifInput input_;

@@ -31,7 +31,8 @@ GifInput::GifInput(TFileStream& stream) : reader_(stream), fileSize_(stream.Size
 }
 
 GifInput::~GifInput() {
-  if (file_ != nullptr) DGifCloseFile(file_, nullptr);
+  int error = D_GIF_SUCCEEDED;
+  if (file_ != nullptr) DGifCloseFile(file_, &error);
 }
 
 int GifInput::ScreenWidth() const {

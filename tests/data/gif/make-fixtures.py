@@ -114,6 +114,14 @@ FIXTURES = {
         frame(1, 6, 6, 5, pattern(6, 5, 4, 3), disposal=2, delay=3, transparent=2),
         frame(8, 0, 8, 3, pattern(8, 3, 4, 1), disposal=0, delay=3),
     ], FOUR, background=3),
+    # Restore-to-previous on the first frame, which brings back the background, and the
+    # disposal values 5 and 7, which no version of the format defines: they leave the frame.
+    "first_frame_restores.gif": gif(8, 6, [
+        frame(1, 1, 4, 3, pattern(4, 3, 4, 0), disposal=3, delay=2),
+        frame(3, 2, 4, 3, pattern(4, 3, 4, 1), disposal=5, delay=2),
+        frame(0, 0, 2, 2, [1, 2, 3, 0], disposal=7, delay=2, transparent=0),
+        frame(6, 4, 2, 2, [3, 3, 3, 3], disposal=1, delay=2),
+    ], FOUR, background=1),
     # The older version: one frame, no extension.
     "single_gif87a.gif": gif(5, 3, [frame(0, 0, 5, 3, pattern(5, 3, 4, 0))], FOUR,
                              version=b"87a"),
