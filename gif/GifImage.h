@@ -48,9 +48,10 @@ class TGifImage final : public TGraphic {
   // Once FrameCount() has been asked: why the frames end before the file says they do.
   std::string Warning() const override { return warning_; }
 
-  // How many frames there are, at least 1: all of the file's, or those before the first whose
-  // blocks or pixel data are damaged, for which Warning() then says why (a damaged first frame
-  // raises EGIF). Decodes every frame, without compositing, when first asked.
+  // How many frames there are, at least 1 once a file is loaded: all of the file's, or those
+  // before the first whose blocks or pixel data are damaged, for which Warning() then says why
+  // (a damaged first frame raises EGIF). Decodes every frame, without compositing, when first
+  // asked.
   int FrameCount();
   // How long the frame shows, in hundredths of a second, as its graphic control extension
   // says; 0 without one. `frame` counts from 0 up to FrameCount() - 1.
