@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bmp/Bitmap.h"
+#include "gif/GifImage.h"
 #include "io/Path.h"
 #include "jpeg/JPEGImage.h"
 #include "png/PngImage.h"
@@ -32,6 +33,8 @@ std::unique_ptr<TGraphic> NewReaderFor(std::string_view path, Extent area,
       return std::make_unique<TBitmap>(area);
     case PictureKind::Png:
       return std::make_unique<TPngImage>(area, options.background);
+    case PictureKind::Gif:
+      return std::make_unique<TGifImage>(area, options.background);
     case PictureKind::Jpeg:
       break;
   }
@@ -109,6 +112,7 @@ PictureKind KindOf(std::string_view path) {
   const std::string_view extension = name.substr(dot + 1);
   if (ExtensionIs(extension, "bmp")) return PictureKind::Bitmap;
   if (ExtensionIs(extension, "png")) return PictureKind::Png;
+  if (ExtensionIs(extension, "gif")) return PictureKind::Gif;
   return PictureKind::Jpeg;
 }
 

@@ -12,9 +12,10 @@
 
 namespace quillark {
 
-enum class PictureKind { Bitmap, Jpeg, Png };
+enum class PictureKind { Bitmap, Jpeg, Png, Gif };
 
-// By the file name's last extension in any case: "bmp" a bitmap, "png" a PNG; JPEG otherwise.
+// By the file name's last extension in any case: "bmp" a bitmap, "png" a PNG, "gif" a GIF;
+// JPEG otherwise.
 PictureKind KindOf(std::string_view path);
 
 struct OpenOptions {

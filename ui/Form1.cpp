@@ -94,8 +94,8 @@ void TForm1::CreateControls() {
 
   OpenPictureDialog1 = &Create<TOpenPictureDialog>();
   OpenPictureDialog1->SetFilter(
-      "Bitmaps (*.bmp)|*.bmp|Jpeg (*.jpg)|*.jpg|PNG (*.png)|*.png|"
-      "All pictures|*.bmp;*.jpg;*.jpeg;*.png");
+      "Bitmaps (*.bmp)|*.bmp|Jpeg (*.jpg)|*.jpg|PNG (*.png)|*.png|GIF (*.gif)|*.gif|"
+      "All pictures|*.bmp;*.jpg;*.jpeg;*.png;*.gif");
   OpenPictureDialog1->SetPreviewOpener([](const std::string& path) { return OpenPicture(path); });
 }
 

@@ -14,7 +14,7 @@ folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 cd "$folder"
 mkdir pictures
-touch -- a.bmp B.JPG c.jpeg d.Png e.txt f.bmp.txt -x.bmp "with space.jpg" pictures/g.bmp
+touch -- a.bmp B.JPG c.jpeg d.Png e.txt f.bmp.txt -x.bmp "with space.jpg" pictures/g.bmp h.GIF
 
 sorted() { printf '%s\n' "$@" | LC_ALL=C sort | paste -sd ' '; }
 failures=0
@@ -45,8 +45,8 @@ check_not() {
   [ "$got" != "$2" ] || fail "'$1' gave '$got'"
 }
 
-pictures="-x.bmp B.JPG a.bmp c.jpeg d.Png pictures with space.jpg"
-everything="-x.bmp B.JPG a.bmp c.jpeg d.Png e.txt f.bmp.txt pictures with space.jpg"
+pictures="-x.bmp B.JPG a.bmp c.jpeg d.Png h.GIF pictures with space.jpg"
+everything="-x.bmp B.JPG a.bmp c.jpeg d.Png e.txt f.bmp.txt h.GIF pictures with space.jpg"
 check "quillark-convert " "$pictures"
 check "quillark-convert a.bmp -u " "$pictures"
 check "quillark-convert pic" "pictures"

@@ -23,6 +23,7 @@ TEST_P(PictureKindTest, FollowsTheFileNamesLastExtension) {
 constexpr auto kBitmap = PictureKind::Bitmap;
 constexpr auto kJpeg = PictureKind::Jpeg;
 constexpr auto kPng = PictureKind::Png;
+constexpr auto kGif = PictureKind::Gif;
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, PictureKindTest,
@@ -34,7 +35,10 @@ INSTANTIATE_TEST_SUITE_P(
                       KindCase{"/art/logo.jpeg", kJpeg}, KindCase{"/art/logo.v2.jpg", kJpeg},
                       KindCase{"/my.files/logo.bmp", kBitmap}, KindCase{"/my.files/photo", kJpeg},
                       KindCase{"/art/.logo.bmp", kBitmap}, KindCase{"/art/.bmp", kJpeg},
-                      KindCase{"logo.bmp", kBitmap}, KindCase{"/art/caf\xE9.bmp", kBitmap}));
+                      KindCase{"logo.bmp", kBitmap}, KindCase{"/art/caf\xE9.bmp", kBitmap},
+                      KindCase{"/art/spinner.gif", kGif}, KindCase{"/art/SPINNER.Gif", kGif},
+                      KindCase{"/art/spinner.gif.png", kPng}, KindCase{"/art/spinner.gifx", kJpeg},
+                      KindCase{"/art/.gif", kJpeg}));
 
 }  // namespace
 }  // namespace quillark

@@ -103,19 +103,20 @@ class OpenDialogTest : public QObject {
 
     QVERIFY(!title.isEmpty());
     QCOMPARE(title, QFileDialog().windowTitle());
-    QCOMPARE(filters, QStringList({"Bitmaps (*.bmp)", "Jpeg (*.jpg)", "PNG (*.png)",
-                                   "All pictures (*.bmp *.jpg *.jpeg *.png)"}));
+    QCOMPARE(filters, QStringList({"Bitmaps (*.bmp)", "Jpeg (*.jpg)", "PNG (*.png)", "GIF (*.gif)",
+                                   "All pictures (*.bmp *.jpg *.jpeg *.png *.gif)"}));
     QCOMPARE(selected, "Bitmaps (*.bmp)");
   }
 
   void listsNamesOfTheFilterInAnyCase() {
     for (const char* name : {"a.bmp", "LOGO.BMP", "Mixed.Bmp", "b.jpg", "C.JPG", "d.png", "E.PNG",
-                             "f.gif", "g.JPEG"}) {
+                             "f.gif", "g.JPEG", "H.GIF", "i.tif"}) {
       testing::WriteFile(window_->folder() / name, "");
     }
     QStringList bitmaps;
     QStringList jpegs;
     QStringList pngs;
+    QStringList gifs;
     QStringList pictures;
     window_->answers().OnFileDialog([&](QFileDialog& dialog) {
       Activate(dialog);
@@ -130,7 +131,10 @@ class OpenDialogTest : public QObject {
       QTRY_COMPARE(Listed(dialog), QStringList({"E.PNG", "d.png"}));
       pngs = Listed(dialog);
       QTest::keyClick(types, Qt::Key_Down);
-      QTRY_COMPARE(Listed(dialog).size(), 8);
+      QTRY_COMPARE(Listed(dialog), QStringList({"H.GIF", "f.gif"}));
+      gifs = Listed(dialog);
+      QTest::keyClick(types, Qt::Key_Down);
+      QTRY_COMPARE(Listed(dialog).size(), 10);
       pictures = Listed(dialog);
       dialog.reject();
     });
@@ -140,8 +144,9 @@ class OpenDialogTest : public QObject {
     QCOMPARE(bitmaps, QStringList({"LOGO.BMP", "Mixed.Bmp", "a.bmp"}));
     QCOMPARE(jpegs, QStringList({"C.JPG", "b.jpg"}));
     QCOMPARE(pngs, QStringList({"E.PNG", "d.png"}));
-    QCOMPARE(pictures, QStringList({"C.JPG", "E.PNG", "LOGO.BMP", "Mixed.Bmp", "a.bmp", "b.jpg",
-                                    "d.png", "g.JPEG"}));
+    QCOMPARE(gifs, QStringList({"H.GIF", "f.gif"}));
+    QCOMPARE(pictures, QStringList({"C.JPG", "E.PNG", "H.GIF", "LOGO.BMP", "Mixed.Bmp", "a.bmp",
+                                    "b.jpg", "d.png", "f.gif", "g.JPEG"}));
   }
 
   // Size 0 x 0: the picture is not scaled.
@@ -164,6 +169,14 @@ class OpenDialogTest : public QObject {
         << "png/q_alpha_ramp.png"
         << "ramp.png"
         << "64 x 32" << QSize() << "png/expected/q_alpha_ramp.png";
+    QTest::newRow("GIF, its first frame")
+        << "gif/restore_previous_interlaced.gif"
+        << "anim.gif"
+        << "16 x 13" << QSize() << "gif/expected/restore_previous_interlaced.png";
+    QTest::newRow("damaged GIF") << "png/q_cut.png"
+                                 << "cut.gif"
+                                 << "GIF error: the file does not begin with GIF87a or GIF89a."
+                                 << QSize(0, 0) << "";
     QTest::newRow("damaged PNG") << "png/q_cut.png"
                                  << "cut.png"
                                  << "PNG error: the file is cut short." << QSize(0, 0) << "";
@@ -187,6 +200,10 @@ class OpenDialogTest : public QObject {
       if (name.endsWith(".png")) {
         QTest::keyClick(types, Qt::Key_Down);
         QTest::keyClick(types, Qt::Key_Down);
+      }
+      if (name.endsWith(".gif")) {
+        for (int i = 0; i < 3; ++i)
+          QTest::keyClick(types, Qt::Key_Down);
       }
       Type(dialog, folder_);
       QTRY_VERIFY(Listed(dialog).contains(name));
