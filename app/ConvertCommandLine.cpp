@@ -155,6 +155,11 @@ const CommandOption kOptions[] = {
      {},
      [](ConvertOptions& o, const char*) { o.listFormats = true; }},
     {"verbose", 0, no_argument, {}, [](ConvertOptions& o, const char*) { o.verbose = true; }},
+    {"list-pictures",
+     0,
+     no_argument,
+     {},
+     [](ConvertOptions& o, const char*) { o.listPictures = true; }},
     {"help", 'h', no_argument, {}, [](ConvertOptions& o, const char*) { o.help = true; }},
     {"version", 0, no_argument, {}, [](ConvertOptions& o, const char*) { o.version = true; }},
 };
@@ -251,7 +256,7 @@ void RefuseUnless(const Format& format, const std::string& what, Takes takes) {
 
 // Checks what the options say together, once all are read.
 void Check(ConvertOptions& options) {
-  if (options.help || options.version || options.listFormats) return;
+  if (options.help || options.version || options.listFormats || options.listPictures) return;
   // Before the rest, as getopt's own refusals of a value come.
   const Format& format = FormatNamed(options);
   if (options.pictures.empty()) throw EUsage("no PICTURE given");

@@ -24,6 +24,7 @@ struct ConvertOptions {
   bool version = false;
   bool listFormats = false;
   bool verbose = false;  // with --list-formats
+  bool listPictures = false;
 
   // As the options gave them, for the checks once all are read.
   std::optional<std::string> formatName;

@@ -1,6 +1,7 @@
 // quillark-convert: the window's Open and Convert for pictures named on the command line.
 #include <malloc.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -25,6 +26,7 @@
 #include "io/StandardStreams.h"
 #include "jpeg/JpegError.h"
 #include "jpeg/JpegErrorMeaning.h"
+#include "open/PictureKinds.h"
 
 namespace quillark {
 namespace {
@@ -58,6 +60,42 @@ std::vector<std::string_view> FormatNames(int lvgl) {
   return names;
 }
 
+// The text, wrapped to the help's second column after `lead` in its first.
+std::string HelpText(std::string_view lead, std::string_view text) {
+  constexpr size_t kWidth = 88, kColumn = 27;
+  std::string lines, line = "  " + std::string(lead);
+  line.resize(std::max(line.size() + 2, kColumn), ' ');
+  size_t start = 0;
+  while (start < text.size()) {
+    const size_t end = std::min(text.find(' ', start), text.size());
+    const std::string_view word = text.substr(start, end - start);
+    if (line.size() > kColumn && line.size() + 1 + word.size() > kWidth) {
+      lines += line + "\n";
+      line = std::string(kColumn, ' ');
+    } else if (line.size() > kColumn) {
+      line += ' ';
+    }
+    line += word;
+    start = end + 1;
+  }
+  return lines + line + "\n";
+}
+
+// The extensions of a kind of picture as the help shows them: ".jpg .jpeg".
+std::string Extensions(const PictureKind& kind, std::string_view separator) {
+  std::string list;
+  for (const std::string_view extension : kind.extensions)
+    list.append(list.empty() ? "" : separator).append(".").append(extension);
+  return list;
+}
+
+std::string PictureHelp() {
+  std::string text;
+  for (const PictureKind& kind : PictureKinds())
+    text += HelpText(Extensions(kind, " "), kind.summary);
+  return text;
+}
+
 std::string Help() {
   return "Usage: quillark-convert [-u|--uncompressed] [-n|--name NAME] [-o|--output PATH] "
          "[--header]\n"
@@ -65,11 +103,13 @@ std::string Help() {
          "                        [--threshold T] [--invert] [--preview] [--background COLOUR]\n"
          "                        [--mask] [--lvgl VERSION] PICTURE...\n"
          "       quillark-convert --list-formats [--verbose]\n"
-         "Converts Windows bitmaps (.bmp), PNG (.png), GIF (.gif, its first frame) and JPEG\n"
-         "pictures into C source: one const uint16_t table of RGB565 pixel words per picture,\n"
-         "run-length compressed unless -u is given, or with --format a const uint8_t array for\n"
-         "a monochrome or greyscale panel, or of indices into a palette; with --lvgl, an image\n"
-         "of LVGL 8 or 9 in one of its colour formats.\n"
+         "       quillark-convert --list-pictures\n"
+         "Converts pictures into C source: one const uint16_t table of RGB565 pixel words per\n"
+         "picture, run-length compressed unless -u is given, or with --format a const uint8_t\n"
+         "array for a monochrome or greyscale panel, or of indices into a palette; with --lvgl,\n"
+         "an image of LVGL 8 or 9 in one of its colour formats. A PICTURE is read as its name's\n"
+         "last extension says, in any case:\n" +
+         PictureHelp() +
          "\n"
          "  -u, --uncompressed       one word per pixel\n"
          "  -n, --name NAME          the array's name (default: the picture's name as a C\n"
@@ -111,6 +151,9 @@ std::string Help() {
          "                           holds, tab-separated (LVGL's as lvgl8:NAME and lvgl9:NAME)\n"
          "      --verbose            with --list-formats, two more columns: the options each\n"
          "                           format takes, then those it accepts without effect\n"
+         "      --list-pictures      list every kind of picture, a line each: NAME, its\n"
+         "                           extensions, its MIME type and what is read of it,\n"
+         "                           tab-separated\n"
          "  -h, --help               show this help and exit\n"
          "      --version            show the version and exit\n"
          "\n"
@@ -147,6 +190,18 @@ std::string FormatList(bool verbose) {
       text.append(OptionList(*format, true)).append("\t").append(OptionList(*format, false));
     if (!verbose) text.pop_back();
     text.push_back('\n');
+  }
+  return text;
+}
+
+std::string PictureList() {
+  std::string text;
+  for (const PictureKind& kind : PictureKinds()) {
+    std::string extensions;
+    for (const std::string_view extension : kind.extensions)
+      extensions.append(extensions.empty() ? "" : " ").append(extension);
+    text.append(kind.name).append("\t").append(extensions).append("\t");
+    text.append(kind.mimeType).append("\t").append(kind.summary).append("\n");
   }
   return text;
 }
@@ -404,5 +459,6 @@ int main(int argc, char** argv) {
   if (options.version)
     return Print(kProgram, std::string(kProgram) + " " + QUILLARK_VERSION + "\n");
   if (options.listFormats) return Print(kProgram, FormatList(options.verbose));
+  if (options.listPictures) return Print(kProgram, PictureList());
   return Run(options);
 }

@@ -5,27 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "open/PictureKinds.h"
 #include "picture/Colour.h"
 #include "picture/DrawnPicture.h"
 #include "picture/Graphic.h"
 #include "picture/RowSource.h"
 
 namespace quillark {
-
-enum class PictureKind { Bitmap, Jpeg, Png, Gif };
-
-// By the file name's last extension in any case: "bmp" a bitmap, "png" a PNG, "gif" a GIF;
-// JPEG otherwise.
-PictureKind KindOf(std::string_view path);
-
-struct OpenOptions {
-  // What the transparent pixels of a picture are composited onto; kNoBackground keeps their
-  // colours as the file holds them.
-  uint32_t background = kWhite;
-  // Whether a grey JPEG is dithered to the decoder's 236 levels, as RGB565 tables and the window
-  // take it; the level formats choose their levels from the samples as decoded.
-  bool ditherGreyJpeg = true;
-};
 
 // Reads the picture with the reader its name calls for and draws its top-left part on a fresh
 // preview surface. All or nothing: a failure raises the reader's error and leaves nothing

@@ -2,14 +2,33 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "cnames/PictureNames.h"
 #include "convert/Convert.h"
 #include "format/TableLayout.h"
 #include "formats/Formats.h"
 #include "open/OpenPicture.h"
+#include "open/PictureKinds.h"
 
 namespace quillark {
+namespace {
+
+// The open dialog's filters: each kind of picture with its extensions, then all of them.
+std::string PictureFilter() {
+  std::string filter, all;
+  for (const PictureKind& kind : PictureKinds()) {
+    std::string patterns;
+    for (const std::string_view extension : kind.extensions)
+      patterns.append(patterns.empty() ? "" : ";").append("*.").append(extension);
+    filter.append(kind.dialogLabel).append("|").append(patterns).append("|");
+    all.append(all.empty() ? "" : ";").append(patterns);
+  }
+  return filter + "All pictures|" + all;
+}
+
+}  // namespace
 
 TForm1::TForm1() {
   CreateControls();
@@ -93,9 +112,7 @@ void TForm1::CreateControls() {
   CompressedCheck->OnClick = [this] { CompressedCheckClick(); };
 
   OpenPictureDialog1 = &Create<TOpenPictureDialog>();
-  OpenPictureDialog1->SetFilter(
-      "Bitmaps (*.bmp)|*.bmp|Jpeg (*.jpg)|*.jpg|PNG (*.png)|*.png|GIF (*.gif)|*.gif|"
-      "All pictures|*.bmp;*.jpg;*.jpeg;*.png;*.gif");
+  OpenPictureDialog1->SetFilter(PictureFilter());
   OpenPictureDialog1->SetPreviewOpener([](const std::string& path) { return OpenPicture(path); });
 }
 

@@ -1,6 +1,7 @@
 # Writes a manual page OUT from its template IN, its @...@ filled in; for quillark-convert its
 # FORMATS section (@FORMATS@) is made of what `quillark-convert --list-formats --verbose`
-# prints, so that the page lists the formats the program has.
+# prints, and its PICTURES section (@PICTURES@) of what `quillark-convert --list-pictures`
+# prints, so that the page lists the formats and the pictures the program has.
 #   cmake -DIN=<page.in> -DOUT=<page> -DPROJECT_VERSION=<v> -DFIRMWARE_HEADER=<path>
 #         [-DCONVERTER=<quillark-convert>] -P ManPage.cmake
 
@@ -40,6 +41,26 @@ if(CONVERTER)
     if(NOT ignores STREQUAL "\\-")
       string(APPEND FORMATS "Accepted without effect: ${ignores}.\n")
     endif()
+  endforeach()
+endif()
+set(PICTURES "")
+if(CONVERTER)
+  execute_process(COMMAND "${CONVERTER}" --list-pictures OUTPUT_VARIABLE listed
+                  RESULT_VARIABLE status)
+  if(NOT status EQUAL 0 OR listed STREQUAL "")
+    message(FATAL_ERROR "${CONVERTER} --list-pictures failed")
+  endif()
+  string(REPLACE ";" "\\;" listed "${listed}")
+  string(REGEX REPLACE "\n$" "" listed "${listed}")
+  string(REPLACE "\n" ";" lines "${listed}")
+  foreach(line IN LISTS lines)
+    string(REPLACE "\t" ";" columns "${line}")
+    list(GET columns 1 extensions)
+    list(GET columns 3 summary)
+    _troff("${summary}" summary)
+    string(REGEX REPLACE "([^ ]+)" ".\\1" extensions "${extensions}")
+    string(REPLACE " " ", " extensions "${extensions}")
+    string(APPEND PICTURES ".TP\n.I ${extensions}\n${summary}.\n")
   endforeach()
 endif()
 configure_file("${IN}" "${OUT}" @ONLY)

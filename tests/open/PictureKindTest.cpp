@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "open/OpenPicture.h"
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "open/PictureKinds.h"
 
 namespace quillark {
 namespace {
 
 struct KindCase {
   const char* path;
-  PictureKind kind;
+  std::string_view kind;
 };
 
 void PrintTo(const KindCase& c, std::ostream* out) {
@@ -17,13 +21,10 @@ void PrintTo(const KindCase& c, std::ostream* out) {
 class PictureKindTest : public ::testing::TestWithParam<KindCase> {};
 
 TEST_P(PictureKindTest, FollowsTheFileNamesLastExtension) {
-  EXPECT_EQ(KindOf(GetParam().path), GetParam().kind);
+  EXPECT_EQ(KindOf(GetParam().path).name, GetParam().kind);
 }
 
-constexpr auto kBitmap = PictureKind::Bitmap;
-constexpr auto kJpeg = PictureKind::Jpeg;
-constexpr auto kPng = PictureKind::Png;
-constexpr auto kGif = PictureKind::Gif;
+constexpr std::string_view kBitmap = "bmp", kJpeg = "jpeg", kPng = "png", kGif = "gif";
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, PictureKindTest,
@@ -39,6 +40,21 @@ INSTANTIATE_TEST_SUITE_P(
                       KindCase{"/art/spinner.gif", kGif}, KindCase{"/art/SPINNER.Gif", kGif},
                       KindCase{"/art/spinner.gif.png", kPng}, KindCase{"/art/spinner.gifx", kJpeg},
                       KindCase{"/art/.gif", kJpeg}));
+
+// Each extension picks one kind, and it is written in lower case, as KindOf compares it.
+TEST(PictureKindsTest, EveryExtensionIsOneKindsInLowerCase) {
+  std::set<std::string_view> seen;
+  for (const PictureKind& kind : PictureKinds()) {
+    for (const std::string_view extension : kind.extensions) {
+      EXPECT_TRUE(seen.insert(extension).second) << extension;
+      EXPECT_EQ(extension.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789"),
+                std::string_view::npos)
+          << extension;
+      EXPECT_EQ(&KindOf("picture." + std::string(extension)), &kind) << extension;
+    }
+  }
+  EXPECT_FALSE(seen.empty());
+}
 
 }  // namespace
 }  // namespace quillark

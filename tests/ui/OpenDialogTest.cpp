@@ -103,8 +103,9 @@ class OpenDialogTest : public QObject {
 
     QVERIFY(!title.isEmpty());
     QCOMPARE(title, QFileDialog().windowTitle());
-    QCOMPARE(filters, QStringList({"Bitmaps (*.bmp)", "Jpeg (*.jpg)", "PNG (*.png)", "GIF (*.gif)",
-                                   "All pictures (*.bmp *.jpg *.jpeg *.png *.gif)"}));
+    QCOMPARE(filters,
+             QStringList({"Bitmaps (*.bmp)", "Jpeg (*.jpg *.jpeg)", "PNG (*.png)", "GIF (*.gif)",
+                          "All pictures (*.bmp *.jpg *.jpeg *.png *.gif)"}));
     QCOMPARE(selected, "Bitmaps (*.bmp)");
   }
 
@@ -125,7 +126,7 @@ class OpenDialogTest : public QObject {
       bitmaps = Listed(dialog);
       auto* types = dialog.findChild<QComboBox*>("fileTypeCombo");
       QTest::keyClick(types, Qt::Key_Down);
-      QTRY_COMPARE(Listed(dialog).size(), 2);
+      QTRY_COMPARE(Listed(dialog), QStringList({"C.JPG", "b.jpg", "g.JPEG"}));
       jpegs = Listed(dialog);
       QTest::keyClick(types, Qt::Key_Down);
       QTRY_COMPARE(Listed(dialog), QStringList({"E.PNG", "d.png"}));
@@ -142,7 +143,7 @@ class OpenDialogTest : public QObject {
     QVERIFY(!Dialog().Execute());
 
     QCOMPARE(bitmaps, QStringList({"LOGO.BMP", "Mixed.Bmp", "a.bmp"}));
-    QCOMPARE(jpegs, QStringList({"C.JPG", "b.jpg"}));
+    QCOMPARE(jpegs, QStringList({"C.JPG", "b.jpg", "g.JPEG"}));
     QCOMPARE(pngs, QStringList({"E.PNG", "d.png"}));
     QCOMPARE(gifs, QStringList({"H.GIF", "f.gif"}));
     QCOMPARE(pictures, QStringList({"C.JPG", "E.PNG", "H.GIF", "LOGO.BMP", "Mixed.Bmp", "a.bmp",
@@ -341,7 +342,7 @@ class OpenDialogTest : public QObject {
 
     QCOMPARE(folder, folder_);
     QCOMPARE(name, "quads.jpg");
-    QCOMPARE(filter, "Jpeg (*.jpg)");
+    QCOMPARE(filter, "Jpeg (*.jpg *.jpeg)");
     QCOMPARE(Dialog().FileName(), chosen);
     // The preview shows the remembered file before anything is clicked.
     QCOMPARE(caption, "64 x 48");
