@@ -149,6 +149,7 @@ const CommandOption kOptions[] = {
     {"background", 0, required_argument, Option::Background,
      [](ConvertOptions& o, const char* v) { o.choices.background = ParseColour(v); }},
     {"mask", 0, no_argument, Option::Mask, [](ConvertOptions& o, const char*) { o.mask = true; }},
+    {"frames", 0, no_argument, {}, [](ConvertOptions& o, const char*) { o.frames = true; }},
     {"list-formats",
      0,
      no_argument,

@@ -19,6 +19,7 @@ struct ConvertOptions {
   bool header = false;
   bool mask = false;
   bool preview = false;
+  bool frames = false;
   std::vector<std::string> pictures;
   bool help = false;
   bool version = false;

@@ -101,7 +101,7 @@ std::string Help() {
          "[--header]\n"
          "                        [--extended] [--swap-bytes] [--dither KIND] [--format KIND]\n"
          "                        [--threshold T] [--invert] [--preview] [--background COLOUR]\n"
-         "                        [--mask] [--lvgl VERSION] PICTURE...\n"
+         "                        [--mask] [--lvgl VERSION] [--frames] PICTURE...\n"
          "       quillark-convert --list-formats [--verbose]\n"
          "       quillark-convert --list-pictures\n"
          "Converts pictures into C source: one const uint16_t table of RGB565 pixel words per\n"
@@ -147,6 +147,13 @@ std::string Help() {
          "                           LVGL 8 (default true_color, 16-bit colour, LV_COLOR_16_SWAP\n"
          "                           as --swap-bytes says):\n" +
          HelpList("", FormatNames(8)) +
+         "      --frames             every frame of the picture, each a table or image of the\n"
+         "                           format, NAME_0, NAME_1, ... in the one file, then\n"
+         "                           NAME_delays, how long each shows in milliseconds (const\n"
+         "                           uint16_t PROGMEM; with --lvgl const uint32_t, after\n"
+         "                           NAME_frames, the images in their order as lv_animimg takes\n"
+         "                           them); the header declares them all and NAME_FRAMES. A\n"
+         "                           picture of one frame is written so too\n"
          "      --list-formats       list every format, a line each: NAME, FAMILY and what it\n"
          "                           holds, tab-separated (LVGL's as lvgl8:NAME and lvgl9:NAME)\n"
          "      --verbose            with --list-formats, two more columns: the options each\n"
@@ -163,7 +170,8 @@ std::string Help() {
          "Prints PICTURE -> OUTPUT: WxH px, N words (N bytes with --format or --lvgl, then C\n"
          "colours for a palette) for each table written, with M mask bytes after --mask (on\n"
          "standard error when the table goes to standard output), and for a dithered compressed\n"
-         "table how many words dithering added.\n"
+         "table how many words dithering added; with --frames, PICTURE -> OUTPUT: F frames of\n"
+         "WxH px, then the same of all the frames' tables together (up to C colours a frame).\n"
          "Exit status: 0 when every picture was converted, 1 when any failed, 2 for a wrong\n"
          "command line.\n";
 }
@@ -247,21 +255,29 @@ std::vector<std::string> Warnings(const Format& format, const Result& result) {
   std::vector<std::string> warnings;
   if (!result.warning.empty()) warnings.push_back(result.warning);
   const size_t unitBytes = static_cast<size_t>(format.unitBits) / 8;
+  const bool frames = result.frames != 0;
   // LVGL images are for chips with room to spare; the tables live in program memory.
-  if (format.lvgl == 0 && result.units * unitBytes > kLongestAvrObject) {
+  if (format.lvgl == 0 && result.longestUnits * unitBytes > kLongestAvrObject) {
     const std::string limit =
         unitBytes == 1 ? "" : ", " + std::to_string(kLongestAvrObject / unitBytes) + " words";
-    warnings.push_back("the table's " + std::to_string(result.units) + " " +
-                       std::string(UnitsOf(format)) +
+    warnings.push_back((frames ? "the longest frame's table's " : "the table's ") +
+                       std::to_string(result.longestUnits) + " " + std::string(UnitsOf(format)) +
                        " do not fit one object in an AVR's program memory (avr-gcc allows at "
                        "most 32767 bytes" +
                        limit + ")");
   }
   if (result.compressed && result.units >= result.plainUnits) {
-    warnings.push_back(
-        "the compressed table (" + std::to_string(result.units) + " " +
-        std::string(UnitsOf(format)) + ") is not shorter than the plain one would be (" +
-        std::to_string(result.plainUnits) + " " + std::string(UnitsOf(format)) + ", with -u)");
+    const std::string units = " " + std::string(UnitsOf(format));
+    warnings.push_back((frames ? "the compressed tables (" + std::to_string(result.units) + units +
+                                     " in all) are not shorter than the plain ones would be ("
+                               : "the compressed table (" + std::to_string(result.units) + units +
+                                     ") is not shorter than the plain one would be (") +
+                       std::to_string(result.plainUnits) + units + ", with -u)");
+  }
+  if (result.longDelays != 0) {
+    warnings.push_back(std::to_string(result.longDelays) +
+                       (result.longDelays == 1 ? " frame shows" : " frames show") +
+                       " longer than a table's delays hold: 65535 ms in the delays' array");
   }
   return warnings;
 }
@@ -273,10 +289,15 @@ std::string ReportLine(const Request& request, const Result& result) {
   if (!result.headerPath.empty()) written += ", " + result.headerPath;
   if (!result.previewPath.empty() && result.previewFailure.empty())
     written += ", " + result.previewPath;
-  std::string line = request.picturePath + " -> " + written + ": " +
-                     std::to_string(result.size.width) + "x" + std::to_string(result.size.height) +
-                     " px, " + std::to_string(result.units) + " " + std::string(UnitsOf(format));
-  if (result.colours != 0) line += ", " + std::to_string(result.colours) + " colours";
+  std::string line = request.picturePath + " -> " + written + ": ";
+  if (request.frames)
+    line += std::to_string(result.frames) + (result.frames == 1 ? " frame of " : " frames of ");
+  line += std::to_string(result.size.width) + "x" + std::to_string(result.size.height) + " px, " +
+          std::to_string(result.units) + " " + std::string(UnitsOf(format));
+  if (result.colours != 0) {
+    line += (request.frames ? ", up to " : ", ") + std::to_string(result.colours) +
+            (request.frames ? " colours a frame" : " colours");
+  }
   if (request.mask) line += ", " + std::to_string(result.maskBytes) + " mask bytes";
   if (result.undithered) {
     const int64_t added =
@@ -349,6 +370,7 @@ Request RequestFor(const ConvertOptions& options, const std::string& picture) {
   request.header = options.header;
   request.mask = options.mask;
   request.preview = options.preview;
+  request.frames = options.frames;
   return request;
 }
 
@@ -406,7 +428,7 @@ int Run(const ConvertOptions& options) {
   std::vector<PictureNamePlan> names;
   for (const std::string& picture : options.pictures) {
     requests.push_back(RequestFor(options, picture));
-    names.push_back(NamesOf(requests.back()));
+    names.push_back(NamesOf(requests.back(), PlannedFrames(requests.back())));
   }
   // Two arrays or macros of one name would not link or compile together: nothing is written.
   try {

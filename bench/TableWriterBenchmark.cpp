@@ -40,6 +40,7 @@ void WriteTable(benchmark::State& state) {
   for (auto _ : state) {
     TextFile file;
     file.Assign(output);
+    file.Rewrite();
     const TableLayout layout(width, height, compressed, /*swapBytes=*/false,
                              /*askExtended=*/false);
     TableWriter writer(file, "", "bench", layout);

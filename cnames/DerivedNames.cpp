@@ -21,6 +21,18 @@ std::string PaletteArrayName(std::string_view arrayName) {
   return DerivedName(arrayName, "palette");
 }
 
+std::string FrameArrayName(std::string_view arrayName, int frame) {
+  return DerivedName(arrayName, std::to_string(frame));
+}
+
+std::string DelaysArrayName(std::string_view arrayName) {
+  return DerivedName(arrayName, "delays");
+}
+
+std::string FramesArrayName(std::string_view arrayName) {
+  return DerivedName(arrayName, "frames");
+}
+
 std::string MacroName(std::string_view arrayName, std::string_view suffix) {
   return Capitals(DerivedName(arrayName, suffix));
 }

@@ -1,23 +1,27 @@
 #include "convert/Convert.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "cnames/ArrayName.h"
 #include "cnames/DerivedNames.h"
 #include "cnames/PictureNames.h"
 #include "convert/NamesOf.h"
-#include "format/MaskRows.h"
+#include "convert/TablePass.h"
+#include "emit/FramesWriter.h"
 #include "formats/Formats.h"
 #include "io/Path.h"
 #include "open/OpenPicture.h"
-#include "picture/Composite.h"
-#include "picture/RowTee.h"
 #include "preview/PreviewFile.h"
 
 namespace quillark {
 namespace {
+
+// The most milliseconds a table's NAME_delays holds for a frame.
+constexpr uint32_t kLongestTableDelay = 65535;
 
 void CheckStandardOutputIsNotThePicture(const std::string& picturePath) {
   const std::optional<FileId> output = StandardOutputId();
@@ -28,10 +32,10 @@ void CheckStandardOutputIsNotThePicture(const std::string& picturePath) {
 
 // Refuses what no conversion of the request may write and returns the header's path, empty
 // when there is none. The header goes where neither the picture nor the table is, under a
-// name that an #include line can hold.
+// name that an #include line can hold. The names the files define are the caller's to check,
+// once it knows how many frames there are.
 std::string CheckOutputs(const Request& request) {
   CheckArrayName(request.arrayName);
-  CheckPictureNames(NamesOf(request));
   if (request.outputPath == "-") {
     CheckStandardOutputIsNotThePicture(request.picturePath);
   } else {
@@ -59,83 +63,105 @@ std::string CheckOutputs(const Request& request) {
   return headerPath;
 }
 
-// A format's quantiser and packer as one stage that takes the picture's rows: each row's
-// values, then its data units to `out`.
-class FormatRows final : public RowSink {
+// The files of one conversion: the table's C file, its header and its preview, written and
+// then put in place together, the preview last. The preview's file is made first: a name it
+// cannot have stops the conversion before anything is written.
+class Outputs {
  public:
-  FormatRows(const Format& format, const Table& table, DataSink& out)
-      : quantiser_(format.stages.quantiser(format, table)),
-        packer_(format.stages.packer(format, table)),
-        out_(out),
-        values_(static_cast<size_t>(table.size.width)) {
-    packer_->Begin(out_);
+  Outputs(const Request& request, std::string headerPath, Extent size, int tables)
+      : headerPath_(std::move(headerPath)) {
+    if (request.preview) preview_.emplace(PreviewPath(request.outputPath), size, tables);
+    if (request.outputPath == "-") {
+      file_.AssignStandardOutput();
+    } else {
+      file_.Assign(request.outputPath);
+    }
+    file_.Rewrite();
   }
 
-  void TakeRow(int y, const uint32_t* colours, const uint8_t* alpha) override {
-    quantiser_->Quantise(y, colours, alpha, values_.data());
-    packer_->Pack(y, values_.data(), alpha, out_);
+  TextFile& File() { return file_; }
+  PreviewFile* Preview() { return preview_ ? &*preview_ : nullptr; }
+  // After a failure while reading or writing: no half-written table.
+  void Abandon() { file_.Abandon(); }
+
+  // Finishes the file, writes the header of `facts` when one was asked for, and puts both in
+  // place, then the preview, whose failure goes into the result.
+  void Commit(const std::optional<HeaderFacts>& facts, Result& result) {
+    file_.Finish();
+    if (!headerPath_.empty()) {
+      // The header needs the table's length, so it is written second; the table stays out of
+      // sight until the header is in place, and goes if the header fails.
+      TextFile headerFile;
+      try {
+        headerFile.Assign(headerPath_);
+        WriteHeader(headerFile, *facts);
+      } catch (const EInOutError& error) {
+        file_.Abandon();
+        throw EHeaderFailed(error, headerPath_);
+      } catch (...) {
+        file_.Abandon();
+        throw;
+      }
+      headerFile.Commit();
+    }
+    file_.Commit();
+    if (preview_) {
+      try {
+        preview_->Finish();
+        preview_->Commit();
+      } catch (const Exception& error) {
+        result.previewFailure = error.Message();
+      }
+    }
   }
-  void Finish() { packer_->Finish(out_); }
 
  private:
-  std::unique_ptr<Quantiser> quantiser_;
-  std::unique_ptr<Packer> packer_;
-  DataSink& out_;
-  std::vector<uint32_t> values_;
+  std::string headerPath_;
+  std::optional<PreviewFile> preview_;
+  TextFile file_;
 };
 
-// The format's stages from the packer on for one table: the data counted as it is packed,
-// encoded when the format encodes, and counted again as it leaves.
-class DataPath {
- public:
-  DataPath(const Format& format, const Table& table, DataSink& out)
-      : encoded_(out, &encodedCount_),
-        encoder_(format.stages.encoder ? format.stages.encoder(format, table, encoded_) : nullptr),
-        packed_(encoder_ ? static_cast<DataSink&>(*encoder_) : encoded_, &packedCount_),
-        rows_(format, table, packed_) {}
+// Adds what one table's pass wrote to the result.
+void Add(const TableWritten& written, Result& result) {
+  result.units += written.units;
+  result.longestUnits = std::max(result.longestUnits, written.units);
+  result.compressed = written.compressed;
+  result.plainUnits += written.plainUnits;
+  result.colours = std::max(result.colours, written.colours);
+  if (written.undithered) result.undithered = result.undithered.value_or(0) + *written.undithered;
+  result.maskBytes += written.maskBytes;
+}
 
-  RowSink& Rows() { return rows_; }
-  bool Encodes() const { return encoder_ != nullptr; }
-  // After the last row.
-  void Finish() {
-    rows_.Finish();
-    if (encoder_) encoder_->Finish();
+// The table that the request writes of a picture of `size`, named `arrayName`.
+Table TableOf(const Request& request, std::string_view pictureName, std::string_view arrayName,
+              const std::string& headerPath, Extent size) {
+  return {pictureName, arrayName, FileName(headerPath), size, request.choices, request.mask};
+}
+
+// The header of an animation: each frame's facts, its macros named after its table (NAME_0_WIDTH
+// is suffix 0_WIDTH of NAME), then the count and the delays.
+class FramesHeader {
+ public:
+  FramesHeader(const Format& format, std::string_view pictureName, std::string_view arrayName)
+      : facts_{pictureName, arrayName, format.macro, format.id, {}, {}} {
+    facts_.macros.emplace_back("FRAMES", "");
   }
-  // The units packed, and those handed on after the encoder.
-  size_t Packed() const { return packedCount_.Count(); }
-  size_t Written() const { return encodedCount_.Count(); }
+
+  void Add(int frame, const HeaderFacts& table) {
+    for (const auto& [suffix, value] : table.macros)
+      facts_.macros.emplace_back(std::to_string(frame) + "_" + suffix, value);
+    facts_.arrays.insert(facts_.arrays.end(), table.arrays.begin(), table.arrays.end());
+  }
+  HeaderFacts Finish(int frames) {
+    facts_.macros.front().second = std::to_string(frames);
+    facts_.arrays.push_back(
+        {"uint16_t", DelaysArrayName(facts_.arrayName), MacroName(facts_.arrayName, "FRAMES")});
+    return std::move(facts_);
+  }
 
  private:
-  DataCounter encodedCount_, packedCount_;
-  DataTee encoded_;
-  std::unique_ptr<Encoder> encoder_;
-  DataTee packed_;
-  FormatRows rows_;
+  HeaderFacts facts_;
 };
-
-// Writes the header of the table in `file`, finished but not committed; the table goes if the
-// header fails.
-void WriteTableHeader(TextFile& file, const std::string& headerPath, const HeaderFacts& facts,
-                      TextFile& headerFile) {
-  try {
-    headerFile.Assign(headerPath);
-    WriteHeader(headerFile, facts);
-  } catch (const EInOutError& error) {
-    file.Abandon();
-    throw EHeaderFailed(error, headerPath);
-  } catch (...) {
-    file.Abandon();
-    throw;
-  }
-}
-
-// The mask's array as a header declares it, its length made of the header's macros.
-HeaderArray MaskDeclaration(const std::string& arrayName) {
-  std::string length = "(";
-  length.append(MacroName(arrayName, "WIDTH")).append(" + 7) / 8 * ");
-  length.append(MacroName(arrayName, "HEIGHT"));
-  return {"uint8_t", MaskArrayName(arrayName), length};
-}
 
 }  // namespace
 
@@ -155,9 +181,15 @@ std::string HeaderPathFor(const std::string& outputPath) {
 Result Convert(const Request& request) {
   const Format& format = *request.format;
   CheckOutputs(request);
+  if (!request.frames) CheckPictureNames(NamesOf(request));
   // The size is refused before the reader takes the memory and time of the picture.
   const Extent size = PictureSize(request.picturePath, {kNoBackground, format.rgb565Colours});
   CheckSize(format, size);
+  if (request.frames) {
+    const std::unique_ptr<FrameSource> frames =
+        OpenFrames(request.picturePath, size, format.rgb565Colours);
+    return Convert(request, *frames);
+  }
   const std::unique_ptr<RowSource> picture =
       OpenSource(request.picturePath, size, format.rgb565Colours);
   return Convert(request, *picture);
@@ -165,92 +197,81 @@ Result Convert(const Request& request) {
 
 Result Convert(const Request& request, RowSource& picture) {
   const Format& format = *request.format;
-  const Stages& stages = format.stages;
   const std::string headerPath = CheckOutputs(request);
+  CheckPictureNames(NamesOf(request));
   const Extent size = picture.Size();
   CheckSize(format, size);
   Result result;
   result.size = size;
   result.headerPath = headerPath;
+  if (request.preview) result.previewPath = PreviewPath(request.outputPath);
   const std::string pictureName(FileName(request.picturePath));
-  Table table{pictureName, request.arrayName, FileName(headerPath),
-              size,        request.choices,   request.mask};
-  Palette palette;
-  if (stages.palette != nullptr) {
-    palette = stages.palette(format, request.choices, picture);
-    table.palette = &palette;
-    if (format.lvgl == 0) result.colours = palette.colours.size();
-  }
-  // The preview's file is made first: a name it cannot have stops the conversion before
-  // anything is written.
-  std::optional<PreviewFile> preview;
-  if (request.preview) {
-    result.previewPath = PreviewPath(request.outputPath);
-    preview.emplace(result.previewPath, size);
-  }
-
-  TextFile file;
-  if (request.outputPath == "-") {
-    file.AssignStandardOutput();
-  } else {
-    file.Assign(request.outputPath);
-  }
-  std::optional<MaskRows> mask;
-  if (request.mask) mask.emplace(size.width, size.height, size.width);
-  std::unique_ptr<DataWriter> writer;
+  Outputs outputs(request, headerPath, size, 1);
+  TableWritten written;
   try {
-    writer = stages.writer(format, table, file);
-    if (preview) preview->ReadBackWith(stages.readBack(format, table, preview->Rows()));
-    DataTee written(*writer, preview ? &*preview : nullptr);
-    DataPath data(format, table, written);
-    // What dithering costs a compressed table: the same table undithered, counted alongside.
-    DataCounter nowhere;
-    Table unditheredTable = table;
-    unditheredTable.choices.dither = Dither::None;
-    std::optional<DataPath> plain;
-    if (data.Encodes() && request.choices.dither != Dither::None)
-      plain.emplace(format, unditheredTable, nowhere);
-    RowTee formats{&data.Rows(), plain ? &plain->Rows() : nullptr, mask ? &*mask : nullptr};
-    CompositedRows composited(size.width, request.choices.background, formats);
-    picture.ReadRows(format.keepsAlpha ? static_cast<RowSink&>(formats) : composited);
-    data.Finish();
-    writer->Close(mask ? &mask->Bytes() : nullptr);
-    // The units the writer adds of its own (a table's header words).
-    const size_t leading = writer->Units() - data.Written();
-    result.units = writer->Units();
-    result.compressed = data.Encodes();
-    result.plainUnits = data.Packed() + leading;
-    if (plain) {
-      plain->Finish();
-      result.undithered = plain->Written() + leading;
-    }
+    written = WriteTable(format, TableOf(request, pictureName, request.arrayName, headerPath, size),
+                         picture, outputs.File(), outputs.Preview(), !headerPath.empty());
   } catch (...) {
-    // A reader's failure halfway leaves no half-written table.
-    file.Abandon();
+    outputs.Abandon();
     throw;
   }
-  if (mask) result.maskBytes = mask->Bytes().size();
+  Add(written, result);
   result.warning = picture.Warning();
+  outputs.Commit(written.facts, result);
+  return result;
+}
 
-  file.Finish();
-  if (!headerPath.empty()) {
-    // The header needs the table's length, so it is written second; the table stays out of
-    // sight until the header is in place, and goes if the header fails.
-    HeaderFacts facts = stages.header(format, table, result.units);
-    if (request.mask) facts.arrays.push_back(MaskDeclaration(request.arrayName));
-    TextFile headerFile;
-    WriteTableHeader(file, headerPath, facts, headerFile);
-    headerFile.Commit();
-  }
-  file.Commit();
-  if (preview) {
-    try {
-      preview->Finish();
-      preview->Commit();
-    } catch (const Exception& error) {
-      result.previewFailure = error.Message();
+Result Convert(const Request& request, FrameSource& frames) {
+  const Format& format = *request.format;
+  const std::string headerPath = CheckOutputs(request);
+  // Named before a frame is decoded, as many as the file's blocks hold.
+  CheckPictureNames(NamesOf(request, frames.CountWithoutDecoding()));
+  const Extent size = frames.Size();
+  CheckSize(format, size);
+  const int count = frames.Count();
+  Result result;
+  result.size = size;
+  result.headerPath = headerPath;
+  result.frames = count;
+  if (request.preview) result.previewPath = PreviewPath(request.outputPath);
+  const std::string pictureName(FileName(request.picturePath));
+  std::vector<std::string> names;
+  for (int frame = 0; frame < count; ++frame)
+    names.push_back(FrameArrayName(request.arrayName, frame));
+  Outputs outputs(request, headerPath, size, count);
+  TextFile& file = outputs.File();
+  std::optional<FramesHeader> header;
+  if (!headerPath.empty()) header.emplace(format, pictureName, request.arrayName);
+  try {
+    std::vector<uint32_t> delays;
+    for (int frame = 0; frame < count; ++frame) {
+      Table table = TableOf(request, pictureName, names[frame], headerPath, size);
+      table.opensFile = frame == 0;
+      const TableWritten written = WriteTable(format, table, frames.Frame(frame), file,
+                                              outputs.Preview(), header.has_value());
+      file.WriteLine();
+      Add(written, result);
+      if (header) header->Add(frame, *written.facts);
+      delays.push_back(frames.DelayMs(frame));
     }
+    if (format.lvgl != 0) {
+      WriteLvglFrames(file, format.lvgl, request.arrayName, names, delays);
+    } else {
+      std::vector<uint16_t> held;
+      for (const uint32_t delay : delays) {
+        held.push_back(static_cast<uint16_t>(std::min(delay, kLongestTableDelay)));
+        if (delay > kLongestTableDelay) ++result.longDelays;
+      }
+      WriteTableDelays(file, request.arrayName, held);
+    }
+  } catch (...) {
+    outputs.Abandon();
+    throw;
   }
+  result.warning = frames.Warning();
+  std::optional<HeaderFacts> facts;
+  if (header) facts = header->Finish(count);
+  outputs.Commit(facts, result);
   return result;
 }
 

@@ -7,6 +7,7 @@
 #include "formats/Format.h"
 #include "io/Exception.h"
 #include "io/TextFile.h"
+#include "picture/FrameSource.h"
 #include "picture/Graphic.h"
 #include "picture/RowSource.h"
 
@@ -22,6 +23,9 @@ struct Request {
   bool header = false;   // a header beside the table (HeaderPath of where it lands), included by it
   bool mask = false;     // the mask array after the data, in the same file
   bool preview = false;  // the PNG of what the table shows, at PreviewPath(outputPath)
+  // Every frame of the picture, each a table (NAME_0, NAME_1, ...) in the one file, then how
+  // long each shows; the header declares them all.
+  bool frames = false;
 };
 
 // What a conversion wrote.
@@ -34,6 +38,12 @@ struct Result {
   // The compressed length undithered, for a table that is compressed and dithered.
   std::optional<size_t> undithered;
   size_t maskBytes = 0;
+  // With Request::frames: the frames written (0 without), the longest of their data arrays,
+  // and how many frames show longer than NAME_delays of a table holds (65535 ms), which it
+  // holds as that. Without, the totals above are the one table's.
+  int frames = 0;
+  size_t longestUnits = 0;
+  int longDelays = 0;
   std::string headerPath;   // empty for none
   std::string previewPath;  // empty for none
   std::string warning;      // the reader's, empty when it had none
@@ -62,9 +72,13 @@ class EHeaderFailed : public EInOutError {
 // writer, the mask and the preview alongside, and puts the files in place all together, the
 // preview last. A failure while reading or writing leaves the earlier files of those names as
 // they were; a header that fails raises EHeaderFailed.
+// With Request::frames, the picture's frames (OpenFrames) are read one after another, each
+// once (twice for a palette chosen for it), the totals of Result summed over them.
 Result Convert(const Request& request);
 // The same for a picture read already (its path names it in the files and in refusals).
 Result Convert(const Request& request, RowSource& picture);
+// The same for the frames of a picture read already, as Request::frames asks.
+Result Convert(const Request& request, FrameSource& frames);
 
 // Refuses with EConversionRefused to write the `what` (table, header, ...) at `path` over the
 // `otherWhat` at `otherPath`: the same name, or the same place through links, whether or not

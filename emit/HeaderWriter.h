@@ -24,7 +24,7 @@ struct HeaderFacts {
   std::string_view formatMacro;
   int formatValue = 0;
   // Each macro's suffix to the array's name (MacroName) and its value, in the header's order.
-  std::vector<std::pair<std::string_view, std::string>> macros;
+  std::vector<std::pair<std::string, std::string>> macros;
   std::vector<HeaderArray> arrays;
 };
 

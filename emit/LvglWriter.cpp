@@ -13,7 +13,12 @@ std::string Field(std::string_view name, const std::string& value) {
 
 LvglWriter::LvglWriter(TextFile& file, const LvglImage& image)
     : file_(file), image_(image), name_(image.arrayName), data_(file, kIndentedByteLines) {
-  file_.Rewrite();
+  if (image.opensFile) WriteOpening();
+  file_.WriteLine("static const LV_ATTRIBUTE_MEM_ALIGN LV_ATTRIBUTE_LARGE_CONST uint8_t " +
+                  DerivedName(name_, "map") + "[] = {");
+}
+
+void LvglWriter::WriteOpening() {
   file_.WriteLine("#if defined(LV_LVGL_H_INCLUDE_SIMPLE)");
   file_.WriteLine("#include \"lvgl.h\"");
   file_.WriteLine("#else");
@@ -21,8 +26,8 @@ LvglWriter::LvglWriter(TextFile& file, const LvglImage& image)
   file_.WriteLine("#endif");
   file_.WriteLine();
   // LVGL 8 keeps the byte order of its colours in its configuration, not in the image.
-  if (image.sixteenBitSwap) {
-    const std::string swap = *image.sixteenBitSwap ? "1" : "0";
+  if (image_.sixteenBitSwap) {
+    const std::string swap = *image_.sixteenBitSwap ? "1" : "0";
     file_.WriteLine("#if defined(LV_COLOR_DEPTH) && (LV_COLOR_DEPTH != 16 || LV_COLOR_16_SWAP != " +
                     swap + ")");
     file_.WriteLine("#error \"" + name_ +
@@ -37,8 +42,6 @@ LvglWriter::LvglWriter(TextFile& file, const LvglImage& image)
     file_.WriteLine("#endif");
   }
   file_.WriteLine();
-  file_.WriteLine("static const LV_ATTRIBUTE_MEM_ALIGN LV_ATTRIBUTE_LARGE_CONST uint8_t " +
-                  DerivedName(name_, "map") + "[] = {");
 }
 
 void LvglWriter::Close(const std::vector<uint8_t>*) {

@@ -25,7 +25,6 @@ TableWriter::TableWriter(TextFile& file, std::string_view header, std::string_vi
       arrayName_(arrayName),
       headerWords_(static_cast<size_t>(layout.HeaderWords())),
       body_(file, kWordLines) {
-  file_.Rewrite();
   if (!header.empty()) {
     file_.Write("#include \"");
     file_.Write(header);

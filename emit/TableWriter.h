@@ -14,7 +14,7 @@ namespace quillark {
 // Writes an RGB565 table as C source: the include of its header (none when `header` is
 // empty), the declaration, the brace and its header words (TableLayout) a line each with their
 // comments; then its body as it comes, eight words a line (kWordLines); then the closing and
-// the mask. The file must have been assigned its name.
+// the mask, after what the file holds already.
 class TableWriter final : public DataWriter {
  public:
   TableWriter(TextFile& file, std::string_view header, std::string_view arrayName,

@@ -102,6 +102,9 @@ struct Table {
   bool mask = false;  // the mask array follows the data
   const Palette* palette =
       nullptr;  // the palette chosen for the picture; null for formats without one
+  // The table opens its file: what comes first in a file (the include of its header, LVGL's
+  // headers) comes before it. False for the frames of an animation after the first.
+  bool opensFile = true;
 };
 
 struct Format;

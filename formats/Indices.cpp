@@ -48,7 +48,6 @@ std::unique_ptr<Quantiser> Rgb332(const Format&, const Table& table) {
 }
 
 std::unique_ptr<DataWriter> PaletteTable(const Format& format, const Table& table, TextFile& file) {
-  file.Rewrite();
   WriteInclude(table, file);
   std::vector<PixelWord> words = PaletteWords(table);
   if (table.choices.swapBytes) {

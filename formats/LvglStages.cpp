@@ -96,6 +96,7 @@ std::unique_ptr<DataWriter> Image(const Format& format, const Table& table, Text
                   format.Stride(table.size.width),
                   {}};
   if (format.lvgl == 8 && format.rgb565Colours) image.sixteenBitSwap = table.choices.swapBytes;
+  image.opensFile = table.opensFile;
   return std::make_unique<LvglWriter>(file, image);
 }
 

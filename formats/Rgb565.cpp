@@ -38,7 +38,8 @@ std::unique_ptr<Encoder> Runs(const Format&, const Table& table, DataSink& out) 
 }
 
 std::unique_ptr<DataWriter> WordsTable(const Format&, const Table& table, TextFile& file) {
-  return std::make_unique<TableWriter>(file, table.includeName, table.arrayName, LayoutOf(table));
+  return std::make_unique<TableWriter>(file, table.opensFile ? table.includeName : "",
+                                       table.arrayName, LayoutOf(table));
 }
 
 HeaderFacts Facts(const Format& format, const Table& table, size_t words) {

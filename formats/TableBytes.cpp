@@ -19,12 +19,11 @@ std::string ByteTableComment(const Format& format, const Table& table) {
 }
 
 void WriteInclude(const Table& table, TextFile& file) {
-  if (!table.includeName.empty())
+  if (table.opensFile && !table.includeName.empty())
     file.WriteLine("#include \"" + std::string(table.includeName) + "\"");
 }
 
 std::unique_ptr<DataWriter> ByteTable(const Format& format, const Table& table, TextFile& file) {
-  file.Rewrite();
   WriteInclude(table, file);
   return std::make_unique<ByteArrayWriter>(file, table.arrayName, ByteTableComment(format, table));
 }

@@ -25,7 +25,7 @@ std::unique_ptr<Packer> PackGroups(const Format& format, const Table& table);
 std::unique_ptr<DataWriter> ByteTable(const Format& format, const Table& table, TextFile& file);
 // The byte array's own facts, as a level table's header states them.
 HeaderFacts ByteTableFacts(const Format& format, const Table& table, size_t bytes);
-// Writes the #include of the table's header, when it has one.
+// Writes the #include of the table's header, when it has one and opens the file.
 void WriteInclude(const Table& table, TextFile& file);
 // The comment of the byte array's declaration.
 std::string ByteTableComment(const Format& format, const Table& table);

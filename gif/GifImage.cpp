@@ -123,6 +123,11 @@ std::vector<uint32_t> TGifImage::FilePalette() {
   return palette;
 }
 
+int TGifImage::FrameCountWithoutDecoding() {
+  if (!stream_) return 0;
+  return static_cast<int>(Scanned().delays.size());
+}
+
 int TGifImage::FrameCount() {
   if (!stream_) return 0;
   if (!frames_) {

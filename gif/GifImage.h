@@ -48,6 +48,10 @@ class TGifImage final : public TGraphic {
   // Once FrameCount() has been asked: why the frames end before the file says they do.
   std::string Warning() const override { return warning_; }
 
+  // How many frames the file's blocks hold whole, found by walking them without decoding a
+  // pixel: FrameCount() or more, as damaged pixel data may end the frames sooner. 0 before a
+  // file is loaded.
+  int FrameCountWithoutDecoding();
   // How many frames there are, at least 1 once a file is loaded: all of the file's, or those
   // before the first whose blocks or pixel data are damaged, for which Warning() then says why
   // (a damaged first frame raises EGIF). Decodes every frame, without compositing, when first

@@ -75,6 +75,22 @@ class ReaderSource final : public RowSource {
   Extent size_;
 };
 
+// A picture of one frame as an animation's frames.
+class OneFrame final : public FrameSource {
+ public:
+  explicit OneFrame(std::unique_ptr<RowSource> picture) : picture_(std::move(picture)) {}
+
+  Extent Size() const override { return picture_->Size(); }
+  int CountWithoutDecoding() override { return 1; }
+  int Count() override { return 1; }
+  uint32_t DelayMs(int) override { return 0; }
+  RowSource& Frame(int) override { return *picture_; }
+  std::string Warning() const override { return picture_->Warning(); }
+
+ private:
+  std::unique_ptr<RowSource> picture_;
+};
+
 }  // namespace
 
 DrawnPicture OpenPicture(const std::string& path, const OpenOptions& options) {
@@ -108,6 +124,19 @@ std::unique_ptr<RowSource> OpenSource(const std::string& path, Extent size, bool
 
 std::unique_ptr<RowSource> SourceOf(std::unique_ptr<TGraphic> reader, Extent size) {
   return std::make_unique<ReaderSource>(std::move(reader), size);
+}
+
+std::unique_ptr<FrameSource> OpenFrames(const std::string& path, Extent size, bool ditherGreyJpeg) {
+  const PictureKind& kind = KindOf(path);
+  if (kind.frames == nullptr)
+    return std::make_unique<OneFrame>(OpenSource(path, size, ditherGreyJpeg));
+  return kind.frames(path, size, {kNoBackground, ditherGreyJpeg});
+}
+
+int FrameCountWithoutDecoding(const std::string& path) {
+  const PictureKind& kind = KindOf(path);
+  if (kind.frames == nullptr) return 1;
+  return kind.frames(path, PictureSize(path), {})->CountWithoutDecoding();
 }
 
 }  // namespace quillark

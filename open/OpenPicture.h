@@ -8,6 +8,7 @@
 #include "open/PictureKinds.h"
 #include "picture/Colour.h"
 #include "picture/DrawnPicture.h"
+#include "picture/FrameSource.h"
 #include "picture/Graphic.h"
 #include "picture/RowSource.h"
 
@@ -34,6 +35,14 @@ std::unique_ptr<TGraphic> OpenForConversion(const std::string& path, Extent size
 // whatever the reader does not hand over (rows of a file that ends early) white and opaque.
 std::unique_ptr<RowSource> OpenSource(const std::string& path, Extent size,
                                       bool ditherGreyJpeg = true);
+// The picture's frames of `size` (PictureSize's) as a conversion reads them: for a kind with
+// frames (PictureKind::frames), through its reader with its header read; for any other, the
+// one picture as OpenSource reads it, a frame without a delay.
+std::unique_ptr<FrameSource> OpenFrames(const std::string& path, Extent size,
+                                        bool ditherGreyJpeg = true);
+// How many frames the picture's blocks hold, found without decoding a pixel
+// (FrameSource::CountWithoutDecoding): 1 for a kind of one frame, whose file is not opened.
+int FrameCountWithoutDecoding(const std::string& path);
 // The same for a reader already open.
 std::unique_ptr<RowSource> SourceOf(std::unique_ptr<TGraphic> reader, Extent size);
 

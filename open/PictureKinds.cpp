@@ -1,8 +1,10 @@
 #include "open/PictureKinds.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "bmp/Bitmap.h"
+#include "gif/GifFrames.h"
 #include "gif/GifImage.h"
 #include "io/Path.h"
 #include "jpeg/JPEGImage.h"
@@ -24,17 +26,27 @@ std::unique_ptr<TGraphic> NewGif(Extent area, const OpenOptions& options) {
   return std::make_unique<TGifImage>(area, options.background);
 }
 
+std::unique_ptr<FrameSource> GifFramesOf(const std::string& path, Extent size,
+                                         const OpenOptions& options) {
+  auto gif = std::make_unique<TGifImage>(size, options.background);
+  gif->LoadFromFile(path);
+  return std::make_unique<GifFrames>(std::move(gif));
+}
+
 constexpr std::string_view kBitmapExtensions[] = {"bmp"};
 constexpr std::string_view kJpegExtensions[] = {"jpg", "jpeg"};
 constexpr std::string_view kPngExtensions[] = {"png"};
 constexpr std::string_view kGifExtensions[] = {"gif"};
 
 const PictureKind kKinds[] = {
-    {"bmp", kBitmapExtensions, "image/bmp", "Bitmaps", "Windows bitmap", NewBitmap},
-    {"jpeg", kJpegExtensions, "image/jpeg", "Jpeg", "JPEG, as is a name of no other kind", NewJpeg},
-    {"png", kPngExtensions, "image/png", "PNG", "PNG", NewPng},
+    {"bmp", kBitmapExtensions, "image/bmp", "Bitmaps", "Windows bitmap", NewBitmap, nullptr},
+    {"jpeg", kJpegExtensions, "image/jpeg", "Jpeg", "JPEG, as is a name of no other kind", NewJpeg,
+     nullptr},
+    {"png", kPngExtensions, "image/png", "PNG", "PNG", NewPng, nullptr},
     {"gif", kGifExtensions, "image/gif", "GIF",
-     "GIF87a or GIF89a: its first frame as composited on its logical screen", NewGif},
+     "GIF87a or GIF89a: its first frame as composited on its logical screen, or with --frames "
+     "every frame",
+     NewGif, GifFramesOf},
 };
 // The kind of a name that no kind's extensions hold.
 const PictureKind& kOtherNames = kKinds[1];

@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "picture/Colour.h"
+#include "picture/FrameSource.h"
 #include "picture/Graphic.h"
 
 namespace quillark {
@@ -30,6 +32,10 @@ struct PictureKind {
   std::string_view summary;                      // what is read of it, for the help
   // Its reader, which shows the part of the picture within `area`.
   std::unique_ptr<TGraphic> (*make)(Extent area, const OpenOptions& options);
+  // For a kind that has frames: the picture's frames, of the picture's `size` (its header's),
+  // through its reader with its header read. Null for a kind of one frame.
+  std::unique_ptr<FrameSource> (*frames)(const std::string& path, Extent size,
+                                         const OpenOptions& options);
 };
 
 // Every kind, in the order the open dialog offers them.

@@ -14,14 +14,19 @@ EPreview WriteFailure(const std::string& path, const EInOutError& error) {
 
 }  // namespace
 
-PreviewFile::PreviewFile(std::string path, Extent size) : path_(std::move(path)) {
+PreviewFile::PreviewFile(std::string path, Extent size, int tables) : path_(std::move(path)) {
   try {
     file_.Assign(path_);
     file_.Rewrite();
-    png_.emplace(size.width, size.height, file_);
+    png_.emplace(size.width, size.height * tables, file_);
   } catch (const EInOutError& error) {
     throw WriteFailure(path_, error);
   }
+}
+
+void PreviewFile::ReadBackWith(std::unique_ptr<ReadBack> readBack) {
+  if (readBack_ && !failure_) Try([&] { readBack_->Finish(); });
+  readBack_ = std::move(readBack);
 }
 
 void PreviewFile::Take(const DataUnit* units, size_t count) {

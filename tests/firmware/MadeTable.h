@@ -56,6 +56,7 @@ inline uint32_t WriteMadeTable(const std::string& path, const std::string& name,
                                const MadeTable& table, std::vector<PixelWord> pixels) {
   TextFile file;
   file.Assign(path);
+  file.Rewrite();
   const TableLayout layout(table.width, table.height, table.compressed, table.swapBytes,
                            table.extended);
   TableWriter writer(file, "", name, layout);

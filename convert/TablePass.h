@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+
+#include "emit/HeaderWriter.h"
+#include "formats/Format.h"
+#include "io/TextFile.h"
+#include "picture/RowSource.h"
+#include "preview/PreviewFile.h"
+
+namespace quillark {
+
+// What one table's pass wrote.
+struct TableWritten {
+  size_t units = 0;         // the data array's, in its format's units, header words included
+  bool compressed = false;  // the format encoded the data
+  size_t plainUnits = 0;    // what it would hold uncompressed
+  size_t colours = 0;       // the entries of the palette array beside it; 0 for none
+  // The compressed length undithered, for a table that is compressed and dithered.
+  std::optional<size_t> undithered;
+  size_t maskBytes = 0;
+  // What its header states, when one was asked for: its macros and its arrays, the mask's too.
+  std::optional<HeaderFacts> facts;
+};
+
+// Writes one table of `format` as `table` describes it into `file`, which holds what comes
+// before it: the palette chosen when the format has one (reading the picture's rows when the
+// stage must), then ONE pass over the rows -> (composited onto the background unless the
+// format keeps alpha) -> quantiser -> packer -> [encoder] -> writer, beside it the mask, the
+// same table undithered counted, and the preview's read-back; then the writer's close. With
+// `header`, the facts of its header too (formats that have one). A failure leaves the file
+// half-written: the caller abandons it.
+TableWritten WriteTable(const Format& format, Table table, RowSource& picture, TextFile& file,
+                        PreviewFile* preview, bool header);
+
+}  // namespace quillark
