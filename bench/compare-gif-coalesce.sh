@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
-# Times the GIF reader compositing every frame of a 320 x 240 animation of 100 frames (each
-# one new over the whole screen, with a colour table of its own and the disposal methods in
-# turn), as a process, against ImageMagick coalescing the same file into PNG files
-# (convert in.gif -coalesce out%d.png) and into raw pixels, in one hyperfine run; then prints
-# the reader's peak resident memory.
+# Times quillark-convert --frames writing every frame of a 320 x 240 animation of 100 frames
+# (each one new over the whole screen, with a colour table of its own and the disposal methods
+# in turn) as RGB565 tables, and the GIF reader compositing them alone, as processes, against
+# ImageMagick coalescing the same file into PNG files (convert in.gif -coalesce out%d.png) and
+# into raw pixels, in one hyperfine run; then prints the converter's and the reader's peak
+# resident memory.
 #   bench/compare-gif-coalesce.sh [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
+converter="$build/app/quillark-convert"
 ours="$build/bench/gif-frame-rows"
 peak="$build/bench/peak-memory"
 magick=/usr/bin/convert
-for tool in "$ours" "$peak"; do
+for tool in "$converter" "$ours" "$peak"; do
   [ -x "$tool" ] || { echo "build $tool first" >&2; exit 1; }
 done
 [ -x "$magick" ] || { echo "needs ImageMagick's $magick (apt-get install imagemagick)" >&2; exit 1; }
@@ -36,13 +38,17 @@ mkdir "$work/png"
 echo "$(du -k "$work/animation.gif" | cut -f1) KiB, $("$magick" "$work/animation.gif" -format x info: | wc -c) frames"
 
 hyperfine --warmup 2 --min-runs 10 -N --export-json "$work/times.json" \
+  "$converter --frames -o $work/frames.c $work/animation.gif" \
   "$ours $work/animation.gif" \
   "$magick $work/animation.gif -coalesce $work/png/out%d.png" \
   "$magick $work/animation.gif -coalesce -depth 8 rgba:$work/frames.rgba"
 
 means=($(sed -nE 's/.*"mean": *([0-9.e+-]+).*/\1/p' "$work/times.json"))
-awk -v ours="${means[0]}" -v png="${means[1]}" -v raw="${means[2]}" 'BEGIN {
-  printf "gif-frame-rows %.1f ms; ImageMagick to PNG files %.1f ms (ratio %.3f), to raw pixels %.1f ms (ratio %.3f)\n",
-         ours * 1000, png * 1000, ours / png, raw * 1000, ours / raw
+awk -v convert="${means[0]}" -v ours="${means[1]}" -v png="${means[2]}" -v raw="${means[3]}" 'BEGIN {
+  printf "quillark-convert --frames %.1f ms: %.3f of ImageMagick to PNG files (%.1f ms), %.3f of it to raw pixels (%.1f ms)\n",
+         convert * 1000, convert / png, png * 1000, convert / raw, raw * 1000
+  printf "gif-frame-rows %.1f ms: %.3f of ImageMagick to PNG files, %.3f of it to raw pixels\n",
+         ours * 1000, ours / png, ours / raw
 }'
+echo "peak resident memory of quillark-convert --frames: $("$peak" "$converter" --frames -o "$work/frames.c" "$work/animation.gif") KiB"
 echo "peak resident memory of gif-frame-rows: $("$peak" "$ours" "$work/animation.gif") KiB"

@@ -122,6 +122,16 @@ FIXTURES = {
         frame(0, 0, 2, 2, [1, 2, 3, 0], disposal=7, delay=2, transparent=0),
         frame(6, 4, 2, 2, [3, 3, 3, 3], disposal=1, delay=2),
     ], FOUR, background=1),
+    # Delays of every kind an animation's player must step through: none, short, long, and one
+    # longer than 65535 ms, which a table's delays hold as that.
+    "uneven_delays.gif": gif(4, 3, [
+        frame(0, 0, 4, 3, pattern(4, 3, 4, 0), disposal=1, delay=0),
+        frame(1, 0, 3, 3, pattern(3, 3, 4, 1), disposal=1, delay=10),
+        frame(0, 1, 2, 2, [3, 2, 1, 0], disposal=2, delay=25),
+        frame(2, 1, 2, 2, [1, 1, 2, 2], disposal=1, delay=0),
+        frame(0, 0, 4, 1, [2, 3, 2, 3], disposal=1, delay=7),
+        frame(1, 1, 1, 1, [0], disposal=1, delay=6554),
+    ], FOUR, background=2),
     # The older version: one frame, no extension.
     "single_gif87a.gif": gif(5, 3, [frame(0, 0, 5, 3, pattern(5, 3, 4, 0))], FOUR,
                              version=b"87a"),
