@@ -52,8 +52,7 @@ static inline uint32_t quillark_frames_duration(const uint16_t* delays, uint16_t
 
 /* The frame (0 to count - 1) that shows `elapsed` milliseconds after the animation started,
    looping; 0 when count is 0. */
-static inline uint16_t quillark_frame_at(const uint16_t* delays, uint16_t count,
-                                         uint32_t elapsed) {
+static inline uint16_t quillark_frame_at(const uint16_t* delays, uint16_t count, uint32_t elapsed) {
   const uint32_t total = quillark_frames_duration(delays, count);
   uint32_t left;
   uint16_t frame;

@@ -45,8 +45,8 @@ int main(void) {
   static const struct {
     uint32_t time;
     uint16_t frame;
-  } kShown[] = {{0, 1},     {99, 1},   {100, 2},  {349, 2}, {350, 4},
-                {419, 4},   {420, 5},  {65954, 5}, {65955, 1}, {UINT32_MAX, 5}};
+  } kShown[] = {{0, 1},   {99, 1},  {100, 2},   {349, 2},   {350, 4},
+                {419, 4}, {420, 5}, {65954, 5}, {65955, 1}, {UINT32_MAX, 5}};
   unsigned int i;
   int failed = 0;
   for (i = 0; i < sizeof kShown / sizeof kShown[0]; ++i) {
