@@ -49,4 +49,9 @@ typedef struct {
   const uint8_t* data;
 } lv_img_dsc_t;
 
+/* The animation image of src/extra/widgets/animimg/lv_animimg.h (8.3), which plays an array
+   of images: LVGL's examples hand it their array of descriptors' addresses as const void **. */
+typedef struct _lv_obj_t lv_obj_t;
+void lv_animimg_set_src(lv_obj_t* img, const void* dsc[], uint8_t num);
+
 #endif

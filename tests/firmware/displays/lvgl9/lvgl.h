@@ -6,6 +6,7 @@
 #ifndef LVGL_H
 #define LVGL_H
 
+#include <stddef.h>
 #include <stdint.h>
 
 #define LVGL_VERSION_MAJOR 9
@@ -63,5 +64,10 @@ typedef struct {
   const void* reserved;
   const void* reserved_2;
 } lv_image_dsc_t;
+
+/* The animation image of src/widgets/animimage/lv_animimage.h, which plays an array of
+   images: LVGL's examples hand it their array of descriptors' addresses as const void **. */
+typedef struct _lv_obj_t lv_obj_t;
+void lv_animimg_set_src(lv_obj_t* img, const void* dsc[], size_t num);
 
 #endif
