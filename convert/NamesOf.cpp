@@ -11,13 +11,13 @@ namespace quillark {
 namespace {
 
 // The names of one table's file: the array and those beside it; with a header, its macros.
-// `what` says whose they are: "" for the picture's one table, "a frame's " for a frame's.
+// `whose` says whose they are: "the " for the picture's one table, "a frame's " for a frame's.
 void AddTableNames(const Format& format, const Request& request, const std::string& name,
-                   const std::string& what, PictureNamePlan& plan) {
-  plan.arrays.push_back({name, "the " + what + (format.lvgl != 0 ? "image" : "array")});
+                   const std::string& whose, PictureNamePlan& plan) {
+  plan.arrays.push_back({name, whose + (format.lvgl != 0 ? "image" : "array")});
   for (const std::string_view suffix : format.arrays)
-    plan.arrays.push_back({DerivedName(name, suffix), "the " + what + std::string(suffix)});
-  if (request.mask) plan.arrays.push_back({MaskArrayName(name), "the " + what + "mask"});
+    plan.arrays.push_back({DerivedName(name, suffix), whose + std::string(suffix)});
+  if (request.mask) plan.arrays.push_back({MaskArrayName(name), whose + "mask"});
   if (request.header) {
     for (const std::string_view suffix : format.macros)
       plan.macros.push_back({MacroName(name, suffix), "the macro " + MacroName(name, suffix)});
@@ -32,7 +32,7 @@ PictureNamePlan NamesOf(const Request& request, int frames) {
   PictureNamePlan plan{request.picturePath, {}, {}, format.lvgl != 0};
   if (request.header) plan.macros.push_back({HeaderGuard(name), "the header's guard"});
   if (!request.frames) {
-    AddTableNames(format, request, name, "", plan);
+    AddTableNames(format, request, name, "the ", plan);
     return plan;
   }
   for (int frame = 0; frame < frames; ++frame) {
