@@ -1,7 +1,7 @@
 # quillark_add_tables(TARGET <target> PICTURES <picture>... [NAMES <name>...]
 #                     [UNCOMPRESSED] [MASK] [BACKGROUND <colour>] [SWAP_BYTES]
 #                     [DITHER ordered|diffusion|atkinson] [FORMAT <format>]
-#                     [THRESHOLD <0..256>] [INVERT] [OUTPUT_DIRECTORY <dir>])
+#                     [THRESHOLD <0..256>] [INVERT] [FRAMES] [OUTPUT_DIRECTORY <dir>])
 #
 # Converts each picture at build time into a table NAME.c and its header NAME.h (as
 # quillark-convert --header does), in <current binary dir>/quillark or OUTPUT_DIRECTORY;
@@ -11,7 +11,8 @@
 # ("my logo.v2.jpg" gives my_logo, int.bmp gives int_). Pictures are relative to the current
 # source folder. Tables are run-length compressed unless UNCOMPRESSED is given; MASK,
 # BACKGROUND, SWAP_BYTES, DITHER, FORMAT, THRESHOLD and INVERT pass --mask, --background,
-# --swap-bytes, --dither, --format, --threshold and --invert to the converter, and what the
+# --swap-bytes, --dither, --format, --threshold and --invert to the converter, FRAMES
+# --frames (every frame a table NAME_0, NAME_1, ... in NAME.c, then NAME_delays), and what the
 # converter would refuse stops the configuration, in its words (quillark-convert
 # --list-formats lists the formats and, with --verbose, the options each takes). A table is made again when its picture, its
 # options or the converter change, and only then.
@@ -50,7 +51,8 @@ function(_quillark_check_options converter options)
     return()
   endif()
   string(REGEX REPLACE "^quillark-convert: ([^\n]*).*$" "\\1" errors "${errors}")
-  foreach(keyword UNCOMPRESSED MASK SWAP_BYTES INVERT BACKGROUND DITHER FORMAT THRESHOLD LVGL)
+  foreach(keyword UNCOMPRESSED MASK SWAP_BYTES INVERT BACKGROUND DITHER FORMAT THRESHOLD LVGL
+                  FRAMES)
     string(TOLOWER "--${keyword}" option)
     string(REPLACE "_" "-" option "${option}")
     string(REPLACE "${option}" "${keyword}" errors "${errors}")
@@ -59,7 +61,7 @@ function(_quillark_check_options converter options)
 endfunction()
 
 function(quillark_add_tables)
-  cmake_parse_arguments(PARSE_ARGV 0 arg "UNCOMPRESSED;MASK;SWAP_BYTES;INVERT"
+  cmake_parse_arguments(PARSE_ARGV 0 arg "UNCOMPRESSED;MASK;SWAP_BYTES;INVERT;FRAMES"
                         "TARGET;BACKGROUND;DITHER;FORMAT;THRESHOLD;OUTPUT_DIRECTORY"
                         "PICTURES;NAMES")
   if(arg_UNPARSED_ARGUMENTS)
@@ -88,7 +90,7 @@ function(quillark_add_tables)
   file(MAKE_DIRECTORY "${folder}")
   # Each keyword stands for the converter's option of the same name.
   set(options --header)
-  foreach(flag UNCOMPRESSED MASK SWAP_BYTES INVERT)
+  foreach(flag UNCOMPRESSED MASK SWAP_BYTES INVERT FRAMES)
     if(arg_${flag})
       string(TOLOWER "--${flag}" option)
       string(REPLACE "_" "-" option "${option}")

@@ -1,4 +1,5 @@
 // Reads the tables through their headers alone, as a firmware's other sources do.
+#include <quillark_frames.h>
 #include <quillark_levels.h>
 #include <quillark_table.h>
 
@@ -12,6 +13,7 @@
 #include "dithered.h"
 #include "more.h"
 #include "oled.h"
+#include "spinner.h"
 #include "splash.h"
 #include "stdint.h"
 #include "stdio.h"
@@ -89,8 +91,15 @@ int main() {
       oled_ok = oled_ok &&
                 quillark_level(oled, OLED_BYTES, OLED_FORMAT, OLED_WIDTH, OLED_HEIGHT, x, y) >= 0;
   if (!oled_ok) std::fprintf(stderr, "oled: a pixel without a level\n");
+  // Every frame of the animation a table, shown 30 ms each.
+  static_assert(SPINNER_FRAMES == 5 && SPINNER_4_WIDTH == 16 && SPINNER_4_HEIGHT == 13,
+                "the animation's frames");
+  static_assert(SPINNER_4_WORDS == 1 + 16 * 13, "a frame's plain table");
+  const bool frames_ok =
+      Check("spinner_4", Pixels(spinner_4, SPINNER_4_WORDS, SPINNER_4_COMPRESSED), 16 * 13) &&
+      quillark_frame_at(spinner_delays, SPINNER_FRAMES, 4 * 30 + 1) == 4;
   return splash_ok && plain_ok && swapped_ok && dithered_ok && named_ok && large_ok && system_ok &&
-                 more_ok && oled_ok
+                 more_ok && oled_ok && frames_ok
              ? 0
              : 1;
 }
