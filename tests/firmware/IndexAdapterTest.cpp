@@ -50,7 +50,8 @@ Table MakeTable(const Format& format, int colours) {
   table.bytes.assign(static_cast<size_t>(Stride(format) * kHeight), 0);
   for (int y = 0; y < kHeight; ++y) {
     for (int x = 0; x < kWidth; ++x) {
-      const int index = (x * 5 + y * 3 + 1) % colours;
+      // Rows apart, even two apart, differ in every format.
+      const int index = (x * 5 + y * (y + 1) / 2 * 3 + 1) % colours;
       table.indices.push_back(index);
       const int bit = x * format.bits;
       table.bytes[static_cast<size_t>(y * Stride(format) + bit / 8)] |=
@@ -72,8 +73,9 @@ struct Placement {
   int x, y;
 };
 
-constexpr Placement kPlacements[] = {
-    {"Inside", 10, 20}, {"CutTopLeft", -3, -2}, {"CutBottomRight", 316, 237}, {"Off", 400, 5}};
+constexpr Placement kPlacements[] = {{"Inside", 10, 20}, {"CutTopLeft", -3, -2},
+                                     {"CutTop", 10, -4}, {"CutBottomRight", 316, 237},
+                                     {"Off", 400, 5},    {"OffAbove", 10, -5}};
 
 struct Case {
   Format format;
