@@ -42,10 +42,11 @@ class TFT_eSPI {
   // 1, 4 and 8 bits a pixel, from flash: with bpp8 RRRGGGBB bytes, widened to RGB565 by
   // repeating each channel's bits; else with a colour map 4 bits a pixel, the left pixel in the
   // high nibble, or without one 1 bit a pixel, the leftmost in the top bit, 1 as bitmap_fg and
-  // 0 as bitmap_bg; rows padded to whole bytes, map entries colours as numbers. Cut to the
-  // screen as the library cuts it, dx columns and dy rows off at the left and top: 8-bit and
-  // 4-bit rows are read from row dy, 1-bit rows from the first row whatever dy is, as the
-  // library reads them.
+  // 0 as bitmap_bg; map entries colours as numbers. Cut to the screen as the library cuts it,
+  // dx columns and dy rows off at the left and top: 8-bit rows are w bytes and read from row
+  // dy; 4-bit pixels run on from row to row, the first shown at nibble dx + dy * w, each
+  // further row w >> 1 bytes on (right for an even width only); 1-bit rows are (w + 7) / 8
+  // bytes and read from the first row whatever dy is, as the library reads them.
   void pushImage(int32_t x, int32_t y, int32_t w, int32_t h, const uint8_t* data, bool bpp8,
                  uint16_t* cmap = nullptr) {
     const int32_t bits = bpp8 ? 8 : cmap != nullptr ? 4 : 1;
@@ -64,9 +65,9 @@ class TFT_eSPI {
           colour = static_cast<uint16_t>((r << 2 | r >> 1) << 11 | (g << 3 | g) << 5 |
                                          (b << 3 | b << 1 | b >> 1));
         } else if (bits == 4) {
-          const int32_t column = dx + j;
-          const uint8_t byte = data[(dy + i) * stride + column / 2];
-          colour = cmap[column % 2 == 0 ? byte >> 4 : byte & 0x0F];
+          const int32_t split = dx & 1;  // the first shown pixel in a low nibble
+          const uint8_t byte = data[((dx - split + dy * w) >> 1) + i * (w >> 1) + (j + split) / 2];
+          colour = cmap[(j + split) % 2 == 0 ? byte >> 4 : byte & 0x0F];
         } else {
           const int32_t column = dx + j;
           const bool set = data[i * stride + column / 8] & (0x80 >> (column % 8));
