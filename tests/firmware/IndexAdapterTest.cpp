@@ -61,11 +61,12 @@ Table MakeTable(const Format& format, int colours, int width) {
   return table;
 }
 
+// As TFT_eSPI widens a byte: 3 bits repeated to 5 and 6, the 2 bits of blue as 0, 11, 21, 31.
 uint16_t Rgb332AsWord(int byte) {
   const int r = byte >> 5, g = byte >> 2 & 7, b = byte & 3;
-  // Each channel's bits repeated: 3 bits to 5 and 6, 2 bits to 5.
-  const int r5 = r << 2 | r >> 1, g6 = g << 3 | g, b5 = b << 3 | b << 1 | b >> 1;
-  return static_cast<uint16_t>(r5 << 11 | g6 << 5 | b5);
+  constexpr int kBlue[4] = {0, 11, 21, 31};
+  const int r5 = r << 2 | r >> 1, g6 = g << 3 | g;
+  return static_cast<uint16_t>(r5 << 11 | g6 << 5 | kBlue[b]);
 }
 
 struct Placement {
@@ -156,6 +157,21 @@ INSTANTIATE_TEST_SUITE_P(Tables, IndexAdapterTest, ::testing::ValuesIn(Cases()),
                            PrintTo(info.param, &name);
                            return name.str();
                          });
+
+// What the reader says an RGB332 byte is, and so what the preview shows, is what the panel
+// shows of it.
+TEST(IndexAdapterTest, Rgb332ColourIsWhatThePanelShows) {
+  std::vector<uint8_t> everyByte(256);
+  for (int i = 0; i < 256; ++i)
+    everyByte[static_cast<size_t>(i)] = static_cast<uint8_t>(i);
+  const Guarded<uint8_t> bytes(everyByte);
+  RecordingPanel panel(kScreenWidth, kScreenHeight);
+  TFT_eSPI tft(panel);
+  quillark_push_indexed(tft, 0, 0, bytes.items(), bytes.length(), QUILLARK_FORMAT_RGB332, 256, 1,
+                        nullptr, 0, false);
+  for (int i = 0; i < 256; ++i)
+    ASSERT_EQ(panel.At(i, 0), quillark_rgb332_colour(static_cast<uint8_t>(i))) << i;
+}
 
 TEST(IndexAdapterTest, DrawsNothingOfATableShorterThanItsSize) {
   const Guarded<uint16_t> palette(std::vector<uint16_t>(13, 0x1234));

@@ -39,8 +39,9 @@ class TFT_eSPI {
     Plot(panel_, swapBytes_, x, y, w, h, data);
   }
 
-  // 1, 4 and 8 bits a pixel, from flash: with bpp8 RRRGGGBB bytes, widened to RGB565 by
-  // repeating each channel's bits; else with a colour map 4 bits a pixel, the left pixel in the
+  // 1, 4 and 8 bits a pixel, from flash: with bpp8 RRRGGGBB bytes, widened to RGB565 as
+  // color8to16 widens them, red's and green's bits repeated and blue's 2 bits as 0, 11, 21 or
+  // 31; else with a colour map 4 bits a pixel, the left pixel in the
   // high nibble, or without one 1 bit a pixel, the leftmost in the top bit, 1 as bitmap_fg and
   // 0 as bitmap_bg; map entries colours as numbers. Cut to the screen as the library cuts it,
   // dx columns and dy rows off at the left and top: 8-bit rows are w bytes and read from row
@@ -62,8 +63,8 @@ class TFT_eSPI {
         if (bits == 8) {
           const unsigned value = data[(dy + i) * stride + dx + j];
           const unsigned r = value >> 5, g = value >> 2 & 7, b = value & 3;
-          colour = static_cast<uint16_t>((r << 2 | r >> 1) << 11 | (g << 3 | g) << 5 |
-                                         (b << 3 | b << 1 | b >> 1));
+          static constexpr unsigned kBlue[4] = {0, 11, 21, 31};
+          colour = static_cast<uint16_t>((r << 2 | r >> 1) << 11 | (g << 3 | g) << 5 | kBlue[b]);
         } else if (bits == 4) {
           const int32_t split = dx & 1;  // the first shown pixel in a low nibble
           const uint8_t byte = data[((dx - split + dy * w) >> 1) + i * (w >> 1) + (j + split) / 2];
