@@ -21,6 +21,16 @@ int Widened(int level, int bits) {
   return value;
 }
 
+// An rgb332 index as the panel shows it, red, green, blue and alpha in 8-bit values: the
+// RGB565 word TFT_eSPI widens it to (red's and green's bits repeated, blue's 2 bits as 0, 11,
+// 21 or 31 of 31), each channel of the word then with its bits repeated to 8, as the preview
+// shows a word.
+std::array<int, 4> ShownRgb332(int index) {
+  const int red5 = Widened(index >> 5, 3) >> 3, green6 = Widened(index >> 2 & 7, 3) >> 2,
+            blue5 = ((index & 3) * 31 + 2) / 3;
+  return {Widened(red5, 5), Widened(green6, 6), Widened(blue5, 5), 255};
+}
+
 std::vector<uint32_t> Rgb332Colours() {
   std::vector<uint32_t> colours;
   for (int index = 0; index < 256; ++index) {
@@ -169,9 +179,8 @@ void IndexQuantiser::FloydSteinberg(int y, const uint32_t* colours, const uint8_
     for (int c = 0; c < kChannels; ++c)
       values[c] = std::clamp(values[c] + here[x * kChannels + c] + ahead[c], 0, 255);
     const uint8_t index = Nearest(values);
-    const Values& entry = rgb332_ ? Values{Widened(index >> 5, 3), Widened(index >> 2 & 7, 3),
-                                           Widened(index & 3, 2), 255}
-                                  : entries_[index];
+    // The error is measured against what the panel shows.
+    const Values entry = rgb332_ ? ShownRgb332(index) : entries_[index];
     for (int c = 0; c < kChannels; ++c) {
       const int error = values[c] - entry[c];
       const int behindBelow = DiffusionShare(error, 3), straightBelow = DiffusionShare(error, 5),

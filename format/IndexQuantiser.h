@@ -24,8 +24,9 @@ namespace quillark {
 //
 // rgb332 (Rgb332()): index RRRGGGBB, each channel's top bits; ordered dithering adds
 // m * step / 64 to a channel of that step (32 for red and green, 64 for blue) before its low
-// bits are dropped, as the RGB565 ordered dither does, and diffusion is the above with the
-// 256 colours of rgb332, each channel's level shown with its bits repeated.
+// bits are dropped, and diffusion is the above with the 256 colours of rgb332: the nearest
+// level of each channel by its bits repeated, the error measured against the colour the panel
+// shows (quillark_rgb332_colour's RGB565 word, its channels' bits repeated to 8).
 class IndexQuantiser final : public Quantiser {
  public:
   IndexQuantiser(std::vector<uint32_t> palette, Dither dither, int width, bool withAlpha = false);
