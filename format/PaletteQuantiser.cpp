@@ -4,8 +4,10 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
-#include <unordered_map>
+#include <optional>
 #include <unordered_set>
+
+#include "format/NearestEntry.h"
 
 namespace quillark {
 namespace {
@@ -15,46 +17,9 @@ constexpr int kChannels = 4;  // red, green, blue, alpha
 constexpr int kMeansRounds = 40;
 constexpr int kDepthRounds = 12;
 
+// A colour as it shows over black, and its alpha: red, green and blue each times alpha / 255.
+// Opaque colours are their own values, alpha 255.
 using Point = std::array<double, kChannels>;
-
-uint8_t Channel(uint32_t colour, int channel) {
-  return static_cast<uint8_t>(colour >> (8 * channel));
-}
-
-// A level of `bits` bits shown as 8 bits, its bits repeated from the top.
-int Widened(int level, int bits) {
-  int value = 0;
-  for (int shift = 8 - bits; shift > -bits; shift -= bits)
-    value |= shift >= 0 ? level << shift : level >> -shift;
-  return value;
-}
-
-// The value a channel of `bits` bits shows nearest to `value`, the lower on a tie.
-int NearestShown(double value, int bits) {
-  const int top = (1 << bits) - 1;
-  const int guess = std::clamp(static_cast<int>(value * top / 255.0), 0, top);
-  int best = Widened(guess, bits);
-  for (int level = std::max(0, guess - 1); level <= std::min(top, guess + 1); ++level) {
-    const int shown = Widened(level, bits);
-    if (std::abs(shown - value) < std::abs(best - value) ||
-        (std::abs(shown - value) == std::abs(best - value) && shown < best)) {
-      best = shown;
-    }
-  }
-  return best;
-}
-
-uint32_t Packed(const Point& point) {
-  uint32_t colour = 0;
-  for (int c = 0; c < kChannels; ++c)
-    colour |= static_cast<uint32_t>(std::lround(point[c])) << (8 * c);
-  return colour;
-}
-
-Point Unpacked(uint32_t colour) {
-  return {double(Channel(colour, 0)), double(Channel(colour, 1)), double(Channel(colour, 2)),
-          double(Channel(colour, 3))};
-}
 
 double Distance(const Point& a, const Point& b) {
   double sum = 0;
@@ -63,8 +28,7 @@ double Distance(const Point& a, const Point& b) {
   return sum;
 }
 
-// The picture's pixels gathered into cells of 5, 6, 5 and 6 bits of red, green, blue and
-// alpha, each cell at the mean of its pixels. As long as a cell's pixels take one entry, the
+// A census cell at the mean of its pixels. As long as a cell's pixels take one entry, the
 // error to any entry is the error to the cell's mean plus a part that no entry changes, so
 // k-means over cells chooses as it would over pixels, in far fewer steps.
 struct Cell {
@@ -72,26 +36,38 @@ struct Cell {
   double weight;
 };
 
-std::vector<Cell> Cells(std::span<const CountedColour> colours) {
-  std::unordered_map<uint32_t, size_t> cellOf;
+std::vector<Cell> CellsOf(const ColourCensus& census) {
   std::vector<Cell> cells;
-  for (const CountedColour& counted : colours) {
-    const uint32_t c = counted.colour;
-    const uint32_t key = (c & 0xF8) | (c & 0xFC00) | (c & 0xF80000) | (c & 0xFC000000);
-    const auto [place, added] = cellOf.try_emplace(key, cells.size());
-    if (added) cells.push_back({{}, 0});
-    Cell& cell = cells[place->second];
-    const Point point = Unpacked(c);
-    const double weight = static_cast<double>(counted.pixels);
-    for (int ch = 0; ch < kChannels; ++ch)
-      cell.mean[ch] += point[ch] * weight;
-    cell.weight += weight;
-  }
-  for (Cell& cell : cells) {
-    for (double& sum : cell.mean)
-      sum /= cell.weight;
+  cells.reserve(census.Cells().size());
+  for (const ColourCell& counted : census.Cells()) {
+    Cell cell{{}, static_cast<double>(counted.pixels)};
+    for (int c = 0; c < kChannels; ++c)
+      cell.mean[c] = static_cast<double>(counted.premultiplied[c]) / (255.0 * cell.weight);
+    cells.push_back(cell);
   }
   return cells;
+}
+
+// The entry of the depth nearest to a point: its alpha the nearest the depth shows, then each
+// colour channel the nearest to the point's divided by that alpha; alpha 0 is transparent
+// black.
+uint32_t EntryAt(const Point& point, const PaletteDepth& depth) {
+  const int alpha =
+      WidenedLevel(NearestLevel(std::clamp(point[3], 0.0, 255.0), depth.bits[3]), depth.bits[3]);
+  if (alpha == 0) return 0;
+  uint32_t entry = static_cast<uint32_t>(alpha) << 24;
+  for (int c = 0; c < 3; ++c) {
+    const double value = std::clamp(point[c] * 255.0 / alpha, 0.0, 255.0);
+    entry |= static_cast<uint32_t>(WidenedLevel(NearestLevel(value, depth.bits[c]), depth.bits[c]))
+             << (8 * c);
+  }
+  return entry;
+}
+
+Point PointOf(uint32_t entry) {
+  const double alpha = entry >> 24;
+  return {(entry & 0xFF) * alpha / 255.0, (entry >> 8 & 0xFF) * alpha / 255.0,
+          (entry >> 16 & 0xFF) * alpha / 255.0, alpha};
 }
 
 // Sums over a run of cells, from which their mean and squared error follow.
@@ -164,7 +140,7 @@ std::pair<Box, Box> Split(std::vector<Cell>& cells, const Box& box) {
           {bestSplit, box.end, MomentsOf(cells, bestSplit, box.end)}};
 }
 
-std::vector<Point> MedianCut(std::vector<Cell>& cells, int entries) {
+std::vector<Point> MedianCut(std::vector<Cell> cells, int entries) {
   std::vector<Box> boxes{{0, cells.size(), MomentsOf(cells, 0, cells.size())}};
   while (static_cast<int>(boxes.size()) < entries) {
     size_t worst = boxes.size();
@@ -191,8 +167,8 @@ class NearestCentres {
  public:
   explicit NearestCentres(const std::vector<Point>& centres) : centres_(centres) {
     Point low, high;
-    low.fill(255);
-    high.fill(0);
+    low.fill(std::numeric_limits<double>::infinity());
+    high.fill(-std::numeric_limits<double>::infinity());
     for (const Point& centre : centres) {
       for (int c = 0; c < kChannels; ++c) {
         low[c] = std::min(low[c], centre[c]);
@@ -274,49 +250,150 @@ bool MeansRound(const std::vector<Cell>& cells, std::vector<Point>& centres,
   return changed;
 }
 
-Point ToDepth(const Point& point, const PaletteDepth& depth) {
-  Point shown;
-  for (int c = 0; c < kChannels; ++c)
-    shown[c] = NearestShown(point[c], depth.bits[c]);
-  return shown;
+std::array<int, 4> ValuesOf(uint32_t colour) {
+  return {static_cast<int>(colour & 0xFF), static_cast<int>(colour >> 8 & 0xFF),
+          static_cast<int>(colour >> 16 & 0xFF), static_cast<int>(colour >> 24)};
+}
+
+// How many of the cells nearest to an entry that no pixel is sure to take are tried as its
+// new colour.
+constexpr size_t kMoveCandidates = 16;
+
+// Makes every entry the nearest of some cell's first pixel, a colour the picture shows, and
+// adds entries while there are fewer than `wanted`. An entry that no such pixel takes moves to
+// the colour, as the depth shows it, of one of the cells nearest to it (of the kMoveCandidates
+// nearest, the one that leaves those cells the least error), where that cell's first pixel
+// takes it; one that no cell is nearest to, and each one missing, becomes the colour of the cell
+// farthest from its entry (by its pixels) among those whose colour is no entry yet.
+void MakeEveryEntryUsed(const ColourCensus& census, const std::vector<Cell>& cells, size_t wanted,
+                        std::vector<uint32_t>& palette) {
+  const PaletteDepth& depth = census.Depth();
+  const auto colourOf = [&](size_t cell) {
+    return EntryColour(census.Cells()[cell].samples[0], depth);
+  };
+  for (size_t round = 0; round <= wanted; ++round) {
+    const NearestEntry nearest(palette, census.WithAlpha());
+    std::vector<bool> used(palette.size());
+    // Whether a cell's first pixel would take its own colour as a new entry: it is nearer to
+    // it than to every entry (it may lie halfway between two colours of the depth).
+    std::vector<bool> takesOwn(cells.size());
+    for (size_t i = 0; i < cells.size(); ++i) {
+      const ColourCell& cell = census.Cells()[i];
+      for (uint32_t k = 0; k < cell.sampled; ++k) {
+        const std::array<int, 4> sample = ValuesOf(cell.samples[k]);
+        const size_t entry = nearest.Of(sample);
+        used[entry] = true;
+        takesOwn[i] = takesOwn[i] || nearest.Distance(sample, ValuesOf(colourOf(i))) <
+                                         nearest.Distance(sample, ValuesOf(palette[entry]));
+      }
+    }
+    const size_t missing = wanted > palette.size() ? wanted - palette.size() : 0;
+    if (missing == 0 && std::find(used.begin(), used.end(), false) == used.end()) return;
+
+    std::vector<Point> points;
+    for (const uint32_t entry : palette)
+      points.push_back(PointOf(entry));
+    const NearestCentres nearestPoint(points);
+    std::vector<std::vector<size_t>> clusters(palette.size());
+    std::vector<std::pair<double, size_t>> farthest;  // the cells' errors, by their pixels
+    std::unordered_set<uint32_t> entries(palette.begin(), palette.end());
+    for (size_t i = 0; i < cells.size(); ++i) {
+      const size_t entry = nearestPoint.Of(cells[i].mean);
+      clusters[entry].push_back(i);
+      if (takesOwn[i] && !entries.contains(colourOf(i)))
+        farthest.emplace_back(Distance(cells[i].mean, points[entry]) * cells[i].weight, i);
+    }
+    std::stable_sort(farthest.begin(), farthest.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    size_t next = 0;
+    const auto farthestColour = [&]() -> std::optional<uint32_t> {
+      while (next < farthest.size()) {
+        const uint32_t colour = colourOf(farthest[next++].second);
+        if (entries.insert(colour).second) return colour;
+      }
+      return std::nullopt;
+    };
+    bool moved = false;
+    for (size_t e = 0; e < palette.size(); ++e) {
+      if (used[e]) continue;
+      std::vector<size_t>& cluster = clusters[e];
+      std::optional<uint32_t> colour;
+      if (cluster.empty()) {
+        colour = farthestColour();
+      } else {
+        const size_t tried = std::min(kMoveCandidates, cluster.size());
+        std::partial_sort(cluster.begin(), cluster.begin() + static_cast<ptrdiff_t>(tried),
+                          cluster.end(), [&](size_t a, size_t b) {
+                            return Distance(cells[a].mean, points[e]) <
+                                   Distance(cells[b].mean, points[e]);
+                          });
+        double bestError = std::numeric_limits<double>::infinity();
+        for (size_t k = 0; k < tried; ++k) {
+          const uint32_t candidate = colourOf(cluster[k]);
+          if (!takesOwn[cluster[k]] || entries.contains(candidate)) continue;
+          const Point at = PointOf(candidate);
+          double error = 0;
+          for (const size_t i : cluster)
+            error += Distance(cells[i].mean, at) * cells[i].weight;
+          if (error < bestError) {
+            bestError = error;
+            colour = candidate;
+          }
+        }
+        if (!colour) colour = farthestColour();
+        if (colour) entries.insert(*colour);
+      }
+      if (colour) {
+        palette[e] = *colour;
+        moved = true;
+      }
+    }
+    for (size_t i = 0; i < missing; ++i) {
+      if (const auto colour = farthestColour()) {
+        palette.push_back(*colour);
+        moved = true;
+      }
+    }
+    if (!moved) {
+      // Every cell's own colour is an entry, so no pixel is nearer an entry that none takes.
+      for (size_t e = palette.size(); e-- > 0;)
+        if (e < used.size() && !used[e]) palette.erase(palette.begin() + static_cast<ptrdiff_t>(e));
+      return;
+    }
+  }
 }
 
 }  // namespace
 
-uint32_t EntryColour(uint32_t colour, const PaletteDepth& depth) {
-  return Packed(ToDepth(Unpacked(colour), depth));
-}
-
-Palette ChoosePalette(std::span<const CountedColour> colours, int entries,
-                      const PaletteDepth& depth) {
-  std::vector<uint32_t> own;
-  std::unordered_set<uint32_t> seen;
-  for (const CountedColour& counted : colours) {
-    const uint32_t entry = EntryColour(counted.colour, depth);
-    if (seen.insert(entry).second) own.push_back(entry);
-    if (static_cast<int>(own.size()) > entries) break;
+Palette ChoosePalette(const ColourCensus& census, int entries) {
+  const PaletteDepth& depth = census.Depth();
+  const std::vector<ColourCell>& counted = census.Cells();
+  if (census.Exact() && counted.size() <= static_cast<size_t>(entries)) {
+    std::vector<uint32_t> own;
+    for (const ColourCell& cell : counted)
+      own.push_back(EntryColour(cell.samples[0], depth));
+    return {own, true};
   }
-  if (static_cast<int>(own.size()) <= entries) return {own, true};
 
-  std::vector<Cell> cells = Cells(colours);
+  const std::vector<Cell> cells = CellsOf(census);
   std::vector<Point> centres = MedianCut(cells, entries);
   std::vector<size_t> assigned(cells.size(), centres.size());
   for (int round = 0; round < kMeansRounds && MeansRound(cells, centres, assigned); ++round) {
   }
   for (int round = 0; round < kDepthRounds; ++round) {
     for (Point& centre : centres)
-      centre = ToDepth(centre, depth);
+      centre = PointOf(EntryAt(centre, depth));
     if (!MeansRound(cells, centres, assigned)) break;
   }
   std::vector<uint32_t> palette;
-  seen.clear();
-  std::vector<bool> used(centres.size());
-  for (const size_t centre : assigned)
-    used[centre] = true;
-  for (size_t c = 0; c < centres.size(); ++c) {
-    const uint32_t entry = Packed(ToDepth(centres[c], depth));
-    if (used[c] && seen.insert(entry).second) palette.push_back(entry);
+  std::unordered_set<uint32_t> seen;
+  for (const Point& centre : centres) {
+    const uint32_t entry = EntryAt(centre, depth);
+    if (seen.insert(entry).second) palette.push_back(entry);
   }
+  // A census that grew its cells holds more distinct colours than it has cells.
+  const size_t distinct = census.Exact() ? counted.size() : std::numeric_limits<size_t>::max();
+  MakeEveryEntryUsed(census, cells, std::min<size_t>(entries, distinct), palette);
   return {palette, false};
 }
 

@@ -81,10 +81,10 @@ std::vector<uint32_t> ChooseLvglPalette(TGraphic& picture, const LvglFormat& for
     *own = true;
     return stored;
   }
-  ColourCensus census(width, true);
+  ColourCensus census(width, kRgba8888Depth, true);
   TransparentAsOne cleared(width, census);
   picture.ReadRows(cleared);
-  Palette palette = ChoosePalette(census.Colours(), format.PaletteEntries(), kRgba8888Depth);
+  Palette palette = ChoosePalette(census, format.PaletteEntries());
   *own = palette.own;
   return std::move(palette.colours);
 }

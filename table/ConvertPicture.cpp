@@ -196,11 +196,11 @@ std::optional<Palette> StoredPalette(TGraphic& picture, int entries, bool filled
 // The palette of the table's colours as a first pass over the picture counts them.
 Palette CountedPalette(TGraphic& picture, const IndexFormat& format,
                        const ConversionRequest& request, int columns) {
-  ColourCensus census(request.width, false);
+  ColourCensus census(request.width, kRgb565Depth, false);
   WhiteFilledRows counted(request.width, request.height, columns, census);
   picture.ReadRows(counted);
   counted.Finish();
-  return ChoosePalette(census.Colours(), format.Entries(), kRgb565Depth);
+  return ChoosePalette(census, format.Entries());
 }
 
 }  // namespace

@@ -15,11 +15,11 @@ namespace {
 
 constexpr uint32_t kOpaque = 0xFF000000;
 
-std::vector<CountedColour> Census(const std::vector<uint32_t>& pixels,
-                                  const std::vector<uint8_t>& alpha = {}) {
-  ColourCensus census(static_cast<int>(pixels.size()), !alpha.empty());
+ColourCensus Census(const std::vector<uint32_t>& pixels, const std::vector<uint8_t>& alpha = {}) {
+  ColourCensus census(static_cast<int>(pixels.size()),
+                      alpha.empty() ? kRgb565Depth : kRgba8888Depth, !alpha.empty());
   census.TakeRow(0, pixels.data(), alpha.empty() ? nullptr : alpha.data());
-  return census.Colours();
+  return census;
 }
 
 // The squared error over red, green and blue of each pixel shown as its nearest entry.
@@ -41,26 +41,27 @@ double Error(const std::vector<uint32_t>& pixels, const std::vector<uint32_t>& p
 }
 
 TEST(ColourCensusTest, CountsEachColourInTheOrderItFirstAppears) {
-  ColourCensus census(3, false);
+  ColourCensus census(3, kRgba8888Depth, false);
   const uint32_t first[] = {RGB(1, 2, 3), RGB(9, 9, 9), RGB(1, 2, 3)};
   const uint32_t second[] = {RGB(7, 7, 7), RGB(9, 9, 9), RGB(9, 9, 9)};
   const uint8_t alpha[] = {0, 10, 20};  // not kept without alpha
   census.TakeRow(0, first, alpha);
   census.TakeRow(1, second, nullptr);
-  ASSERT_EQ(census.Colours().size(), 3u);
-  EXPECT_EQ(census.Colours()[0].colour, RGB(1, 2, 3) | kOpaque);
-  EXPECT_EQ(census.Colours()[0].pixels, 2u);
-  EXPECT_EQ(census.Colours()[1].colour, RGB(9, 9, 9) | kOpaque);
-  EXPECT_EQ(census.Colours()[1].pixels, 3u);
-  EXPECT_EQ(census.Colours()[2].colour, RGB(7, 7, 7) | kOpaque);
+  ASSERT_EQ(census.Cells().size(), 3u);
+  EXPECT_TRUE(census.Exact());
+  EXPECT_EQ(census.Cells()[0].samples[0], RGB(1, 2, 3) | kOpaque);
+  EXPECT_EQ(census.Cells()[0].pixels, 2u);
+  EXPECT_EQ(census.Cells()[1].samples[0], RGB(9, 9, 9) | kOpaque);
+  EXPECT_EQ(census.Cells()[1].pixels, 3u);
+  EXPECT_EQ(census.Cells()[2].samples[0], RGB(7, 7, 7) | kOpaque);
 }
 
 TEST(ColourCensusTest, WithAlphaTellsOpacitiesApart) {
-  const std::vector<CountedColour> colours =
-      Census({RGB(5, 5, 5), RGB(5, 5, 5), RGB(5, 5, 5)}, {255, 128, 255});
-  ASSERT_EQ(colours.size(), 2u);
-  EXPECT_EQ(colours[0].colour, RGB(5, 5, 5) | kOpaque);
-  EXPECT_EQ(colours[1].colour, RGB(5, 5, 5) | 0x80000000);
+  const ColourCensus census = Census({RGB(5, 5, 5), RGB(5, 5, 5), RGB(5, 5, 5)}, {255, 128, 255});
+  const std::vector<ColourCell>& cells = census.Cells();
+  ASSERT_EQ(cells.size(), 2u);
+  EXPECT_EQ(cells[0].samples[0], RGB(5, 5, 5) | kOpaque);
+  EXPECT_EQ(cells[1].samples[0], RGB(5, 5, 5) | 0x80000000);
 }
 
 TEST(PaletteQuantiserTest, EntryColourRepeatsTheKeptBits) {
@@ -103,7 +104,7 @@ TEST(PaletteQuantiserTest, KeepsThePicturesOwnColoursInTheirOrderWhenTheyFit) {
     std::vector<uint32_t> want;
     for (const uint32_t colour : c.palette)
       want.push_back(colour | kOpaque);
-    const Palette palette = ChoosePalette(Census(c.pixels), c.entries, kRgb565Depth);
+    const Palette palette = ChoosePalette(Census(c.pixels), c.entries);
     EXPECT_EQ(palette.colours, want);
     EXPECT_TRUE(palette.own);
   }
@@ -120,7 +121,7 @@ TEST(PaletteQuantiserTest, FindsTheGroupsOfAPicture) {
     pixels.push_back(i % 3 == 0 ? RGB(near(30), near(40), near(50))
                                 : RGB(near(200), near(180), near(100)));
   }
-  const std::vector<uint32_t> palette = ChoosePalette(Census(pixels), 2, kRgb565Depth).colours;
+  const std::vector<uint32_t> palette = ChoosePalette(Census(pixels), 2).colours;
   ASSERT_EQ(palette.size(), 2u);
   std::vector<uint32_t> sorted = palette;
   std::sort(sorted.begin(), sorted.end(),
@@ -148,16 +149,16 @@ TEST(PaletteQuantiserTest, ReducesManyColoursToEntriesOfTheDepth) {
       pixels.push_back(RGB(channel(0), channel(-40), channel(60)));
     }
   }
-  const std::vector<CountedColour> census = Census(pixels);
+  const ColourCensus census = Census(pixels);
   for (const int entries : {2, 4, 16, 256}) {
-    const Palette chosen = ChoosePalette(census, entries, kRgb565Depth);
+    const Palette chosen = ChoosePalette(census, entries);
     EXPECT_FALSE(chosen.own);
     const std::vector<uint32_t>& palette = chosen.colours;
     EXPECT_LE(palette.size(), static_cast<size_t>(entries));
     EXPECT_GE(palette.size(), static_cast<size_t>(std::min(entries, 16)));
     for (const uint32_t entry : palette)
       EXPECT_EQ(EntryColour(entry, kRgb565Depth), entry);
-    EXPECT_EQ(ChoosePalette(census, entries, kRgb565Depth).colours, palette);
+    EXPECT_EQ(ChoosePalette(census, entries).colours, palette);
     // Evenly spaced greys, as a plain reduction might take.
     std::vector<uint32_t> greys;
     for (int i = 0; i < entries; ++i) {
@@ -174,15 +175,15 @@ TEST(PaletteQuantiserTest, ChoosesOverColourAndAlphaTogether) {
   const std::vector<uint32_t> pixels = {RGB(10, 20, 30), RGB(10, 20, 30), RGB(10, 20, 30),
                                         RGB(200, 20, 30)};
   const std::vector<uint8_t> alpha = {255, 0, 0, 255};
-  const std::vector<uint32_t> two = ChoosePalette(Census(pixels, alpha), 3, kRgba8888Depth).colours;
+  const std::vector<uint32_t> two = ChoosePalette(Census(pixels, alpha), 3).colours;
   EXPECT_EQ(two, (std::vector<uint32_t>{RGB(10, 20, 30) | kOpaque, RGB(10, 20, 30),
                                         RGB(200, 20, 30) | kOpaque}));
   // Two entries for three: the transparent pixels are farther from both opaque ones (alpha
-  // 255 apart) than those are from each other (red 190 apart), so they keep one.
-  const std::vector<uint32_t> shared =
-      ChoosePalette(Census(pixels, alpha), 2, kRgba8888Depth).colours;
+  // 255 apart) than those are from each other (red 190 apart), so they keep one, which shows
+  // nothing whatever its colour: transparent black.
+  const std::vector<uint32_t> shared = ChoosePalette(Census(pixels, alpha), 2).colours;
   ASSERT_EQ(shared.size(), 2u);
-  EXPECT_NE(std::find(shared.begin(), shared.end(), RGB(10, 20, 30)), shared.end());
+  EXPECT_NE(std::find(shared.begin(), shared.end(), 0u), shared.end());
 }
 
 }  // namespace
