@@ -7,7 +7,7 @@ namespace {
 
 // Twice the cells at most, so that a probe stays short.
 constexpr size_t kSlots = 2 * ColourCensus::kMaxCells;
-constexpr int kSlotBits = 17;
+constexpr int kSlotBits = 15;
 static_assert(size_t{1} << kSlotBits == kSlots);
 
 size_t SlotOf(uint32_t key) {

@@ -35,7 +35,7 @@ struct ColourCell {
 // counts as opaque (alpha 255), for tables that keep no transparency.
 class ColourCensus final : public RowSink {
  public:
-  static constexpr size_t kMaxCells = 65536;
+  static constexpr size_t kMaxCells = 16384;
 
   ColourCensus(int width, const PaletteDepth& depth, bool withAlpha);
 

@@ -2,43 +2,12 @@
 
 #include <algorithm>
 #include <limits>
-#include <numeric>
 
 namespace quillark {
-
-NearestEntry::NearestEntry(std::span<const uint32_t> palette, bool withAlpha)
-    : withAlpha_(withAlpha) {
-  for (const uint32_t colour : palette) {
-    points_.push_back(
-        PointOf({static_cast<int>(colour & 0xFF), static_cast<int>(colour >> 8 & 0xFF),
-                 static_cast<int>(colour >> 16 & 0xFF), static_cast<int>(colour >> 24)}));
-  }
-  Point low, high;
-  low.fill(std::numeric_limits<int32_t>::max());
-  high.fill(std::numeric_limits<int32_t>::min());
-  for (const Point& point : points_) {
-    for (int c = 0; c < 4; ++c) {
-      low[c] = std::min(low[c], point[c]);
-      high[c] = std::max(high[c], point[c]);
-    }
-  }
-  for (int c = 1; c < 4 && !points_.empty(); ++c)
-    if (high[c] - low[c] > high[axis_] - low[axis_]) axis_ = c;
-  order_.resize(points_.size());
-  std::iota(order_.begin(), order_.end(), 0u);
-  std::stable_sort(order_.begin(), order_.end(),
-                   [&](uint32_t a, uint32_t b) { return points_[a][axis_] < points_[b][axis_]; });
-  for (const uint32_t entry : order_)
-    along_.push_back(points_[entry][axis_]);
-}
-
-NearestEntry::Point NearestEntry::PointOf(const std::array<int, 4>& values) const {
-  if (!withAlpha_) return {values[0], values[1], values[2], 0};
-  const int alpha = values[3];
-  return {values[0] * alpha, values[1] * alpha, values[2] * alpha, alpha * 255};
-}
-
 namespace {
+
+// Each box spans 8 values of red, green and blue, or 16 of each channel with alpha.
+constexpr int kOpaqueShift = 3, kAlphaShift = 4;
 
 int64_t SquaredDistance(const std::array<int32_t, 4>& a, const std::array<int32_t, 4>& b) {
   int64_t sum = 0;
@@ -51,30 +20,105 @@ int64_t SquaredDistance(const std::array<int32_t, 4>& a, const std::array<int32_
 
 }  // namespace
 
+NearestEntry::NearestEntry(std::span<const uint32_t> palette, bool withAlpha)
+    : withAlpha_(withAlpha), boxes_(withAlpha ? 65536 : 32768), largeBoxes_(4096) {
+  for (const uint32_t colour : palette) {
+    points_.push_back(
+        PointOf({static_cast<int>(colour & 0xFF), static_cast<int>(colour >> 8 & 0xFF),
+                 static_cast<int>(colour >> 16 & 0xFF), static_cast<int>(colour >> 24)}));
+    all_.push_back({0, static_cast<uint32_t>(all_.size())});
+  }
+}
+
+NearestEntry::Point NearestEntry::PointOf(const std::array<int, 4>& values) const {
+  if (!withAlpha_) return {values[0], values[1], values[2], 0};
+  const int alpha = values[3];
+  return {values[0] * alpha, values[1] * alpha, values[2] * alpha, alpha * 255};
+}
+
 int64_t NearestEntry::Distance(const std::array<int, 4>& a, const std::array<int, 4>& b) const {
   return SquaredDistance(PointOf(a), PointOf(b));
 }
 
-size_t NearestEntry::Of(const std::array<int, 4>& values) const {
+std::vector<NearestEntry::Candidate> NearestEntry::CandidatesIn(
+    std::array<int, 4> low, std::array<int, 4> high, std::span<const Candidate> among) const {
+  // A box with alpha spans the points of its lowest and highest alpha.
+  if (withAlpha_) {
+    low = PointOf(low);
+    high = PointOf(high);
+  }
+  const auto nearest = [&](const Point& entry) {
+    int64_t sum = 0;
+    for (int c = 0; c < 4; ++c) {
+      const int64_t outside =
+          std::max({int64_t{0}, int64_t{low[c]} - entry[c], int64_t{entry[c]} - high[c]});
+      sum += outside * outside;
+    }
+    return sum;
+  };
+  const auto farthest = [&](const Point& entry) {
+    int64_t sum = 0;
+    for (int c = 0; c < 4; ++c) {
+      const int64_t away =
+          std::max(std::abs(int64_t{entry[c]} - low[c]), std::abs(int64_t{entry[c]} - high[c]));
+      sum += away * away;
+    }
+    return sum;
+  };
+  int64_t bound = std::numeric_limits<int64_t>::max();
+  for (const Candidate& candidate : among)
+    bound = std::min(bound, farthest(points_[candidate.entry]));
+  std::vector<Candidate> candidates;
+  for (const Candidate& candidate : among) {
+    const int64_t near = nearest(points_[candidate.entry]);
+    if (near <= bound) candidates.push_back({near, candidate.entry});
+  }
+  std::stable_sort(candidates.begin(), candidates.end(),
+                   [](const Candidate& a, const Candidate& b) { return a.nearest < b.nearest; });
+  return candidates;
+}
+
+const std::vector<NearestEntry::Candidate>& NearestEntry::CandidatesOf(
+    const std::array<int, 4>& values) {
+  const int channels = withAlpha_ ? 4 : 3;
+  const int shift = withAlpha_ ? kAlphaShift : kOpaqueShift, bits = 8 - shift;
+  size_t box = 0, large = 0;
+  for (int c = 0; c < channels; ++c) {
+    box |= static_cast<size_t>(values[c] >> shift) << (bits * c);
+    large |= static_cast<size_t>(values[c] >> (shift + 1)) << ((bits - 1) * c);
+  }
+  std::vector<Candidate>& candidates = boxes_[box];
+  if (!candidates.empty() || points_.empty()) return candidates;
+  // The entries of the box twice as wide around it first: only they can be nearest in it.
+  std::vector<Candidate>& around = largeBoxes_[large];
+  if (around.empty()) {
+    std::array<int, 4> low{}, high{};
+    for (int c = 0; c < channels; ++c) {
+      low[c] = values[c] >> (shift + 1) << (shift + 1);
+      high[c] = low[c] + (2 << shift) - 1;
+    }
+    around = CandidatesIn(low, high, all_);
+  }
+  std::array<int, 4> low{}, high{};
+  for (int c = 0; c < channels; ++c) {
+    low[c] = values[c] >> shift << shift;
+    high[c] = low[c] + (1 << shift) - 1;
+  }
+  candidates = CandidatesIn(low, high, around);
+  return candidates;
+}
+
+size_t NearestEntry::Of(const std::array<int, 4>& values) {
   const Point point = PointOf(values);
-  const size_t start = static_cast<size_t>(
-      std::lower_bound(along_.begin(), along_.end(), point[axis_]) - along_.begin());
   size_t best = points_.size();
   int64_t bestDistance = std::numeric_limits<int64_t>::max();
-  const auto consider = [&](size_t place) {
-    const int64_t along = int64_t{along_[place]} - point[axis_];
-    if (along * along > bestDistance) return false;
-    const size_t entry = order_[place];
-    const int64_t distance = SquaredDistance(points_[entry], point);
-    if (distance < bestDistance || (distance == bestDistance && entry < best)) {
+  for (const Candidate& candidate : CandidatesOf(values)) {
+    if (candidate.nearest > bestDistance) break;
+    const int64_t distance = SquaredDistance(points_[candidate.entry], point);
+    if (distance < bestDistance || (distance == bestDistance && candidate.entry < best)) {
       bestDistance = distance;
-      best = entry;
+      best = candidate.entry;
     }
-    return true;
-  };
-  for (size_t up = start; up < along_.size() && consider(up); ++up) {
-  }
-  for (size_t down = start; down > 0 && consider(down - 1); --down) {
   }
   return best;
 }

@@ -14,12 +14,18 @@ namespace quillark {
 // that of the colours as they show over black, each channel times its alpha, and of alpha:
 // (r1 a1 - r2 a2)^2 + (g1 a1 - g2 a2)^2 + (b1 a1 - b2 a2)^2 + (255 a1 - 255 a2)^2, so that
 // colours a display cannot tell apart (any two wholly transparent ones) are none apart.
+//
+// The colours are divided into boxes (8 values of each of red, green and blue, or 16 of each
+// channel with alpha). The first colour asked of a box lists the entries that can be nearest
+// to some colour of it, nearest to the box first: those no farther from the box than the
+// farthest point of the box is from the entry that is nearest at its farthest. Each colour of
+// the box then measures those until the next is farther from the box than the best so far.
 class NearestEntry {
  public:
   NearestEntry(std::span<const uint32_t> palette, bool withAlpha);
 
   // The entry nearest to red, green, blue and alpha, 0..255 each (alpha ignored when opaque).
-  size_t Of(const std::array<int, 4>& values) const;
+  size_t Of(const std::array<int, 4>& values);
   // The distance of two colours, as Of measures it.
   int64_t Distance(const std::array<int, 4>& a, const std::array<int, 4>& b) const;
 
@@ -27,14 +33,20 @@ class NearestEntry {
   // A colour as the distance sees it.
   using Point = std::array<int32_t, 4>;
   Point PointOf(const std::array<int, 4>& values) const;
+  struct Candidate {
+    int64_t nearest;  // the squared distance from the box to the entry
+    uint32_t entry;
+  };
+  const std::vector<Candidate>& CandidatesOf(const std::array<int, 4>& values);
+  // Those of `among` that can be nearest to a colour between `low` and `high` (values).
+  std::vector<Candidate> CandidatesIn(std::array<int, 4> low, std::array<int, 4> high,
+                                      std::span<const Candidate> among) const;
 
   bool withAlpha_;
   std::vector<Point> points_;
-  // The entries sorted along the channel where they spread widest: the search goes outwards
-  // from the colour's place and stops where that channel alone is farther than the best.
-  int axis_ = 0;
-  std::vector<uint32_t> order_;
-  std::vector<int32_t> along_;  // each entry of order_'s value on the axis
+  std::vector<Candidate> all_;
+  std::vector<std::vector<Candidate>> boxes_;       // each box's, once a colour asks for them
+  std::vector<std::vector<Candidate>> largeBoxes_;  // boxes twice as wide
 };
 
 }  // namespace quillark

@@ -16,6 +16,11 @@ constexpr int kChannels = 4;  // red, green, blue, alpha
 // Enough rounds for k-means to settle on photographs; it stops earlier once nothing moves.
 constexpr int kMeansRounds = 40;
 constexpr int kDepthRounds = 12;
+// Palettes of up to kSwapEntries entries try up to kSwaps moves of an entry out of where
+// k-means settled, each to one of the kSwapTargets cells of the largest error.
+constexpr int kSwapEntries = 16;
+constexpr int kSwaps = 12;
+constexpr int kSwapTargets = 3;
 
 // A colour as it shows over black, and its alpha: red, green and blue each times alpha / 255.
 // Opaque colours are their own values, alpha 255.
@@ -160,11 +165,16 @@ std::vector<Point> MedianCut(std::vector<Cell> cells, int entries) {
   return centres;
 }
 
-// The nearest centre to each cell, the lower index on a tie. The centres are searched in the
-// order of one channel outwards from the cell's value, stopping where that channel alone is
-// farther than the best found.
+// The nearest centre to a point, the lower index on a tie, and the squared distances to it
+// and to the next nearest. The centres are searched in the order of one channel outwards from
+// the point's value, stopping where that channel alone is farther than the next nearest.
 class NearestCentres {
  public:
+  struct Found {
+    size_t centre;
+    double distance, next;  // squared
+  };
+
   explicit NearestCentres(const std::vector<Point>& centres) : centres_(centres) {
     Point low, high;
     low.fill(std::numeric_limits<double>::infinity());
@@ -181,73 +191,193 @@ class NearestCentres {
     std::iota(order_.begin(), order_.end(), 0);
     std::stable_sort(order_.begin(), order_.end(),
                      [&](size_t a, size_t b) { return centres[a][axis_] < centres[b][axis_]; });
+    for (const size_t centre : order_)
+      along_.push_back(centres[centre][axis_]);
   }
 
-  size_t Of(const Point& point) const {
-    const auto start = std::lower_bound(
-        order_.begin(), order_.end(), point[axis_],
-        [&](size_t centre, double value) { return centres_[centre][axis_] < value; });
-    size_t best = centres_.size();
-    double bestDistance = std::numeric_limits<double>::infinity();
-    const auto consider = [&](size_t centre) {
-      const double along = centres_[centre][axis_] - point[axis_];
-      if (along * along > bestDistance) return false;
+  Found Of(const Point& point) const {
+    const size_t start = static_cast<size_t>(
+        std::lower_bound(along_.begin(), along_.end(), point[axis_]) - along_.begin());
+    constexpr double kFar = std::numeric_limits<double>::infinity();
+    Found found{centres_.size(), kFar, kFar};
+    const auto consider = [&](size_t place) {
+      const double along = along_[place] - point[axis_];
+      if (along * along > found.next) return false;
+      const size_t centre = order_[place];
       const double distance = Distance(centres_[centre], point);
-      if (distance < bestDistance || (distance == bestDistance && centre < best)) {
-        bestDistance = distance;
-        best = centre;
+      if (distance < found.distance || (distance == found.distance && centre < found.centre)) {
+        found.next = found.distance;
+        found.distance = distance;
+        found.centre = centre;
+      } else if (distance < found.next) {
+        found.next = distance;
       }
       return true;
     };
-    for (auto up = start; up != order_.end() && consider(*up); ++up) {
+    for (size_t up = start; up < along_.size() && consider(up); ++up) {
     }
-    for (auto down = start; down != order_.begin() && consider(*(down - 1)); --down) {
+    for (size_t down = start; down > 0 && consider(down - 1); --down) {
     }
-    return best;
+    return found;
   }
 
  private:
   const std::vector<Point>& centres_;
   int axis_ = 0;
   std::vector<size_t> order_;
+  std::vector<double> along_;  // each centre of order_'s value on the axis
 };
 
-// One round of k-means: each cell to its nearest centre, each centre to its cells' mean; a
-// centre left without cells moves to the cell that is farthest from its own. Returns whether
-// any cell changed centre.
-bool MeansRound(const std::vector<Cell>& cells, std::vector<Point>& centres,
-                std::vector<size_t>& assigned) {
-  bool changed = false;
-  {
-    const NearestCentres nearest(centres);
-    for (size_t i = 0; i < cells.size(); ++i) {
-      const size_t centre = nearest.Of(cells[i].mean);
-      changed = changed || centre != assigned[i];
-      assigned[i] = centre;
+// k-means over the cells. Each cell keeps an upper bound on its distance to its centre and a
+// lower bound on that to any other, which grow and shrink by how far the centres move: a cell
+// whose bounds (or half the distance from its centre to the nearest other) show that no other
+// centre can be nearer keeps its centre unmeasured, so rounds after the first few touch few
+// cells.
+class Means {
+ public:
+  Means(const std::vector<Cell>& cells, std::vector<Point>& centres)
+      : cells_(cells),
+        centres_(centres),
+        placed_(centres),
+        assigned_(cells.size(), centres.size()),
+        upper_(cells.size(), 0),
+        lower_(cells.size(), 0) {}
+
+  const std::vector<size_t>& Assigned() const { return assigned_; }
+
+  // Each cell to its nearest centre (the lower index on a tie, where its bounds leave a doubt),
+  // then each centre to the mean of its cells; a centre left without cells moves to the cell
+  // that is farthest from its own. Returns whether any cell changed centre.
+  bool Round() {
+    bool changed = Assign();
+    std::vector<Moments> moments(centres_.size());
+    for (size_t i = 0; i < cells_.size(); ++i)
+      moments[assigned_[i]].Add(cells_[i]);
+    for (size_t c = 0; c < centres_.size(); ++c) {
+      if (moments[c].weight > 0) {
+        centres_[c] = moments[c].Mean();
+        continue;
+      }
+      size_t farthest = 0;
+      double farthestError = -1;
+      for (size_t i = 0; i < cells_.size(); ++i) {
+        const double error = Distance(cells_[i].mean, centres_[assigned_[i]]) * cells_[i].weight;
+        if (error > farthestError) {
+          farthestError = error;
+          farthest = i;
+        }
+      }
+      centres_[c] = cells_[farthest].mean;
+      assigned_[farthest] = c;
+      upper_[farthest] = lower_[farthest] = 0;
+      changed = true;
     }
+    return changed;
   }
-  std::vector<Moments> moments(centres.size());
-  for (size_t i = 0; i < cells.size(); ++i)
-    moments[assigned[i]].Add(cells[i]);
-  for (size_t c = 0; c < centres.size(); ++c) {
-    if (moments[c].weight > 0) {
-      centres[c] = moments[c].Mean();
-      continue;
-    }
-    size_t farthest = 0;
-    double farthestError = -1;
-    for (size_t i = 0; i < cells.size(); ++i) {
-      const double error = Distance(cells[i].mean, centres[assigned[i]]) * cells[i].weight;
-      if (error > farthestError) {
-        farthestError = error;
-        farthest = i;
+
+ private:
+  bool Assign() {
+    const size_t k = centres_.size();
+    // How far each centre moved since the cells were last assigned, and the two largest.
+    std::vector<double> moved(k);
+    double most = 0, second = 0;
+    size_t farthestMoved = k;
+    for (size_t c = 0; c < k; ++c) {
+      moved[c] = std::sqrt(Distance(centres_[c], placed_[c]));
+      if (moved[c] > most) {
+        second = most;
+        most = moved[c];
+        farthestMoved = c;
+      } else if (moved[c] > second) {
+        second = moved[c];
       }
     }
-    centres[c] = cells[farthest].mean;
-    assigned[farthest] = c;
-    changed = true;
+    placed_ = centres_;
+    // Half the distance from each centre to its nearest other: a cell nearer than that to its
+    // centre is nearer to it than to any other.
+    std::vector<double> half(k, std::numeric_limits<double>::infinity());
+    for (size_t a = 0; a < k; ++a) {
+      for (size_t b = a + 1; b < k; ++b) {
+        const double distance = std::sqrt(Distance(centres_[a], centres_[b])) / 2;
+        half[a] = std::min(half[a], distance);
+        half[b] = std::min(half[b], distance);
+      }
+    }
+    const NearestCentres nearest(centres_);
+    bool changed = false;
+    for (size_t i = 0; i < cells_.size(); ++i) {
+      size_t& centre = assigned_[i];
+      if (centre < k) {
+        upper_[i] += moved[centre];
+        lower_[i] -= centre == farthestMoved ? second : most;
+        const double bound = std::max(lower_[i], half[centre]);
+        if (upper_[i] <= bound) continue;
+        upper_[i] = std::sqrt(Distance(cells_[i].mean, centres_[centre]));
+        if (upper_[i] <= bound) continue;
+      }
+      const NearestCentres::Found found = nearest.Of(cells_[i].mean);
+      changed = changed || found.centre != centre;
+      centre = found.centre;
+      upper_[i] = std::sqrt(found.distance);
+      lower_[i] = std::sqrt(found.next);
+    }
+    return changed;
   }
-  return changed;
+
+  const std::vector<Cell>& cells_;
+  std::vector<Point>& centres_;
+  std::vector<Point> placed_;  // the centres as the cells were last assigned to them
+  std::vector<size_t> assigned_;
+  std::vector<double> upper_, lower_;
+};
+
+// k-means from the centres until no cell changes centre, then among the values of the depth;
+// leaves the centres at values of the depth and returns the cells' error (by their pixels) to
+// their nearest centres.
+double Settle(const std::vector<Cell>& cells, std::vector<Point>& centres,
+              const PaletteDepth& depth) {
+  Means means(cells, centres);
+  for (int round = 0; round < kMeansRounds && means.Round(); ++round) {
+  }
+  for (int round = 0; round < kDepthRounds; ++round) {
+    for (Point& centre : centres)
+      centre = PointOf(EntryAt(centre, depth));
+    if (!means.Round()) break;
+  }
+  for (Point& centre : centres)
+    centre = PointOf(EntryAt(centre, depth));
+  const NearestCentres nearest(centres);
+  double error = 0;
+  for (const Cell& cell : cells)
+    error += nearest.Of(cell.mean).distance * cell.weight;
+  return error;
+}
+
+// Moves the centre whose cells lose least by going to their next nearest centre to the cell of
+// the `target`-th largest error (0 the largest) among the others' cells. Returns whether there
+// was such a cell.
+bool MoveCheapestEntry(const std::vector<Cell>& cells, std::vector<Point>& centres, int target) {
+  const NearestCentres nearest(centres);
+  std::vector<double> loss(centres.size());
+  std::vector<std::pair<double, size_t>> errors;
+  std::vector<size_t> assigned;
+  for (size_t i = 0; i < cells.size(); ++i) {
+    const NearestCentres::Found found = nearest.Of(cells[i].mean);
+    loss[found.centre] += (found.next - found.distance) * cells[i].weight;
+    errors.emplace_back(found.distance * cells[i].weight, i);
+    assigned.push_back(found.centre);
+  }
+  const size_t cheapest =
+      static_cast<size_t>(std::min_element(loss.begin(), loss.end()) - loss.begin());
+  std::erase_if(errors, [&](const auto& error) { return assigned[error.second] == cheapest; });
+  if (static_cast<size_t>(target) >= errors.size()) return false;
+  std::nth_element(errors.begin(), errors.begin() + target, errors.end(),
+                   [](const auto& a, const auto& b) {
+                     return a.first > b.first || (a.first == b.first && a.second < b.second);
+                   });
+  if (errors[static_cast<size_t>(target)].first <= 0) return false;
+  centres[cheapest] = cells[errors[static_cast<size_t>(target)].second].mean;
+  return true;
 }
 
 std::array<int, 4> ValuesOf(uint32_t colour) {
@@ -272,7 +402,7 @@ void MakeEveryEntryUsed(const ColourCensus& census, const std::vector<Cell>& cel
     return EntryColour(census.Cells()[cell].samples[0], depth);
   };
   for (size_t round = 0; round <= wanted; ++round) {
-    const NearestEntry nearest(palette, census.WithAlpha());
+    NearestEntry nearest(palette, census.WithAlpha());
     std::vector<bool> used(palette.size());
     // Whether a cell's first pixel would take its own colour as a new entry: it is nearer to
     // it than to every entry (it may lie halfway between two colours of the depth).
@@ -298,7 +428,7 @@ void MakeEveryEntryUsed(const ColourCensus& census, const std::vector<Cell>& cel
     std::vector<std::pair<double, size_t>> farthest;  // the cells' errors, by their pixels
     std::unordered_set<uint32_t> entries(palette.begin(), palette.end());
     for (size_t i = 0; i < cells.size(); ++i) {
-      const size_t entry = nearestPoint.Of(cells[i].mean);
+      const size_t entry = nearestPoint.Of(cells[i].mean).centre;
       clusters[entry].push_back(i);
       if (takesOwn[i] && !entries.contains(colourOf(i)))
         farthest.emplace_back(Distance(cells[i].mean, points[entry]) * cells[i].weight, i);
@@ -377,13 +507,22 @@ Palette ChoosePalette(const ColourCensus& census, int entries) {
 
   const std::vector<Cell> cells = CellsOf(census);
   std::vector<Point> centres = MedianCut(cells, entries);
-  std::vector<size_t> assigned(cells.size(), centres.size());
-  for (int round = 0; round < kMeansRounds && MeansRound(cells, centres, assigned); ++round) {
-  }
-  for (int round = 0; round < kDepthRounds; ++round) {
-    for (Point& centre : centres)
-      centre = PointOf(EntryAt(centre, depth));
-    if (!MeansRound(cells, centres, assigned)) break;
+  double error = Settle(cells, centres, depth);
+  // Escapes from where k-means settled: the entry whose cells lose least by going to their next
+  // nearest moves to the cell of the largest error, and k-means settles again; kept while the
+  // error falls.
+  const int swaps = entries <= kSwapEntries ? kSwaps : 0;
+  for (int swap = 0, target = 0; swap < swaps && target < kSwapTargets; ++swap) {
+    std::vector<Point> moved = centres;
+    if (!MoveCheapestEntry(cells, moved, target)) break;
+    const double movedError = Settle(cells, moved, depth);
+    if (movedError < error) {
+      centres = std::move(moved);
+      error = movedError;
+      target = 0;
+    } else {
+      ++target;
+    }
   }
   std::vector<uint32_t> palette;
   std::unordered_set<uint32_t> seen;
