@@ -63,19 +63,24 @@ done
 backgrounds=/usr/share/backgrounds
 icons=/usr/share/icons/Adwaita
 real=(
-  "$backgrounds"/mate/nature/{LadyBird,FreshFlower,YellowFlower,Storm,Garden,TwoWings}.jpg
-  "$backgrounds"/mate/abstract/{Elephants.jpg,Flow.png,Spring.png,Arc-Colors-Transparent-Wallpaper.png}
+  "$backgrounds"/mate/nature/{LadyBird,FreshFlower,YellowFlower,Storm,Garden,TwoWings,Aqua}.jpg
+  "$backgrounds"/mate/nature/{Blinds,Dune,GreenMeadow,RainDrops,Wood}.jpg
+  "$backgrounds"/mate/abstract/{Elephants.jpg,Flow.png,Spring.png,Gulp.png,Silk.png,Waves.png}
+  "$backgrounds"/mate/abstract/Arc-Colors-Transparent-Wallpaper.png
   "$backgrounds"/mate/desktop/{GreenTraditional.jpg,MATE-Stripes-Dark.png,Float-into-MATE.png}
-  "$backgrounds"/mate/desktop/Ubuntu-Mate-Cold-no-logo.png
+  "$backgrounds"/mate/desktop/{Stripes.png,MATE-Stripes-Light.png}
+  "$backgrounds"/mate/desktop/Ubuntu-Mate-{Cold,Dark,Radioactive,Warm}-no-logo.png
   "$backgrounds"/sway/Sway_Wallpaper_Blue_1366x768.png
-  "$icons"/512x512/places/folder.png "$icons"/512x512/devices/{computer,audio-headphones}.png
-  "$icons"/512x512/mimetypes/x-office-presentation.png "$icons"/256x256/status/user-trash-full.png
-  "$icons"/48x48/places/user-home.png
+  "$icons"/512x512/places/{folder,user-home,folder-music}.png
+  "$icons"/512x512/devices/{computer,audio-headphones,input-gaming,printer}.png
+  "$icons"/512x512/mimetypes/{x-office-presentation,image-x-generic}.png
+  "$icons"/256x256/status/user-trash-full.png "$icons"/48x48/places/user-home.png
 )
 skipped=0
 for path in "${real[@]}"; do
   [ -f "$path" ] || { skipped=$((skipped + 1)); continue; }
   name=$(basename "${path%.*}")
+  case "$path" in */48x48/*) name=$name-48 ;; esac
   read -r width height < <(identify -format '%w %h\n' "$path[0]")
   if [ "$width" -le 1920 ] && [ "$height" -le 1200 ]; then
     "$magick" "$path" "$work/in/$name.png"

@@ -20,7 +20,8 @@ constexpr int kDepthRounds = 12;
 // k-means settled, each to one of the kSwapTargets cells of the largest error.
 constexpr int kSwapEntries = 16;
 constexpr int kSwaps = 12;
-constexpr int kSwapTargets = 3;
+constexpr int kSwapTargets = 4;
+constexpr int kHartiganPasses = 10;
 
 // A colour as it shows over black, and its alpha: red, green and blue each times alpha / 255.
 // Opaque colours are their own values, alpha 255.
@@ -331,14 +332,68 @@ class Means {
   std::vector<double> upper_, lower_;
 };
 
+// Hartigan's refinement of a settled k-means: a cell moves to another centre when that lowers
+// the error counting how both means shift, a step that k-means' rounds never take once each
+// cell is nearest to its own centre. Up to kHartiganPasses over the cells.
+void Hartigan(const std::vector<Cell>& cells, std::vector<Point>& centres) {
+  const NearestCentres nearest(centres);
+  std::vector<size_t> assigned;
+  std::vector<Moments> moments(centres.size());
+  for (const Cell& cell : cells) {
+    assigned.push_back(nearest.Of(cell.mean).centre);
+    moments[assigned.back()].Add(cell);
+  }
+  std::vector<double> weight(centres.size());
+  for (size_t c = 0; c < centres.size(); ++c) {
+    weight[c] = moments[c].weight;
+    if (weight[c] > 0) centres[c] = moments[c].Mean();
+  }
+  for (int pass = 0; pass < kHartiganPasses; ++pass) {
+    bool moved = false;
+    for (size_t i = 0; i < cells.size(); ++i) {
+      const Cell& cell = cells[i];
+      const size_t from = assigned[i];
+      if (weight[from] <= cell.weight) continue;
+      size_t to = from;
+      double best = cell.weight * weight[from] / (weight[from] - cell.weight) *
+                    Distance(cell.mean, centres[from]);
+      for (size_t c = 0; c < centres.size(); ++c) {
+        if (c == from) continue;
+        const double cost =
+            cell.weight * weight[c] / (weight[c] + cell.weight) * Distance(cell.mean, centres[c]);
+        if (cost < best) {
+          best = cost;
+          to = c;
+        }
+      }
+      if (to == from) continue;
+      for (int ch = 0; ch < kChannels; ++ch) {
+        centres[from][ch] = (centres[from][ch] * weight[from] - cell.mean[ch] * cell.weight) /
+                            (weight[from] - cell.weight);
+        centres[to][ch] = (centres[to][ch] * weight[to] + cell.mean[ch] * cell.weight) /
+                          (weight[to] + cell.weight);
+      }
+      weight[from] -= cell.weight;
+      weight[to] += cell.weight;
+      assigned[i] = to;
+      moved = true;
+    }
+    if (!moved) break;
+  }
+}
+
 // k-means from the centres until no cell changes centre, then among the values of the depth;
 // leaves the centres at values of the depth and returns the cells' error (by their pixels) to
 // their nearest centres.
 double Settle(const std::vector<Cell>& cells, std::vector<Point>& centres,
               const PaletteDepth& depth) {
-  Means means(cells, centres);
-  for (int round = 0; round < kMeansRounds && means.Round(); ++round) {
+  {
+    Means means(cells, centres);
+    for (int round = 0; round < kMeansRounds && means.Round(); ++round) {
+    }
   }
+  if (centres.size() <= kSwapEntries) Hartigan(cells, centres);
+  Means means(cells, centres);
   for (int round = 0; round < kDepthRounds; ++round) {
     for (Point& centre : centres)
       centre = PointOf(EntryAt(centre, depth));
@@ -351,6 +406,34 @@ double Settle(const std::vector<Cell>& cells, std::vector<Point>& centres,
   for (const Cell& cell : cells)
     error += nearest.Of(cell.mean).distance * cell.weight;
   return error;
+}
+
+// Centres grown one at a time: the cluster of the largest error splits across its widest
+// channel, a spread either side of its mean, and k-means settles before the next split.
+std::vector<Point> GrownCentres(const std::vector<Cell>& cells, int entries) {
+  std::vector<Point> centres{MomentsOf(cells, 0, cells.size()).Mean()};
+  while (static_cast<int>(centres.size()) < entries) {
+    const NearestCentres nearest(centres);
+    std::vector<Moments> moments(centres.size());
+    for (const Cell& cell : cells)
+      moments[nearest.Of(cell.mean).centre].Add(cell);
+    size_t worst = 0;
+    for (size_t c = 1; c < centres.size(); ++c)
+      if (moments[c].Error() > moments[worst].Error()) worst = c;
+    if (moments[worst].weight <= 0 || moments[worst].Error() <= 0) break;
+    int widest = 0;
+    for (int c = 1; c < kChannels; ++c)
+      if (moments[worst].Error(c) > moments[worst].Error(widest)) widest = c;
+    const double spread = std::sqrt(moments[worst].Error(widest) / moments[worst].weight);
+    centres[worst] = moments[worst].Mean();
+    centres.push_back(centres[worst]);
+    centres[worst][widest] -= spread;
+    centres.back()[widest] += spread;
+    Means means(cells, centres);
+    for (int round = 0; round < kMeansRounds && means.Round(); ++round) {
+    }
+  }
+  return centres;
 }
 
 // Moves the centre whose cells lose least by going to their next nearest centre to the cell of
@@ -370,6 +453,25 @@ bool MoveCheapestEntry(const std::vector<Cell>& cells, std::vector<Point>& centr
   const size_t cheapest =
       static_cast<size_t>(std::min_element(loss.begin(), loss.end()) - loss.begin());
   std::erase_if(errors, [&](const auto& error) { return assigned[error.second] == cheapest; });
+  if (target == kSwapTargets - 1) {
+    // The last try splits the cluster of the largest error across its widest channel.
+    std::vector<Moments> moments(centres.size());
+    for (size_t i = 0; i < cells.size(); ++i)
+      moments[assigned[i]].Add(cells[i]);
+    size_t worst = 0;
+    for (size_t c = 0; c < centres.size(); ++c)
+      if (c != cheapest && (worst == cheapest || moments[c].Error() > moments[worst].Error()))
+        worst = c;
+    if (moments[worst].weight <= 0 || moments[worst].Error() <= 0) return false;
+    int widest = 0;
+    for (int c = 1; c < kChannels; ++c)
+      if (moments[worst].Error(c) > moments[worst].Error(widest)) widest = c;
+    const double spread = std::sqrt(moments[worst].Error(widest) / moments[worst].weight);
+    centres[worst] = centres[cheapest] = moments[worst].Mean();
+    centres[worst][widest] -= spread;
+    centres[cheapest][widest] += spread;
+    return true;
+  }
   if (static_cast<size_t>(target) >= errors.size()) return false;
   std::nth_element(errors.begin(), errors.begin() + target, errors.end(),
                    [](const auto& a, const auto& b) {
@@ -508,6 +610,13 @@ Palette ChoosePalette(const ColourCensus& census, int entries) {
   const std::vector<Cell> cells = CellsOf(census);
   std::vector<Point> centres = MedianCut(cells, entries);
   double error = Settle(cells, centres, depth);
+  if (entries <= kSwapEntries) {
+    std::vector<Point> grown = GrownCentres(cells, entries);
+    if (const double grownError = Settle(cells, grown, depth); grownError < error) {
+      centres = std::move(grown);
+      error = grownError;
+    }
+  }
   // Escapes from where k-means settled: the entry whose cells lose least by going to their next
   // nearest moves to the cell of the largest error, and k-means settles again; kept while the
   // error falls.
