@@ -6,8 +6,9 @@
 namespace quillark {
 namespace {
 
-// Each box spans 8 values of red, green and blue, or 16 of each channel with alpha.
-constexpr int kOpaqueShift = 3, kAlphaShift = 4;
+// Each box spans 8 values of red, green and blue; with alpha, 4,096 of each channel of a
+// point, 16 values of a channel of alpha 255 (points run to 255 * 255).
+constexpr int kOpaqueShift = 3, kAlphaShift = 12;
 
 int64_t SquaredDistance(const std::array<int32_t, 4>& a, const std::array<int32_t, 4>& b) {
   int64_t sum = 0;
@@ -41,12 +42,7 @@ int64_t NearestEntry::Distance(const std::array<int, 4>& a, const std::array<int
 }
 
 std::vector<NearestEntry::Candidate> NearestEntry::CandidatesIn(
-    std::array<int, 4> low, std::array<int, 4> high, std::span<const Candidate> among) const {
-  // A box with alpha spans the points of its lowest and highest alpha.
-  if (withAlpha_) {
-    low = PointOf(low);
-    high = PointOf(high);
-  }
+    const Point& low, const Point& high, std::span<const Candidate> among) const {
   const auto nearest = [&](const Point& entry) {
     int64_t sum = 0;
     for (int c = 0; c < 4; ++c) {
@@ -78,30 +74,30 @@ std::vector<NearestEntry::Candidate> NearestEntry::CandidatesIn(
   return candidates;
 }
 
-const std::vector<NearestEntry::Candidate>& NearestEntry::CandidatesOf(
-    const std::array<int, 4>& values) {
+const std::vector<NearestEntry::Candidate>& NearestEntry::CandidatesOf(const Point& point) {
   const int channels = withAlpha_ ? 4 : 3;
-  const int shift = withAlpha_ ? kAlphaShift : kOpaqueShift, bits = 8 - shift;
+  const int shift = withAlpha_ ? kAlphaShift : kOpaqueShift;
+  const int bits = withAlpha_ ? 4 : 5;  // of a box's place along each channel
   size_t box = 0, large = 0;
   for (int c = 0; c < channels; ++c) {
-    box |= static_cast<size_t>(values[c] >> shift) << (bits * c);
-    large |= static_cast<size_t>(values[c] >> (shift + 1)) << ((bits - 1) * c);
+    box |= static_cast<size_t>(point[c] >> shift) << (bits * c);
+    large |= static_cast<size_t>(point[c] >> (shift + 1)) << ((bits - 1) * c);
   }
   std::vector<Candidate>& candidates = boxes_[box];
   if (!candidates.empty() || points_.empty()) return candidates;
   // The entries of the box twice as wide around it first: only they can be nearest in it.
   std::vector<Candidate>& around = largeBoxes_[large];
   if (around.empty()) {
-    std::array<int, 4> low{}, high{};
+    Point low{}, high{};
     for (int c = 0; c < channels; ++c) {
-      low[c] = values[c] >> (shift + 1) << (shift + 1);
+      low[c] = point[c] >> (shift + 1) << (shift + 1);
       high[c] = low[c] + (2 << shift) - 1;
     }
     around = CandidatesIn(low, high, all_);
   }
-  std::array<int, 4> low{}, high{};
+  Point low{}, high{};
   for (int c = 0; c < channels; ++c) {
-    low[c] = values[c] >> shift << shift;
+    low[c] = point[c] >> shift << shift;
     high[c] = low[c] + (1 << shift) - 1;
   }
   candidates = CandidatesIn(low, high, around);
@@ -112,7 +108,7 @@ size_t NearestEntry::Of(const std::array<int, 4>& values) {
   const Point point = PointOf(values);
   size_t best = points_.size();
   int64_t bestDistance = std::numeric_limits<int64_t>::max();
-  for (const Candidate& candidate : CandidatesOf(values)) {
+  for (const Candidate& candidate : CandidatesOf(point)) {
     if (candidate.nearest > bestDistance) break;
     const int64_t distance = SquaredDistance(points_[candidate.entry], point);
     if (distance < bestDistance || (distance == bestDistance && candidate.entry < best)) {

@@ -15,11 +15,12 @@ namespace quillark {
 // (r1 a1 - r2 a2)^2 + (g1 a1 - g2 a2)^2 + (b1 a1 - b2 a2)^2 + (255 a1 - 255 a2)^2, so that
 // colours a display cannot tell apart (any two wholly transparent ones) are none apart.
 //
-// The colours are divided into boxes (8 values of each of red, green and blue, or 16 of each
-// channel with alpha). The first colour asked of a box lists the entries that can be nearest
-// to some colour of it, nearest to the box first: those no farther from the box than the
-// farthest point of the box is from the entry that is nearest at its farthest. Each colour of
-// the box then measures those until the next is farther from the box than the best so far.
+// The colours, as the distance sees them, are divided into boxes (8 values of each of red,
+// green and blue, or 16 of each channel at alpha 255 with alpha). The first colour asked of a box
+// lists the entries that can be nearest to some colour of it, nearest to the box first: those no
+// farther from the box than the farthest point of the box is from the entry that is nearest at its
+// farthest. Each colour of the box then measures those until the next is farther from the box than
+// the best so far.
 class NearestEntry {
  public:
   NearestEntry(std::span<const uint32_t> palette, bool withAlpha);
@@ -37,9 +38,9 @@ class NearestEntry {
     int64_t nearest;  // the squared distance from the box to the entry
     uint32_t entry;
   };
-  const std::vector<Candidate>& CandidatesOf(const std::array<int, 4>& values);
-  // Those of `among` that can be nearest to a colour between `low` and `high` (values).
-  std::vector<Candidate> CandidatesIn(std::array<int, 4> low, std::array<int, 4> high,
+  const std::vector<Candidate>& CandidatesOf(const Point& point);
+  // Those of `among` that can be nearest to a point between `low` and `high`.
+  std::vector<Candidate> CandidatesIn(const Point& low, const Point& high,
                                       std::span<const Candidate> among) const;
 
   bool withAlpha_;

@@ -16,6 +16,8 @@ constexpr int kChannels = 4;  // red, green, blue, alpha
 // Enough rounds for k-means to settle on photographs; it stops earlier once nothing moves.
 constexpr int kMeansRounds = 40;
 constexpr int kDepthRounds = 12;
+// k-means stops early once a round lowers the error by less than this part of it.
+constexpr double kSettled = 1e-4;
 // Palettes of up to kSwapEntries entries try up to kSwaps moves of an entry out of where
 // k-means settled, each to one of the kSwapTargets cells of the largest error.
 constexpr int kSwapEntries = 16;
@@ -166,14 +168,15 @@ std::vector<Point> MedianCut(std::vector<Cell> cells, int entries) {
   return centres;
 }
 
-// The nearest centre to a point, the lower index on a tie, and the squared distances to it
-// and to the next nearest. The centres are searched in the order of one channel outwards from
-// the point's value, stopping where that channel alone is farther than the next nearest.
+// The nearest centre to a point, the lower index on a tie, the squared distance to it and one
+// that no other centre is nearer than (or that of the next nearest). The centres are searched in
+// the order of one channel outwards from the point's value, stopping where that channel alone is
+// farther than the nearest.
 class NearestCentres {
  public:
   struct Found {
     size_t centre;
-    double distance, next;  // squared
+    double distance, next;  // squared: to the nearest, and at most to any other
   };
 
   explicit NearestCentres(const std::vector<Point>& centres) : centres_(centres) {
@@ -196,14 +199,21 @@ class NearestCentres {
       along_.push_back(centres[centre][axis_]);
   }
 
-  Found Of(const Point& point) const {
+  // With `nextExactly`, next is the distance to the next nearest centre.
+  Found Of(const Point& point, bool nextExactly = false) const {
     const size_t start = static_cast<size_t>(
         std::lower_bound(along_.begin(), along_.end(), point[axis_]) - along_.begin());
     constexpr double kFar = std::numeric_limits<double>::infinity();
     Found found{centres_.size(), kFar, kFar};
+    // The centres left unmeasured are at least as far as the first on each side that the
+    // axis alone put beyond the nearest.
+    double unmeasured = kFar;
     const auto consider = [&](size_t place) {
       const double along = along_[place] - point[axis_];
-      if (along * along > found.next) return false;
+      if (along * along > (nextExactly ? found.next : found.distance)) {
+        unmeasured = std::min(unmeasured, along * along);
+        return false;
+      }
       const size_t centre = order_[place];
       const double distance = Distance(centres_[centre], point);
       if (distance < found.distance || (distance == found.distance && centre < found.centre)) {
@@ -219,6 +229,7 @@ class NearestCentres {
     }
     for (size_t down = start; down > 0 && consider(down - 1); --down) {
     }
+    found.next = std::min(found.next, unmeasured);
     return found;
   }
 
@@ -245,6 +256,8 @@ class Means {
         lower_(cells.size(), 0) {}
 
   const std::vector<size_t>& Assigned() const { return assigned_; }
+  // Whether the last round lowered the error by less than kSettled of it.
+  bool Settled() const { return settled_; }
 
   // Each cell to its nearest centre (the lower index on a tie, where its bounds leave a doubt),
   // then each centre to the mean of its cells; a centre left without cells moves to the cell
@@ -254,6 +267,11 @@ class Means {
     std::vector<Moments> moments(centres_.size());
     for (size_t i = 0; i < cells_.size(); ++i)
       moments[assigned_[i]].Add(cells_[i]);
+    const double error = std::accumulate(
+        moments.begin(), moments.end(), 0.0,
+        [](double sum, const Moments& m) { return m.weight > 0 ? sum + m.Error() : sum; });
+    settled_ = error >= error_ * (1 - kSettled);
+    error_ = error;
     for (size_t c = 0; c < centres_.size(); ++c) {
       if (moments[c].weight > 0) {
         centres_[c] = moments[c].Mean();
@@ -296,15 +314,10 @@ class Means {
     placed_ = centres_;
     // Half the distance from each centre to its nearest other: a cell nearer than that to its
     // centre is nearer to it than to any other.
-    std::vector<double> half(k, std::numeric_limits<double>::infinity());
-    for (size_t a = 0; a < k; ++a) {
-      for (size_t b = a + 1; b < k; ++b) {
-        const double distance = std::sqrt(Distance(centres_[a], centres_[b])) / 2;
-        half[a] = std::min(half[a], distance);
-        half[b] = std::min(half[b], distance);
-      }
-    }
     const NearestCentres nearest(centres_);
+    std::vector<double> half(k);
+    for (size_t c = 0; c < k; ++c)
+      half[c] = std::sqrt(nearest.Of(centres_[c], true).next) / 2;
     bool changed = false;
     for (size_t i = 0; i < cells_.size(); ++i) {
       size_t& centre = assigned_[i];
@@ -330,6 +343,8 @@ class Means {
   std::vector<Point> placed_;  // the centres as the cells were last assigned to them
   std::vector<size_t> assigned_;
   std::vector<double> upper_, lower_;
+  double error_ = std::numeric_limits<double>::infinity();
+  bool settled_ = false;
 };
 
 // Hartigan's refinement of a settled k-means: a cell moves to another centre when that lowers
@@ -389,7 +404,7 @@ double Settle(const std::vector<Cell>& cells, std::vector<Point>& centres,
               const PaletteDepth& depth) {
   {
     Means means(cells, centres);
-    for (int round = 0; round < kMeansRounds && means.Round(); ++round) {
+    for (int round = 0; round < kMeansRounds && means.Round() && !means.Settled(); ++round) {
     }
   }
   if (centres.size() <= kSwapEntries) Hartigan(cells, centres);
@@ -397,7 +412,7 @@ double Settle(const std::vector<Cell>& cells, std::vector<Point>& centres,
   for (int round = 0; round < kDepthRounds; ++round) {
     for (Point& centre : centres)
       centre = PointOf(EntryAt(centre, depth));
-    if (!means.Round()) break;
+    if (!means.Round() || means.Settled()) break;
   }
   for (Point& centre : centres)
     centre = PointOf(EntryAt(centre, depth));
@@ -445,7 +460,7 @@ bool MoveCheapestEntry(const std::vector<Cell>& cells, std::vector<Point>& centr
   std::vector<std::pair<double, size_t>> errors;
   std::vector<size_t> assigned;
   for (size_t i = 0; i < cells.size(); ++i) {
-    const NearestCentres::Found found = nearest.Of(cells[i].mean);
+    const NearestCentres::Found found = nearest.Of(cells[i].mean, true);
     loss[found.centre] += (found.next - found.distance) * cells[i].weight;
     errors.emplace_back(found.distance * cells[i].weight, i);
     assigned.push_back(found.centre);
@@ -506,21 +521,30 @@ void MakeEveryEntryUsed(const ColourCensus& census, const std::vector<Cell>& cel
   for (size_t round = 0; round <= wanted; ++round) {
     NearestEntry nearest(palette, census.WithAlpha());
     std::vector<bool> used(palette.size());
-    // Whether a cell's first pixel would take its own colour as a new entry: it is nearer to
+    const size_t missing = wanted > palette.size() ? wanted - palette.size() : 0;
+    // Mostly every entry is some sample's long before the last cell.
+    size_t unused = palette.size();
+    for (size_t i = 0; i < cells.size() && (unused > 0 || missing > 0); ++i) {
+      const ColourCell& cell = census.Cells()[i];
+      for (uint32_t k = 0; k < cell.sampled; ++k) {
+        const size_t entry = nearest.Of(ValuesOf(cell.samples[k]));
+        if (!used[entry]) --unused;
+        used[entry] = true;
+      }
+    }
+    if (unused == 0 && missing == 0) return;
+    // Whether a cell's sample would take the cell's own colour as a new entry: it is nearer to
     // it than to every entry (it may lie halfway between two colours of the depth).
     std::vector<bool> takesOwn(cells.size());
     for (size_t i = 0; i < cells.size(); ++i) {
       const ColourCell& cell = census.Cells()[i];
-      for (uint32_t k = 0; k < cell.sampled; ++k) {
+      for (uint32_t k = 0; k < cell.sampled && !takesOwn[i]; ++k) {
         const std::array<int, 4> sample = ValuesOf(cell.samples[k]);
         const size_t entry = nearest.Of(sample);
-        used[entry] = true;
-        takesOwn[i] = takesOwn[i] || nearest.Distance(sample, ValuesOf(colourOf(i))) <
-                                         nearest.Distance(sample, ValuesOf(palette[entry]));
+        takesOwn[i] = nearest.Distance(sample, ValuesOf(colourOf(i))) <
+                      nearest.Distance(sample, ValuesOf(palette[entry]));
       }
     }
-    const size_t missing = wanted > palette.size() ? wanted - palette.size() : 0;
-    if (missing == 0 && std::find(used.begin(), used.end(), false) == used.end()) return;
 
     std::vector<Point> points;
     for (const uint32_t entry : palette)
