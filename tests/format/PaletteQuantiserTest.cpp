@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <vector>
 
 #include "format/ColourCensus.h"
+#include "format/NearestEntry.h"
 #include "format/PaletteQuantiser.h"
 #include "picture/Colour.h"
 #include "tests/support/Xorshift.h"
@@ -62,6 +64,72 @@ TEST(ColourCensusTest, WithAlphaTellsOpacitiesApart) {
   ASSERT_EQ(cells.size(), 2u);
   EXPECT_EQ(cells[0].samples[0], RGB(5, 5, 5) | kOpaque);
   EXPECT_EQ(cells[1].samples[0], RGB(5, 5, 5) | 0x80000000);
+}
+
+// RGB565 cells are the words the colours show as: each channel's nearest level, the lower on a
+// tie (green 2 lies halfway between 0 and 4).
+TEST(ColourCensusTest, Rgb565CellsAreTheWordsColoursShowAs) {
+  const ColourCensus census =
+      Census({RGB(0, 0, 0), RGB(3, 1, 3), RGB(0, 2, 0), RGB(0, 3, 0), RGB(5, 0, 5), RGB(8, 8, 8)});
+  const std::vector<ColourCell>& cells = census.Cells();
+  EXPECT_TRUE(census.Exact());
+  ASSERT_EQ(cells.size(), 4u);
+  EXPECT_EQ(cells[0].pixels, 3u);
+  EXPECT_EQ(cells[0].sampled, 3u);
+  EXPECT_EQ(cells[1].samples[0], RGB(0, 3, 0) | kOpaque);
+  EXPECT_EQ(cells[2].samples[0], RGB(5, 0, 5) | kOpaque);
+  EXPECT_EQ(cells[3].samples[0], RGB(8, 8, 8) | kOpaque);
+  EXPECT_EQ(cells[0].premultiplied,
+            (std::array<uint64_t, 4>{3 * 255, 3 * 255, 3 * 255, 3 * 255 * 255}));
+}
+
+// More colours than cells: the cells grow instead of the memory, every pixel still counted,
+// and the cells are the same whatever order the pixels come in.
+TEST(ColourCensusTest, GrowsItsCellsRatherThanItsMemory) {
+  constexpr int kWidth = 1000, kRows = 80;
+  std::vector<std::vector<uint32_t>> rows(kRows);
+  std::vector<std::vector<uint8_t>> alphas(kRows);
+  testing::Xorshift random;
+  for (int y = 0; y < kRows; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const uint32_t value = random.Next();
+      rows[y].push_back(value & 0xFFFFFF);
+      alphas[y].push_back(static_cast<uint8_t>(value >> 24));
+    }
+  }
+  const auto count = [&](bool reversed) {
+    ColourCensus census(kWidth, kRgba8888Depth, true);
+    for (int i = 0; i < kRows; ++i) {
+      const int y = reversed ? kRows - 1 - i : i;
+      census.TakeRow(i, rows[y].data(), alphas[y].data());
+    }
+    return census;
+  };
+  const ColourCensus census = count(false);
+  EXPECT_FALSE(census.Exact());
+  EXPECT_LE(census.Cells().size(), ColourCensus::kMaxCells);
+  EXPECT_GT(census.Cells().size(), ColourCensus::kMaxCells / 16);
+  uint64_t pixels = 0, alphaSum = 0;
+  for (const ColourCell& cell : census.Cells()) {
+    pixels += cell.pixels;
+    alphaSum += cell.premultiplied[3];
+  }
+  EXPECT_EQ(pixels, uint64_t{kWidth} * kRows);
+  uint64_t wantAlpha = 0;
+  for (const auto& alpha : alphas)
+    for (const uint8_t a : alpha)
+      wantAlpha += a * 255u;
+  EXPECT_EQ(alphaSum, wantAlpha);
+  const auto sums = [](const ColourCensus& counted) {
+    std::vector<std::array<uint64_t, 5>> all;
+    for (const ColourCell& cell : counted.Cells()) {
+      all.push_back({cell.pixels, cell.premultiplied[0], cell.premultiplied[1],
+                     cell.premultiplied[2], cell.premultiplied[3]});
+    }
+    std::sort(all.begin(), all.end());
+    return all;
+  };
+  EXPECT_EQ(sums(census), sums(count(true)));
 }
 
 TEST(PaletteQuantiserTest, EntryColourRepeatsTheKeptBits) {
@@ -166,6 +234,59 @@ TEST(PaletteQuantiserTest, ReducesManyColoursToEntriesOfTheDepth) {
       greys.push_back(EntryColour(RGB(v, v, v) | kOpaque, kRgb565Depth));
     }
     EXPECT_LT(Error(pixels, palette), Error(pixels, greys)) << entries;
+  }
+}
+
+// A reduced palette has as many entries as the picture has colours of the depth, up to the
+// palette's size, and each entry is the nearest of some pixel: on a smooth picture whose
+// green lies halfway between two levels of RGB565 (where a pixel takes the lower index, not
+// the lower level), on a noisy one, and on one with alpha.
+TEST(PaletteQuantiserTest, EveryEntryIsSomePixelsNearest) {
+  struct Picture {
+    const char* name;
+    std::vector<uint32_t> pixels;
+    std::vector<uint8_t> alpha;
+  };
+  std::vector<Picture> pictures(3);
+  testing::Xorshift random;
+  pictures[0].name = "halfway";
+  pictures[1].name = "noisy";
+  pictures[2].name = "alpha";
+  for (int i = 0; i < 6000; ++i) {
+    const int x = i % 100, y = i / 100;
+    pictures[0].pixels.push_back(RGB(static_cast<uint8_t>(x * 2),
+                                     static_cast<uint8_t>(2 + 4 * (y % 8)),
+                                     static_cast<uint8_t>(200 - x)));
+    pictures[1].pixels.push_back(random.Next() & 0xFFFFFF);
+    pictures[2].pixels.push_back(RGB(static_cast<uint8_t>(x * 2), static_cast<uint8_t>(y * 4), 90));
+    pictures[2].alpha.push_back(static_cast<uint8_t>((x * 5 + y) % 256));
+  }
+  for (const Picture& picture : pictures) {
+    const ColourCensus census = Census(picture.pixels, picture.alpha);
+    const bool withAlpha = !picture.alpha.empty();
+    std::vector<uint32_t> shown;
+    for (size_t i = 0; i < picture.pixels.size(); ++i) {
+      const uint32_t colour = picture.pixels[i] | uint32_t{withAlpha ? picture.alpha[i] : 255u}
+                                                      << 24;
+      shown.push_back(EntryColour(colour, census.Depth()));
+    }
+    std::sort(shown.begin(), shown.end());
+    const size_t distinct =
+        static_cast<size_t>(std::unique(shown.begin(), shown.end()) - shown.begin());
+    for (const int entries : {2, 4, 16, 256}) {
+      const Palette palette = ChoosePalette(census, entries);
+      if (palette.own) continue;
+      EXPECT_EQ(palette.colours.size(), std::min<size_t>(entries, distinct))
+          << picture.name << " " << entries;
+      NearestEntry nearest(palette.colours, withAlpha);
+      std::vector<bool> used(palette.colours.size());
+      for (size_t i = 0; i < picture.pixels.size(); ++i) {
+        const uint32_t c = picture.pixels[i];
+        used[nearest.Of({RedOf(c), GreenOf(c), BlueOf(c), withAlpha ? picture.alpha[i] : 255})] =
+            true;
+      }
+      EXPECT_EQ(std::count(used.begin(), used.end(), false), 0) << picture.name << " " << entries;
+    }
   }
 }
 
