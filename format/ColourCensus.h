@@ -28,11 +28,12 @@ struct ColourCell {
 // bounded by the number of cells, not by the picture's colours.
 //
 // A cell holds the pixels whose colours the depth shows alike (each channel at the level
-// nearest to it; an RGB565 depth makes at most 65,536 cells). When a picture's colours make
-// more than kMaxCells cells, the cells grow: one bit less of blue, red, alpha (with alpha) and
-// green in turn, until they fit. The cells are then the same whatever the order of the pixels.
-// With `withAlpha` a colour is its RGB value and its alpha together; without, every pixel
-// counts as opaque (alpha 255), for tables that keep no transparency.
+// nearest to it, the lower on a tie: one cell for each RGB565 word, or for each colour with its
+// alpha at 8 bits). When a picture's colours make more than kMaxCells cells, the cells grow:
+// one bit less of blue, red, alpha (with alpha) and green in turn, until they fit. The cells are
+// then the same whatever the order of the pixels. With `withAlpha` a colour is its RGB value and
+// its alpha together; without, every pixel counts as opaque (alpha 255), for tables that keep no
+// transparency.
 class ColourCensus final : public RowSink {
  public:
   static constexpr size_t kMaxCells = 16384;

@@ -13,13 +13,15 @@ namespace quillark {
 namespace {
 
 constexpr int kChannels = 4;  // red, green, blue, alpha
-// Enough rounds for k-means to settle on photographs; it stops earlier once nothing moves.
+// Enough rounds for k-means to settle on photographs; it stops earlier once nothing moves or
+// it gains little.
 constexpr int kMeansRounds = 40;
 constexpr int kDepthRounds = 12;
 // k-means stops early once a round lowers the error by less than this part of it.
 constexpr double kSettled = 1e-4;
-// Palettes of up to kSwapEntries entries try up to kSwaps moves of an entry out of where
-// k-means settled, each to one of the kSwapTargets cells of the largest error.
+// Palettes of up to kSwapEntries entries start twice, refine k-means by up to kHartiganPasses,
+// and try up to kSwaps moves of an entry out of where k-means settled, up to kSwapTargets in a
+// row that do not lower the error.
 constexpr int kSwapEntries = 16;
 constexpr int kSwaps = 12;
 constexpr int kSwapTargets = 4;
@@ -451,9 +453,10 @@ std::vector<Point> GrownCentres(const std::vector<Cell>& cells, int entries) {
   return centres;
 }
 
-// Moves the centre whose cells lose least by going to their next nearest centre to the cell of
-// the `target`-th largest error (0 the largest) among the others' cells. Returns whether there
-// was such a cell.
+// Moves the centre whose cells lose least by going to their next nearest centre: to the cell of
+// the `target`-th largest error (0 the largest) among the others' cells, or for the last
+// target to split the cluster of the largest error across its widest channel. Returns whether
+// there was such a move.
 bool MoveCheapestEntry(const std::vector<Cell>& cells, std::vector<Point>& centres, int target) {
   const NearestCentres nearest(centres);
   std::vector<double> loss(centres.size());
@@ -506,12 +509,13 @@ std::array<int, 4> ValuesOf(uint32_t colour) {
 // new colour.
 constexpr size_t kMoveCandidates = 16;
 
-// Makes every entry the nearest of some cell's first pixel, a colour the picture shows, and
-// adds entries while there are fewer than `wanted`. An entry that no such pixel takes moves to
-// the colour, as the depth shows it, of one of the cells nearest to it (of the kMoveCandidates
-// nearest, the one that leaves those cells the least error), where that cell's first pixel
-// takes it; one that no cell is nearest to, and each one missing, becomes the colour of the cell
-// farthest from its entry (by its pixels) among those whose colour is no entry yet.
+// Makes every entry the nearest of some cell's sample, a colour the picture shows, and adds
+// entries while there are fewer than `wanted`. An entry that no sample takes moves to the
+// colour, as the depth shows it, of one of the cells nearest to it (of the kMoveCandidates
+// nearest, the one that leaves those cells the least error) whose sample would take it; one
+// that no cell is nearest to, and each one missing, becomes the colour of the cell farthest
+// from its entry (by its pixels) among those whose colour is no entry yet. An entry left
+// unused when every cell's colour is an entry is dropped: each pixel is nearer to its own.
 void MakeEveryEntryUsed(const ColourCensus& census, const std::vector<Cell>& cells, size_t wanted,
                         std::vector<uint32_t>& palette) {
   const PaletteDepth& depth = census.Depth();
