@@ -6,8 +6,9 @@
 # skipped): each at its size where that is at most 1920 x 1200, and cut to 320 x 240 and
 # 800 x 480.
 #
-# The index tables (--format indexB --preview) take transparent pixels onto white, so all
-# three tools get the picture composited onto white; the error is the mean squared error over
+# Every tool reads the same truecolour PNG (a palette PNG would have the index formats keep its
+# own palette). The index tables (--format indexB --preview) take transparent pixels onto
+# white, so all three tools get the picture composited onto white; the error is the mean squared error over
 # red, green and blue of each result with every colour taken to the RGB565 word nearest to it
 # (palette-error). Each case's ratio is our error over the better of the other two.
 #
@@ -105,7 +106,7 @@ one_case() {
   mkdir -p "$dir"
   local png="$dir/picture.png" candidates=() errors
   if [ "$lvgl" -eq 1 ]; then
-    cp "$picture" "$png"
+    "$magick" "$picture" "PNG32:$png"
     quiet "$ours" --lvgl 9 --format "i$bits" -o "$dir/ours.c" "$png"
     candidates+=("$dir/ours.c")
     if [ -n "$baseline" ]; then
@@ -116,9 +117,19 @@ one_case() {
     candidates+=("$dir/pq.png")
     errors=$("$error" --alpha "$png" "${candidates[@]}")
   else
-    "$magick" "$picture" -background white -alpha remove -alpha off "$png"
-    quiet "$ours" --format "index$bits" --preview -o "$dir/ours.c" "$png"
+    "$magick" "$picture" -background white -alpha remove -alpha off "PNG24:$png"
+    local report words size used
+    report=$("$ours" --format "index$bits" --preview -o "$dir/ours.c" "$png" 2>&1) ||
+      { echo "$report" >&2; return 1; }
     candidates+=("$dir/ours-preview.png")
+    # The palette's entries, those the pixels use, and as many as it should have: min(N, the
+    # picture's RGB565 colours), which index8 tells below 256.
+    size=$(sed -nE 's/.* ([0-9]+) colours.*/\1/p' <<<"$report" | head -1)
+    used=$(identify -format '%k' "$dir/ours-preview.png")
+    words=$("$ours" --format index8 -o "$dir/all.c" "$png" 2>&1 | sed -nE 's/.* ([0-9]+) colours.*/\1/p' | head -1)
+    [ "$words" -lt 256 ] || words=$colours
+    echo "$(basename "${picture%.png}") $colours $size $used $((words < colours ? words : colours))" \
+      >"$dir/entries"
     if [ -n "$baseline" ]; then
       quiet "$baseline" --format "index$bits" --preview -o "$dir/base.c" "$png"
       candidates+=("$dir/base-preview.png")
@@ -141,6 +152,13 @@ done | xargs -P "$jobs" -n 2 bash -c 'one_case "$@"' _ >"$work/errors.txt"
 
 # Columns: picture, N, ours, [baseline], peers; the ratio of ours (and baseline) to the best
 # peer, 1 where every error is 0.
+if [ "$lvgl" -eq 0 ]; then
+  cat "$work"/cases/*/entries | awk '$3 < $5 || $4 < $3 {
+    printf "%s N=%d: %d entries, %d used, %d wanted\n", $1, $2, $3, $4, $5; short++ }
+    END { printf "palettes short of entries or with entries unused: %d of %d\n", short, NR }' \
+    >"$work/entries.txt"
+fi
+
 sort -k1,1 -k2,2n "$work/errors.txt" | awk -v base="${baseline:+1}" -v lvgl="$lvgl" '
   function ratio(e, best) { return best > 0 ? e / best : (e > 0 ? 99 : 1) }
   BEGIN {
@@ -179,5 +197,6 @@ summary() {  # COLUMN LABEL
   done
 }
 echo
+[ "$lvgl" -eq 1 ] || cat "$work/entries.txt"
 summary 2 "ours / best of the others (goal: worst <= 1.005)"
 [ -z "$baseline" ] || summary 3 "baseline / best of the others"

@@ -13,7 +13,8 @@ namespace quillark {
 //
 // Into a palette (entries 0xAABBGGRR as they show): each pixel takes the nearest entry by the
 // squared difference over red, green and blue (with `withAlpha`, over the colours as they show
-// over black and alpha: NearestEntry), the lower index on a tie;
+// over black and alpha), of entries equally near the lowest in red, green, blue and alpha, then
+// index (NearestEntry);
 // - ordered: first t = (2m + 1 - 64) * s / 128 is added to red, green and blue, clamped to
 //   0..255, with m the Bayer threshold of the pixel's place (BayerMatrix.h) and s the
 //   palette's spacing: the mean distance from an entry to its nearest other entry;

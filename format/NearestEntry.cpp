@@ -28,6 +28,9 @@ NearestEntry::NearestEntry(std::span<const uint32_t> palette, bool withAlpha)
         PointOf({static_cast<int>(colour & 0xFF), static_cast<int>(colour >> 8 & 0xFF),
                  static_cast<int>(colour >> 16 & 0xFF), static_cast<int>(colour >> 24)}));
     all_.push_back({0, static_cast<uint32_t>(all_.size())});
+    order_.push_back(uint64_t{colour & 0xFF} << 56 | uint64_t{colour >> 8 & 0xFF} << 48 |
+                     uint64_t{colour >> 16 & 0xFF} << 40 | uint64_t{colour >> 24} << 32 |
+                     static_cast<uint32_t>(order_.size()));
   }
 }
 
@@ -111,7 +114,8 @@ size_t NearestEntry::Of(const std::array<int, 4>& values) {
   for (const Candidate& candidate : CandidatesOf(point)) {
     if (candidate.nearest > bestDistance) break;
     const int64_t distance = SquaredDistance(points_[candidate.entry], point);
-    if (distance < bestDistance || (distance == bestDistance && candidate.entry < best)) {
+    if (distance < bestDistance ||
+        (distance == bestDistance && order_[candidate.entry] < order_[best])) {
       bestDistance = distance;
       best = candidate.entry;
     }

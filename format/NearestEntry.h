@@ -8,7 +8,9 @@
 
 namespace quillark {
 
-// The entry of a palette (0xAABBGGRR) nearest to a colour, the lower index on a tie.
+// The entry of a palette (0xAABBGGRR) nearest to a colour; of entries equally near, the one
+// of the lowest red, then green, blue and alpha, then the lowest index. (A colour's nearest
+// colour of a depth takes the lower level on a tie, so a palette that holds it gives it.)
 //
 // Opaque, the distance is the squared difference over red, green and blue. With alpha it is
 // that of the colours as they show over black, each channel times its alpha, and of alpha:
@@ -46,6 +48,7 @@ class NearestEntry {
   bool withAlpha_;
   std::vector<Point> points_;
   std::vector<Candidate> all_;
+  std::vector<uint64_t> order_;  // each entry's red, green, blue, alpha and index, to break ties
   std::vector<std::vector<Candidate>> boxes_;       // each box's, once a colour asks for them
   std::vector<std::vector<Candidate>> largeBoxes_;  // boxes twice as wide
 };

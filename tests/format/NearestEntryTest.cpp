@@ -18,7 +18,8 @@ Values ValuesOf(uint32_t colour) {
           static_cast<int>(colour >> 16 & 0xFF), static_cast<int>(colour >> 24)};
 }
 
-// Every entry measured, the lower index on a tie, by the distance the class documents.
+// Every entry measured by the distance the class documents; on a tie the lowest red, green,
+// blue and alpha, then index.
 size_t Measured(const std::vector<uint32_t>& palette, const Values& v, bool withAlpha) {
   size_t best = 0;
   int64_t bestDistance = std::numeric_limits<int64_t>::max();
@@ -30,7 +31,11 @@ size_t Measured(const std::vector<uint32_t>& palette, const Values& v, bool with
       distance += d * d;
     }
     if (withAlpha) distance += int64_t{255 * (e[3] - v[3])} * (255 * (e[3] - v[3]));
-    if (distance < bestDistance) {
+    const auto key = [&](size_t entry) {
+      const Values c = ValuesOf(palette[entry]);
+      return std::array<int, 5>{c[0], c[1], c[2], c[3], static_cast<int>(entry)};
+    };
+    if (distance < bestDistance || (distance == bestDistance && key(i) < key(best))) {
       bestDistance = distance;
       best = i;
     }
@@ -39,21 +44,22 @@ size_t Measured(const std::vector<uint32_t>& palette, const Values& v, bool with
 }
 
 // Palettes of every size a format takes, some with repeated entries (the lower index wins)
-// and some crowded into one corner, against colours all over and at the edges.
+// and some crowded into one corner or on a coarse grid (where colours lie halfway between
+// entries), against colours all over and at the edges.
 TEST(NearestEntryTest, FindsWhatMeasuringEveryEntryFinds) {
   testing::Xorshift random;
   for (const bool withAlpha : {false, true}) {
     for (const size_t size : {1u, 2u, 4u, 16u, 256u}) {
-      for (const bool crowded : {false, true}) {
+      for (const uint32_t mask : {0xFFFFFFFFu, 0x1F3F1F1Fu, 0xF0F0F0F0u}) {
         std::vector<uint32_t> palette;
         for (size_t i = 0; i < size; ++i) {
-          const uint32_t colour = crowded ? random.Next() & 0x1F3F1F1F : random.Next();
+          const uint32_t colour = random.Next() & mask;
           palette.push_back(withAlpha ? colour : colour | 0xFF000000u);
           if (i % 5 == 4) palette.back() = palette[i / 2];
         }
         NearestEntry nearest(palette, withAlpha);
         for (int i = 0; i < 20000; ++i) {
-          Values values = ValuesOf(random.Next());
+          Values values = ValuesOf(random.Next() & (i % 3 == 0 ? 0xF8F8F8F8u : 0xFFFFFFFFu));
           if (i % 7 == 0) values[i % 4] = i % 2 == 0 ? 0 : 255;
           if (!withAlpha) values[3] = 255;
           ASSERT_EQ(nearest.Of(values), Measured(palette, values, withAlpha))
