@@ -12,6 +12,7 @@ namespace quillark {
 namespace {
 
 constexpr int kRgb332Bits[3] = {3, 3, 2};
+constexpr int kCacheBits = 16;
 
 // A level of `bits` bits shown as 8 bits, its bits repeated from the top.
 int Widened(int level, int bits) {
@@ -46,7 +47,12 @@ std::vector<uint32_t> Rgb332Colours() {
 
 IndexQuantiser::IndexQuantiser(std::vector<uint32_t> palette, Dither dither, int width,
                                bool withAlpha)
-    : dither_(dither), width_(width), withAlpha_(withAlpha) {
+    : dither_(dither),
+      width_(width),
+      withAlpha_(withAlpha),
+      nearest_(palette, withAlpha),
+      cachedColours_(size_t{1} << kCacheBits),
+      cachedEntries_(size_t{1} << kCacheBits) {
   for (const uint32_t colour : palette) {
     entries_.push_back({RedOf(colour), GreenOf(colour), BlueOf(colour),
                         withAlpha ? static_cast<int>(colour >> 24) : 255});
@@ -106,19 +112,12 @@ uint8_t IndexQuantiser::Nearest(const Values& values) {
 uint8_t IndexQuantiser::NearestOfPalette(const Values& values) {
   const uint32_t key =
       static_cast<uint32_t>(values[0] | values[1] << 8 | values[2] << 16 | values[3] << 24);
-  if (const auto known = nearest_.find(key); known != nearest_.end()) return known->second;
-  size_t best = 0;
-  int bestDistance = std::numeric_limits<int>::max();
-  for (size_t i = 0; i < entries_.size(); ++i) {
-    int distance = 0;
-    for (int c = 0; c < kChannels; ++c)
-      distance += (entries_[i][c] - values[c]) * (entries_[i][c] - values[c]);
-    if (distance < bestDistance) {
-      bestDistance = distance;
-      best = i;
-    }
-  }
-  nearest_.emplace(key, static_cast<uint8_t>(best));
+  const size_t slot = (key * 0x9E3779B1u) >> (32 - kCacheBits);
+  if (cachedEntries_[slot] != 0 && cachedColours_[slot] == key)
+    return static_cast<uint8_t>(cachedEntries_[slot] - 1);
+  const size_t best = nearest_.Of(values);
+  cachedColours_[slot] = key;
+  cachedEntries_[slot] = static_cast<uint16_t>(best + 1);
   return static_cast<uint8_t>(best);
 }
 

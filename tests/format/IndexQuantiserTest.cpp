@@ -167,6 +167,15 @@ TEST(IndexQuantiserTest, TakesTheNearestEntryTheLowerOnATie) {
             (std::vector<uint8_t>{0, 1, 2, 1}));
 }
 
+// A pixel halfway between two entries takes the lower colour, whatever their order: the one a
+// palette of the picture's own RGB565 words holds for it, so that every such entry is used.
+TEST(IndexQuantiserTest, HalfwayTakesTheLowerColour) {
+  const std::vector<uint32_t> palette = {RGB(0, 4, 0), RGB(0, 0, 0), RGB(0, 4, 0)};
+  const Raster picture{3, 1, {RGB(0, 3, 0), RGB(0, 2, 0), RGB(0, 4, 0)}};
+  EXPECT_EQ(Indices(IndexQuantiser(palette, Dither::None, 3), picture),
+            (std::vector<uint8_t>{0, 1, 0}));
+}
+
 TEST(IndexQuantiserTest, Rgb332KeepsEachChannelsTopBits) {
   const Raster picture{5,
                        1,
