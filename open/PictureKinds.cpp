@@ -39,14 +39,14 @@ constexpr std::string_view kPngExtensions[] = {"png"};
 constexpr std::string_view kGifExtensions[] = {"gif"};
 
 const PictureKind kKinds[] = {
-    {"bmp", kBitmapExtensions, "image/bmp", "Bitmaps", "Windows bitmap", NewBitmap, nullptr},
-    {"jpeg", kJpegExtensions, "image/jpeg", "Jpeg", "JPEG, as is a name of no other kind", NewJpeg,
-     nullptr},
-    {"png", kPngExtensions, "image/png", "PNG", "PNG", NewPng, nullptr},
+    {"bmp", kBitmapExtensions, "image/bmp", "Bitmaps", "Windows bitmap", "BM", NewBitmap, nullptr},
+    {"jpeg", kJpegExtensions, "image/jpeg", "Jpeg", "JPEG, as is a name of no other kind",
+     "\xFF\xD8\xFF", NewJpeg, nullptr},
+    {"png", kPngExtensions, "image/png", "PNG", "PNG", "\x89PNG\r\n\x1A\n", NewPng, nullptr},
     {"gif", kGifExtensions, "image/gif", "GIF",
      "GIF87a or GIF89a: its first frame as composited on its logical screen, or with --frames "
      "every frame",
-     NewGif, GifFramesOf},
+     "GIF8", NewGif, GifFramesOf},
 };
 // The kind of a name that no kind's extensions hold.
 const PictureKind& kOtherNames = kKinds[1];

@@ -30,6 +30,7 @@ struct PictureKind {
   std::string_view mimeType;                     // "image/gif"
   std::string_view dialogLabel;                  // its filter in the open dialog: "GIF"
   std::string_view summary;                      // what is read of it, for the help
+  std::string_view signature;                    // the bytes its files begin with: "GIF8"
   // Its reader, which shows the part of the picture within `area`.
   std::unique_ptr<TGraphic> (*make)(Extent area, const OpenOptions& options);
   // For a kind that has frames: the picture's frames, of the picture's `size` (its header's),

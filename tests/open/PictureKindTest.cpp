@@ -52,6 +52,8 @@ TEST(PictureKindsTest, EveryExtensionIsOneKindsInLowerCase) {
           << extension;
       EXPECT_EQ(&KindOf("picture." + std::string(extension)), &kind) << extension;
     }
+    // What the file holds is told by it when the reader refuses a file.
+    EXPECT_FALSE(kind.signature.empty()) << kind.name;
   }
   EXPECT_FALSE(seen.empty());
 }
