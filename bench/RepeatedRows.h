@@ -8,16 +8,18 @@
 
 namespace quillark::bench {
 
-// A large picture that costs next to nothing to read and holds only 16 rows of noise, handed
-// over again and again: what a stage costs on it is the stage's own time and memory.
+// A large picture that costs next to nothing to read and holds only 16 rows of noise (or of
+// one colour), handed over again and again: what a stage costs on it is the stage's own time
+// and memory.
 class RepeatedRows final : public RowSource {
  public:
-  RepeatedRows(Extent size, bool withAlpha) : size_(size), withAlpha_(withAlpha) {
+  RepeatedRows(Extent size, bool withAlpha, bool flat = false)
+      : size_(size), withAlpha_(withAlpha) {
     testing::Xorshift random;
     colours_.resize(static_cast<size_t>(kRows) * size.width);
     alpha_.resize(colours_.size());
     for (size_t i = 0; i < colours_.size(); ++i) {
-      const uint32_t noise = random.Next();
+      const uint32_t noise = flat ? 0xFF808080 : random.Next();
       colours_[i] = noise & 0xFFFFFF;
       alpha_[i] = static_cast<uint8_t>(noise >> 24);
     }

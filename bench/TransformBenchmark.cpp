@@ -41,9 +41,9 @@ void CropTo320x240(benchmark::State& state) {
   Run(state, stage);
 }
 
-// The border search's pass: noise has no border, so every row is looked at in full.
+// The border search's pass over a picture of one colour, all border, every pixel looked at.
 void FindTrimmedArea(benchmark::State& state) {
-  RepeatedRows picture(kPicture, false);
+  RepeatedRows picture(kPicture, false, true);
   for (auto _ : state) {
     benchmark::DoNotOptimize(TrimmedArea(picture));
   }
