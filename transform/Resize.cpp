@@ -4,7 +4,7 @@
 #include <array>
 
 #include "picture/Colour.h"
-#include "transform/PairedRow.h"
+#include "transform/ResizePasses.h"
 
 namespace quillark {
 namespace {
@@ -38,17 +38,18 @@ const Unpremultiplication& Unpremultiplied() {
 // soon as the rows its vertical taps reach have come.
 class ResizePass final : public RowSink {
  public:
-  ResizePass(int sourceWidth, const PairWeights& horizontal, const ResizeWeights& vertical,
+  ResizePass(int sourceWidth, const PairedWeights& horizontal, const ResizeWeights& vertical,
              RowSink& sink)
       : horizontal_(horizontal),
         vertical_(vertical),
+        verticalPairs_(vertical, PairedWeights::Pairing::Taps),
         width_(horizontal.Count()),
         capacity_(vertical.MostTaps()),
         paired_(sourceWidth),
         ring_(static_cast<size_t>(capacity_) * width_ * 4),
         ringAlpha_(capacity_),
-        sums_(static_cast<size_t>(width_) * 4),
-        premultiplied_(width_),
+        rows_(capacity_),
+        levels_(static_cast<size_t>(width_) * 4),
         colours_(width_),
         alpha_(width_),
         sink_(sink) {
@@ -61,7 +62,7 @@ class ResizePass final : public RowSink {
     if (y < neededTop_ || y >= neededBottom_) return;
     const int slot = y % capacity_;
     paired_.Split(colours, alpha);
-    paired_.ResizeAcross(horizontal_, ring_.data() + static_cast<size_t>(slot) * width_ * 4);
+    paired_.ResizeAcross(horizontal_, Ring(slot));
     ringAlpha_[slot] = alpha != nullptr;
     while (next_ < vertical_.Count() &&
            vertical_.FirstTap(next_) + vertical_.TapCount(next_) - 1 <= y) {
@@ -70,42 +71,38 @@ class ResizePass final : public RowSink {
   }
 
  private:
+  uint8_t* Ring(int slot) { return ring_.data() + static_cast<size_t>(slot) * width_ * 4; }
+
   // Row i of the result: the vertical pass over the rows its taps reach, then the colours
   // divided by their alpha again.
   void MakeRow(int i) {
     const int first = vertical_.FirstTap(i);
     const int count = vertical_.TapCount(i);
-    const int32_t* weights = vertical_.Weights(i);
-    const size_t lanes = sums_.size();
-    std::fill(sums_.begin(), sums_.end(), kResizeHalf);
     bool anyAlpha = false;
     for (int k = 0; k < count; ++k) {
       const int slot = (first + k) % capacity_;
+      rows_[k] = Ring(slot);
       anyAlpha = anyAlpha || ringAlpha_[slot];
-      const uint8_t* row = ring_.data() + static_cast<size_t>(slot) * lanes;
-      const int16_t weight = static_cast<int16_t>(weights[k]);
-      int32_t* sums = sums_.data();
-      for (size_t lane = 0; lane < lanes; ++lane)
-        sums[lane] += static_cast<int16_t>(row[lane]) * weight;
     }
-    for (int x = 0; x < width_; ++x) {
-      const int32_t* sums = sums_.data() + 4 * x;
-      premultiplied_[x] = RGB(ResizedLevel(sums[0]), ResizedLevel(sums[1]), ResizedLevel(sums[2]));
-      alpha_[x] = ResizedLevel(sums[3]);
-    }
-    if (!anyAlpha) {
-      sink_.TakeRow(i, premultiplied_.data(), nullptr);
-      return;
-    }
+    ResizeDown(rows_.data(), verticalPairs_.Pairs(i), count, verticalPairs_.Rounding(i),
+               levels_.size(), levels_.data());
     const Unpremultiplication& unpremultiplied = Unpremultiplied();
     for (int x = 0; x < width_; ++x) {
-      colours_[x] = alpha_[x] == 0 ? 0 : unpremultiplied.Colour(premultiplied_[x], alpha_[x]);
+      const uint8_t* level = levels_.data() + 4 * x;
+      const uint32_t colour = RGB(level[0], level[1], level[2]);
+      alpha_[x] = level[3];
+      if (!anyAlpha) {
+        colours_[x] = colour;
+      } else {
+        colours_[x] = level[3] == 0 ? 0 : unpremultiplied.Colour(colour, level[3]);
+      }
     }
-    sink_.TakeRow(i, colours_.data(), alpha_.data());
+    sink_.TakeRow(i, colours_.data(), anyAlpha ? alpha_.data() : nullptr);
   }
 
-  const PairWeights& horizontal_;
+  const PairedWeights& horizontal_;
   const ResizeWeights& vertical_;
+  PairedWeights verticalPairs_;
   int width_;
   int capacity_;
   int neededTop_ = 0;
@@ -114,8 +111,8 @@ class ResizePass final : public RowSink {
   PairedRow paired_;
   std::vector<uint8_t> ring_;
   std::vector<bool> ringAlpha_;
-  std::vector<int32_t> sums_;
-  std::vector<uint32_t> premultiplied_;
+  std::vector<const uint8_t*> rows_;
+  std::vector<uint8_t> levels_;
   std::vector<uint32_t> colours_;
   std::vector<uint8_t> alpha_;
   RowSink& sink_;
@@ -132,7 +129,7 @@ Resize::Resize(std::unique_ptr<RowSource> source, Extent scaled, Rectangle part,
                 kResizeFractionBits) {}
 
 void Resize::ReadRows(RowSink& sink) {
-  const PairWeights pairs(horizontal_);
+  const PairedWeights pairs(horizontal_, PairedWeights::Pairing::SourcePixels);
   ResizePass pass(sourceWidth_, pairs, vertical_, sink);
   source_->ReadRows(pass);
 }

@@ -13,7 +13,7 @@ namespace quillark {
 
 // The picture scaled to `scaled` through a filter, of which the rectangle `part` is made: a
 // horizontal pass over each source row, then a vertical pass over the rows it made, each
-// weighing the pixels as ResizeWeights says (14 bits below the point) on the picture's own
+// weighing the pixels as ResizeWeights says (20 bits below the point) on the picture's own
 // sRGB-encoded values with premultiplied alpha: each colour channel multiplied by the pixel's
 // alpha, round(c * a / 255), before the passes, each pass's result rounded to the nearest
 // integer (halves up) and held to 0..255. A pixel of the result goes on with its colour

@@ -68,15 +68,21 @@ ResizeWeights::ResizeWeights(int source, int scaled, int first, int count, Filte
     double sum = 0;
     for (const double weight : exact)
       sum += weight;
+    // Each weight rounded where the running total falls: each within a unit of its exact
+    // value, and together exactly one.
     quantised.clear();
-    int64_t total = 0;
-    size_t largest = 0;
+    double running = 0;
+    double shortfall = 0;
+    int64_t previous = 0;
     for (size_t k = 0; k < exact.size(); ++k) {
-      quantised.push_back(static_cast<int32_t>(std::lround(exact[k] / sum * one)));
-      total += quantised[k];
-      if (std::abs(quantised[k]) > std::abs(quantised[largest])) largest = k;
+      const double weight = exact[k] / sum * one;
+      running += weight;
+      const int64_t total = k + 1 == exact.size() ? one : std::llround(running);
+      quantised.push_back(static_cast<int32_t>(total - previous));
+      shortfall += std::max(0.0, weight - quantised.back());
+      previous = total;
     }
-    quantised[largest] += static_cast<int32_t>(one - total);
+    const auto rounding = static_cast<int32_t>(one / 2 + std::ceil(255 * shortfall));
     // The taps of no weight at either end are left out.
     size_t begin = 0;
     size_t end = quantised.size();
@@ -85,7 +91,7 @@ ResizeWeights::ResizeWeights(int source, int scaled, int first, int count, Filte
     while (quantised[end - 1] == 0)
       --end;
     taps_.push_back(
-        {low + static_cast<int>(begin), static_cast<int>(end - begin), weights_.size()});
+        {low + static_cast<int>(begin), static_cast<int>(end - begin), weights_.size(), rounding});
     weights_.insert(weights_.end(), quantised.begin() + begin, quantised.begin() + end);
     mostTaps_ = std::max(mostTaps_, static_cast<int>(end - begin));
   }

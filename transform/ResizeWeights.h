@@ -18,8 +18,13 @@ namespace quillark {
 // widened support around c; pixels outside the picture are left out and the weights scaled
 // to add up to 1. The box filter takes the source pixels whose centres lie in the pixel's
 // box, the interval (c - s / 2, c + s / 2], decided exactly in integers: a centre on the
-// boundary of two boxes counts in the left (upper) one. The quantised weights are adjusted
-// to add up to exactly 1, so that a region of one colour keeps it.
+// boundary of two boxes counts in the left (upper) one. Each weight is quantised where the
+// running total of the weights falls, which keeps it within a unit of its exact value and
+// makes them add up to exactly 1, so that a region of one colour keeps it. Each output pixel
+// also has the constant to add to its sum before shifting it down: a half, and the most by
+// which its quantised weights can fall short of the exact ones over levels up to 255, so that
+// a sum exactly halfway (common at simple ratios: 89.5 from weights 37/40 and 3/40) rounds up
+// as exact arithmetic would, whichever way its weights were rounded.
 class ResizeWeights {
  public:
   // Filter is Lanczos, Box or Bilinear; 1 <= source, 1 <= first + count <= scaled.
@@ -31,6 +36,7 @@ class ResizeWeights {
   int FirstTap(int i) const { return taps_[i].first; }
   int TapCount(int i) const { return taps_[i].count; }
   const int32_t* Weights(int i) const { return weights_.data() + taps_[i].offset; }
+  int32_t Rounding(int i) const { return taps_[i].rounding; }
   // The most taps of any output pixel.
   int MostTaps() const { return mostTaps_; }
 
@@ -39,6 +45,7 @@ class ResizeWeights {
     int first;
     int count;
     size_t offset;
+    int32_t rounding;
   };
   std::vector<Taps> taps_;
   std::vector<int32_t> weights_;

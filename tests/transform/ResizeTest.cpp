@@ -12,6 +12,7 @@
 #include "transform/Fit.h"
 #include "transform/NearestResize.h"
 #include "transform/Resize.h"
+#include "transform/ResizePasses.h"
 #include "transform/ResizeWeights.h"
 
 namespace quillark {
@@ -21,20 +22,20 @@ using testing::Kind;
 using testing::MakePicture;
 using testing::RasterSource;
 
-constexpr int kOne = 1 << 14;
+constexpr int kOne = 1 << kResizeFractionBits;
 constexpr Filter kFilters[] = {Filter::Lanczos, Filter::Box, Filter::Bilinear};
 
-TEST(ResizeWeightsTest, AddUpToOneStayInsideAndFitSixteenBits) {
+TEST(ResizeWeightsTest, AddUpToOneStayInsideAndWithinTwo) {
   const int sizes[] = {1, 2, 3, 5, 7, 16, 31, 100, 255, 4096};
   for (const Filter filter : kFilters) {
     for (const int source : sizes) {
       for (const int scaled : sizes) {
-        const ResizeWeights weights(source, scaled, 0, scaled, filter, 14);
+        const ResizeWeights weights(source, scaled, 0, scaled, filter, kResizeFractionBits);
         for (int i = 0; i < scaled; ++i) {
           int sum = 0;
           for (int k = 0; k < weights.TapCount(i); ++k) {
             sum += weights.Weights(i)[k];
-            ASSERT_LT(std::abs(weights.Weights(i)[k]), 32768);
+            ASSERT_LT(std::abs(weights.Weights(i)[k]), 2 * kOne);
           }
           ASSERT_EQ(sum, kOne) << source << " to " << scaled << " pixel " << i;
           ASSERT_GE(weights.FirstTap(i), 0);
@@ -60,19 +61,19 @@ std::vector<std::vector<int>> AllTaps(const ResizeWeights& weights) {
 TEST(ResizeWeightsTest, ABoxTakesTheCentresInsideItACentreOnItsRightEdgeIncluded) {
   using Taps = std::vector<std::vector<int>>;
   // 3 to 2: boxes (0, 1.5] and (1.5, 3]; pixel 1's centre 1.5 is on the edge.
-  EXPECT_EQ(AllTaps(ResizeWeights(3, 2, 0, 2, Filter::Box, 14)),
+  EXPECT_EQ(AllTaps(ResizeWeights(3, 2, 0, 2, Filter::Box, kResizeFractionBits)),
             (Taps{{0, kOne / 2, kOne / 2}, {2, kOne}}));
   // 6 to 4: boxes of 1.5; centres 1.5 and 3.5 fall on the first and second boxes' right edges.
-  EXPECT_EQ(AllTaps(ResizeWeights(6, 4, 0, 4, Filter::Box, 14)),
+  EXPECT_EQ(AllTaps(ResizeWeights(6, 4, 0, 4, Filter::Box, kResizeFractionBits)),
             (Taps{{0, kOne / 2, kOne / 2}, {2, kOne}, {3, kOne / 2, kOne / 2}, {5, kOne}}));
   // Enlarging, each pixel takes the one its centre falls in.
-  EXPECT_EQ(AllTaps(ResizeWeights(2, 3, 0, 3, Filter::Box, 14)),
+  EXPECT_EQ(AllTaps(ResizeWeights(2, 3, 0, 3, Filter::Box, kResizeFractionBits)),
             (Taps{{0, kOne}, {1, kOne}, {1, kOne}}));
 }
 
 TEST(ResizeWeightsTest, AtScaleOneEachPixelIsItself) {
   for (const Filter filter : kFilters) {
-    const ResizeWeights weights(9, 9, 0, 9, filter, 14);
+    const ResizeWeights weights(9, 9, 0, 9, filter, kResizeFractionBits);
     for (int i = 0; i < 9; ++i) {
       EXPECT_EQ(weights.FirstTap(i), i);
       ASSERT_EQ(weights.TapCount(i), 1);
@@ -82,8 +83,8 @@ TEST(ResizeWeightsTest, AtScaleOneEachPixelIsItself) {
 }
 
 TEST(ResizeWeightsTest, APartHasTheWholesWeightsForItsPixels) {
-  const ResizeWeights whole(37, 101, 0, 101, Filter::Lanczos, 14);
-  const ResizeWeights part(37, 101, 40, 20, Filter::Lanczos, 14);
+  const ResizeWeights whole(37, 101, 0, 101, Filter::Lanczos, kResizeFractionBits);
+  const ResizeWeights part(37, 101, 40, 20, Filter::Lanczos, kResizeFractionBits);
   const std::vector<std::vector<int>> all = AllTaps(whole);
   EXPECT_EQ(AllTaps(part), std::vector<std::vector<int>>(all.begin() + 40, all.begin() + 60));
 }
@@ -105,6 +106,16 @@ TEST(ResizeTest, PremultipliesAndDividesAgainRoundingHalvesUp) {
   const Raster result = ResizeWhole(picture, {2, 1}, Filter::Box);
   EXPECT_EQ(result.colours, (std::vector<uint32_t>{RGB(170, 170, 170), RGB(201, 2, 0)}));
   EXPECT_EQ(result.alpha, (std::vector<uint8_t>{3, 128}));
+}
+
+TEST(ResizeTest, AnExactHalfRoundsUpWhicheverWayItsWeightsWereRounded) {
+  // 12 rows to 240 by the triangle: row 131's centre 6.575 weighs rows 6 and 7 by 37/40 and
+  // 3/40, which no binary fraction holds: 85 * 37/40 + 145 * 3/40 = 89.5 exactly, so 90.
+  Raster column{1, 12, std::vector<uint32_t>(12, kBlack)};
+  column.colours[6] = RGB(85, 85, 85);
+  column.colours[7] = RGB(145, 145, 145);
+  const Raster result = ResizeWhole(column, {1, 240}, Filter::Bilinear);
+  EXPECT_EQ(result.colours[131], RGB(90, 90, 90));
 }
 
 TEST(ResizeTest, AWhollyTransparentResultIsColourZero) {
