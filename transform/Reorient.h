@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "picture/RowSource.h"
+#include "transform/Orientation.h"
+
+namespace quillark {
+
+// The picture turned by quarter turns and mirrored, its pixels as they are. A horizontal
+// mirror alone streams, each row reversed as it comes; any orientation that takes a row of
+// the result from several rows of the source (a quarter turn, a vertical mirror) holds the
+// picture's pixels once, 4 bytes a pixel and one more for its alpha, from the first pass on,
+// and serves every later pass from them.
+class Reorient final : public RowSource {
+ public:
+  Reorient(std::unique_ptr<RowSource> source, Orientation orientation);
+
+  Extent Size() const override;
+  void ReadRows(RowSink& sink) override;
+  // The source's: the same pixels, elsewhere.
+  std::vector<uint32_t> FilePalette() override { return source_->FilePalette(); }
+
+ private:
+  void Hold();
+
+  std::unique_ptr<RowSource> source_;
+  Orientation orientation_;
+  Extent sourceSize_;
+  bool held_ = false;
+  std::vector<uint32_t> colours_;
+  std::vector<uint8_t> alpha_;  // empty for a picture without transparency
+};
+
+}  // namespace quillark
