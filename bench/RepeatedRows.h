@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "picture/RowSource.h"
@@ -33,6 +34,7 @@ class RepeatedRows final : public RowSource {
     }
   }
   std::vector<uint32_t> FilePalette() override { return {}; }
+  std::string Warning() const override { return ""; }
 
  private:
   static constexpr int kRows = 16;

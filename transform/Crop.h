@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "picture/RowSource.h"
@@ -21,6 +22,8 @@ class Crop final : public RowSource {
   void ReadRows(RowSink& sink) override;
   // The source's: a part of the picture has no colour the whole lacks.
   std::vector<uint32_t> FilePalette() override { return source_->FilePalette(); }
+  // The source's: what was amiss in reading it is amiss here.
+  std::string Warning() const override { return source_->Warning(); }
 
  private:
   std::unique_ptr<RowSource> source_;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "picture/RowSource.h"
@@ -22,6 +23,8 @@ class NearestResize final : public RowSource {
   void ReadRows(RowSink& sink) override;
   // The source's: every pixel is one of the picture's.
   std::vector<uint32_t> FilePalette() override { return source_->FilePalette(); }
+  // The source's: what was amiss in reading it is amiss here.
+  std::string Warning() const override { return source_->Warning(); }
 
  private:
   std::unique_ptr<RowSource> source_;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "picture/RowSource.h"
@@ -21,6 +22,8 @@ class Pad final : public RowSource {
   void ReadRows(RowSink& sink) override;
   // The source's while it holds the margins' colour, 0x00000000; else none.
   std::vector<uint32_t> FilePalette() override;
+  // The source's: what was amiss in reading it is amiss here.
+  std::string Warning() const override { return source_->Warning(); }
 
  private:
   std::unique_ptr<RowSource> source_;

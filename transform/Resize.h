@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "picture/RowSource.h"
@@ -31,6 +32,8 @@ class Resize final : public RowSource {
   void ReadRows(RowSink& sink) override;
   // None: the filters make colours that the picture had not.
   std::vector<uint32_t> FilePalette() override { return {}; }
+  // The source's: what was amiss in reading it is amiss here.
+  std::string Warning() const override { return source_->Warning(); }
 
  private:
   std::unique_ptr<RowSource> source_;

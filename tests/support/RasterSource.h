@@ -30,6 +30,7 @@ class RasterSource final : public RowSource {
     }
   }
   std::vector<uint32_t> FilePalette() override { return palette_; }
+  std::string Warning() const override { return ""; }
 
   // How many passes were asked for, and how many rows the current one has handed over.
   int Passes() const { return passes_; }
