@@ -10,12 +10,15 @@
 
 namespace quillark {
 
+// Refuses with ETransformRefused, naming the picture's size, a rectangle of no pixels or one
+// not wholly inside a picture of that size.
+void CheckCrop(Rectangle area, Extent picture);
+
 // A rectangle of the picture, its pixels as they are, streamed: each row the source hands
 // over is cut and passed on, the rows outside the rectangle dropped.
 class Crop final : public RowSource {
  public:
-  // Refuses with ETransformRefused, naming the picture's size, a rectangle of no pixels or one
-  // not wholly inside the picture.
+  // Refuses what CheckCrop refuses.
   Crop(std::unique_ptr<RowSource> source, Rectangle area);
 
   Extent Size() const override { return area_.Size(); }

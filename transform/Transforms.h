@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -22,12 +23,26 @@ struct TransformRequest {
   Filter filter = Filter::Lanczos;
 };
 
+// The size that the transforms make of a picture of `size`, where the request alone says it:
+// for everything but a trim, whose size its pass over the pixels finds (nullopt). Refuses with
+// ETransformRefused what Transformed refuses: a crop not wholly inside, a side past an int.
+std::optional<Extent> TransformedSize(Extent size, const TransformRequest& request);
+
+// The top-left part of a picture of `size` that the transforms need: the rows down to a crop's
+// last, so that a reader stops there; the whole picture otherwise.
+Extent PartNeeded(Extent size, const TransformRequest& request);
+
+// Takes the size of the picture that the transforms make, to refuse it by throwing.
+using SizeCheck = std::function<void(Extent)>;
+
 // The picture through the stages asked for, in this order: crop or trim, then rotate, then
 // flip (one Reorient), then resize; the picture itself when none is asked for. A missing side
 // of the resize comes from the aspect ratio of the picture as it reaches the resize. Refuses
 // with ETransformRefused a crop not wholly inside the picture; a trim reads the picture once
-// here.
+// here. `check`, unless empty, is given the result's size after the crop or the trim and
+// before the stages after them are made, which take memory by the sizes they make.
 std::unique_ptr<RowSource> Transformed(std::unique_ptr<RowSource> picture,
-                                       const TransformRequest& request);
+                                       const TransformRequest& request,
+                                       const SizeCheck& check = {});
 
 }  // namespace quillark

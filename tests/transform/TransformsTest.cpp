@@ -2,12 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <ostream>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "tests/support/RasterSource.h"
 #include "tests/transform/PixelModel.h"
 #include "tests/transform/TestPictures.h"
+#include "transform/TransformError.h"
 #include "transform/Transforms.h"
 
 namespace quillark {
@@ -88,6 +92,112 @@ TEST(TransformsTest, ThePaletteLastsUntilAFilterMakesNewColours) {
   EXPECT_EQ(withPalette(request), std::vector<uint32_t>{});
   request.resize = ResizeRequest{6, 4};  // the size it already has
   EXPECT_EQ(withPalette(request), palette);
+}
+
+struct SizeCase {
+  const char* name;
+  TransformRequest request;
+  Extent expected;
+};
+
+void PrintTo(const SizeCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class TransformedSizeTest : public ::testing::TestWithParam<SizeCase> {};
+
+// What the request alone says of a 50 x 40 picture is the size that the stages make of it.
+TEST_P(TransformedSizeTest, IsTheSizeTheStagesMake) {
+  const SizeCase& c = GetParam();
+  const std::optional<Extent> size = TransformedSize({50, 40}, c.request);
+  ASSERT_TRUE(size);
+  EXPECT_EQ(size->width, c.expected.width);
+  EXPECT_EQ(size->height, c.expected.height);
+  const std::unique_ptr<RowSource> result =
+      Transformed(std::make_unique<RasterSource>(MakePicture(Kind::Noise, 50, 40)), c.request);
+  EXPECT_EQ(result->Size().width, c.expected.width);
+  EXPECT_EQ(result->Size().height, c.expected.height);
+}
+
+TransformRequest Asking(std::optional<Rectangle> crop, Rotation rotation,
+                        std::optional<ResizeRequest> resize, Fit fit = Fit::Contain) {
+  TransformRequest request;
+  request.crop = crop;
+  request.rotation = rotation;
+  request.resize = resize;
+  request.fit = fit;
+  return request;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, TransformedSizeTest,
+    ::testing::Values(
+        SizeCase{"Nothing", {}, {50, 40}},
+        SizeCase{"Crop", Asking(Rectangle{3, 4, 20, 10}, Rotation::None, {}), {20, 10}},
+        SizeCase{"QuarterTurn", Asking({}, Rotation::Clockwise270, {}), {40, 50}},
+        SizeCase{"HalfTurn", Asking({}, Rotation::Clockwise180, {}), {50, 40}},
+        // The crop, turned, is 10 x 20: 7 wide makes it 14 high.
+        SizeCase{"WidthOfTheTurnedCrop",
+                 Asking(Rectangle{3, 4, 20, 10}, Rotation::Clockwise90, ResizeRequest{7, 0}),
+                 {7, 14}},
+        SizeCase{"HeightFromTheAspect", Asking({}, Rotation::None, ResizeRequest{0, 5}), {6, 5}},
+        SizeCase{"CoverIsTheTarget",
+                 Asking({}, Rotation::None, ResizeRequest{30, 30}, Fit::Cover),
+                 {30, 30}},
+        SizeCase{
+            "ContainIsTheCanvas", Asking({}, Rotation::None, ResizeRequest{30, 30}), {30, 30}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TransformedSizeTest, OfATrimComesFromThePixels) {
+  TransformRequest request;
+  request.trim = true;
+  EXPECT_FALSE(TransformedSize({50, 40}, request));
+}
+
+TEST(TransformedSizeTest, RefusesACropOutsideThePicture) {
+  TransformRequest request;
+  request.crop = Rectangle{40, 0, 11, 40};
+  EXPECT_THROW(TransformedSize({50, 40}, request), ETransformRefused);
+}
+
+// The reader stops below the crop; the columns are read whole all the same.
+TEST(PartNeededTest, EndsWithTheCropsLastRow) {
+  TransformRequest request;
+  EXPECT_EQ(PartNeeded({50, 40}, request).height, 40);
+  request.crop = Rectangle{3, 4, 20, 10};
+  EXPECT_EQ(PartNeeded({50, 40}, request).width, 50);
+  EXPECT_EQ(PartNeeded({50, 40}, request).height, 14);
+  // Outside: the whole picture, for the crop to be refused naming its size.
+  request.crop = Rectangle{3, 35, 20, 10};
+  EXPECT_EQ(PartNeeded({50, 40}, request).height, 40);
+  request.trim = true;
+  request.crop.reset();
+  EXPECT_EQ(PartNeeded({50, 40}, request).height, 40);
+}
+
+// After a trim, the check sees the size the trim found, resized, before a resize is made: a
+// refusal there leaves the trim's one pass the only one.
+TEST(TransformsTest, ChecksTheSizeAfterTheTrimBeforeTheResize) {
+  Raster picture = testing::Blank(6, 4, false);
+  testing::Put(picture, 1, 1, {1, 255});
+  testing::Put(picture, 4, 2, {2, 255});
+  auto source = std::make_unique<RasterSource>(picture);
+  const RasterSource& reader = *source;
+  TransformRequest request;
+  request.trim = true;
+  request.rotation = Rotation::Clockwise90;
+  request.resize = ResizeRequest{0, 8};
+  std::vector<Extent> checked;
+  const auto refuse = [&checked](Extent size) {
+    checked.push_back(size);
+    throw std::runtime_error("too large");
+  };
+  EXPECT_THROW(Transformed(std::move(source), request, refuse), std::runtime_error);
+  // Trimmed to 4 x 2, turned to 2 x 4, resized to 4 x 8.
+  ASSERT_EQ(checked.size(), 1u);
+  EXPECT_EQ(checked[0].width, 4);
+  EXPECT_EQ(checked[0].height, 8);
+  EXPECT_EQ(reader.Passes(), 1);
 }
 
 }  // namespace
