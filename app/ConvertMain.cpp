@@ -213,6 +213,17 @@ std::vector<std::string> Warnings(const Format& format, const Result& result) {
   return warnings;
 }
 
+std::string SizeWords(Extent size) {
+  return std::to_string(size.width) + "x" + std::to_string(size.height) + " px";
+}
+
+// " from WxH px", the picture's own size where the transforms made another.
+std::string SizeBefore(const Result& result) {
+  const Extent before = result.pictureSize;
+  if (before.width == result.size.width && before.height == result.size.height) return "";
+  return " from " + SizeWords(before);
+}
+
 // The report line of a table that was written.
 std::string ReportLine(const Request& request, const Result& result) {
   const Format& format = *request.format;
@@ -220,9 +231,9 @@ std::string ReportLine(const Request& request, const Result& result) {
   if (!result.headerPath.empty()) written += ", " + result.headerPath;
   if (!result.previewPath.empty() && result.previewFailure.empty())
     written += ", " + result.previewPath;
-  std::string line = request.picturePath + " -> " + written + ": " +
-                     std::to_string(result.size.width) + "x" + std::to_string(result.size.height) +
-                     " px, " + std::to_string(result.units) + " " + std::string(UnitsOf(format));
+  std::string line = request.picturePath + " -> " + written + ": " + SizeWords(result.size) +
+                     SizeBefore(result) + ", " + std::to_string(result.units) + " " +
+                     std::string(UnitsOf(format));
   if (result.colours != 0) line += ", " + std::to_string(result.colours) + " colours";
   if (request.mask) line += ", " + std::to_string(result.maskBytes) + " mask bytes";
   if (result.undithered) {
@@ -296,6 +307,7 @@ Request RequestFor(const ConvertOptions& options, const std::string& picture) {
   request.header = options.header;
   request.mask = options.mask;
   request.preview = options.preview;
+  request.transforms = options.transforms;
   return request;
 }
 

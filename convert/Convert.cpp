@@ -155,12 +155,18 @@ std::string HeaderPathFor(const std::string& outputPath) {
 Result Convert(const Request& request) {
   const Format& format = *request.format;
   CheckOutputs(request);
-  // The size is refused before the reader takes the memory and time of the picture.
+  // The size written is refused before the reader takes the memory and time of the picture,
+  // or after a trim as soon as the trim has found it.
   const Extent size = PictureSize(request.picturePath, {kNoBackground, format.rgb565Colours});
-  CheckSize(format, size);
-  const std::unique_ptr<RowSource> picture =
-      OpenSource(request.picturePath, size, format.rgb565Colours);
-  return Convert(request, *picture);
+  const TransformRequest& transforms = request.transforms;
+  const SizeCheck check = [&format](Extent written) { CheckSize(format, written); };
+  if (const std::optional<Extent> written = TransformedSize(size, transforms)) check(*written);
+  const std::unique_ptr<RowSource> picture = Transformed(
+      OpenSource(request.picturePath, PartNeeded(size, transforms), format.rgb565Colours),
+      transforms, check);
+  Result result = Convert(request, *picture);
+  result.pictureSize = size;
+  return result;
 }
 
 Result Convert(const Request& request, RowSource& picture) {
@@ -171,6 +177,7 @@ Result Convert(const Request& request, RowSource& picture) {
   CheckSize(format, size);
   Result result;
   result.size = size;
+  result.pictureSize = size;
   result.headerPath = headerPath;
   const std::string pictureName(FileName(request.picturePath));
   Table table{pictureName, request.arrayName, FileName(headerPath),
