@@ -1,7 +1,6 @@
 #include "transform/Reorient.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace quillark {
 namespace {
@@ -23,25 +22,41 @@ class MirroredRows final : public RowSink {
   RowSink& sink_;
 };
 
-// Every row kept in place, the alpha plane made when the first row with alpha comes.
+constexpr uint32_t kColour = 0x00FFFFFF;
+
+// Every row kept in place, each pixel's alpha in the top byte of its colour (255 in a row
+// without alpha), so that the picture is held in 4 bytes a pixel.
 class HeldRows final : public RowSink {
  public:
-  HeldRows(Extent size, std::vector<uint32_t>& colours, std::vector<uint8_t>& alpha)
-      : size_(size), colours_(colours), alpha_(alpha) {}
+  HeldRows(int width, std::vector<uint32_t>& pixels, bool& anyAlpha)
+      : width_(width), pixels_(pixels), anyAlpha_(anyAlpha) {}
 
   void TakeRow(int y, const uint32_t* colours, const uint8_t* alpha) override {
-    const size_t start = static_cast<size_t>(y) * size_.width;
-    std::memcpy(colours_.data() + start, colours, size_.width * sizeof(uint32_t));
-    if (alpha == nullptr && alpha_.empty()) return;
-    if (alpha_.empty()) alpha_.assign(colours_.size(), 255);
-    if (alpha != nullptr) std::memcpy(alpha_.data() + start, alpha, size_.width);
+    uint32_t* const row = pixels_.data() + static_cast<size_t>(y) * width_;
+    if (alpha == nullptr) {
+      for (int x = 0; x < width_; ++x)
+        row[x] = (colours[x] & kColour) | 0xFF000000;
+      return;
+    }
+    anyAlpha_ = true;
+    for (int x = 0; x < width_; ++x)
+      row[x] = (colours[x] & kColour) | uint32_t{alpha[x]} << 24;
   }
 
  private:
-  Extent size_;
-  std::vector<uint32_t>& colours_;
-  std::vector<uint8_t>& alpha_;
+  int width_;
+  std::vector<uint32_t>& pixels_;
+  bool& anyAlpha_;
 };
+
+// A row of held pixels split again into colours and, where the picture has alpha, opacities.
+void Split(const uint32_t* held, size_t count, uint32_t* colours, uint8_t* alpha) {
+  for (size_t x = 0; x < count; ++x)
+    colours[x] = held[x] & kColour;
+  if (alpha == nullptr) return;
+  for (size_t x = 0; x < count; ++x)
+    alpha[x] = static_cast<uint8_t>(held[x] >> 24);
+}
 
 }  // namespace
 
@@ -55,14 +70,13 @@ Extent Reorient::Size() const {
 
 void Reorient::Hold() {
   if (held_) return;
-  colours_.assign(static_cast<size_t>(sourceSize_.width) * sourceSize_.height, 0);
-  alpha_.clear();
-  HeldRows rows(sourceSize_, colours_, alpha_);
+  pixels_.assign(static_cast<size_t>(sourceSize_.width) * sourceSize_.height, 0);
+  anyAlpha_ = false;
+  HeldRows rows(sourceSize_.width, pixels_, anyAlpha_);
   try {
     source_->ReadRows(rows);
   } catch (...) {
-    colours_ = {};
-    alpha_ = {};
+    pixels_ = {};
     throw;
   }
   held_ = true;
@@ -89,17 +103,17 @@ void Reorient::ReadRows(RowSink& sink) {
     origin += (size.height - 1) * down;
     down = -down;
   }
+  std::vector<uint8_t> alpha(anyAlpha_ ? size.width : 0);
+  uint8_t* const opacities = alpha.empty() ? nullptr : alpha.data();
   if (!orientation_.transposed) {
     // Each row of the result is one held row, in its order or reversed.
-    std::vector<uint32_t> colours(size.width);
-    std::vector<uint8_t> alpha(alpha_.empty() ? 0 : size.width);
+    std::vector<uint32_t> held(size.width), colours(size.width);
     for (int y = 0; y < size.height; ++y) {
       const int64_t start = origin + y * down;
       for (int x = 0; x < size.width; ++x)
-        colours[x] = colours_[start + x * across];
-      for (size_t x = 0; x < alpha.size(); ++x)
-        alpha[x] = alpha_[start + x * across];
-      sink.TakeRow(y, colours.data(), alpha.empty() ? nullptr : alpha.data());
+        held[x] = pixels_[start + x * across];
+      Split(held.data(), held.size(), colours.data(), opacities);
+      sink.TakeRow(y, colours.data(), opacities);
     }
     return;
   }
@@ -108,21 +122,17 @@ void Reorient::ReadRows(RowSink& sink) {
   // row of the result, which would cost a cache miss a pixel.
   constexpr int kBlock = 16;
   const size_t rowLength = size.width;
-  std::vector<uint32_t> colours(kBlock * rowLength);
-  std::vector<uint8_t> alpha(alpha_.empty() ? 0 : kBlock * rowLength);
+  std::vector<uint32_t> held(kBlock * rowLength), colours(rowLength);
   for (int top = 0; top < size.height; top += kBlock) {
     const int rows = std::min(kBlock, size.height - top);
     for (int x = 0; x < size.width; ++x) {
       const int64_t start = origin + x * across + top * down;
       for (int r = 0; r < rows; ++r)
-        colours[r * rowLength + x] = colours_[start + r * down];
-      if (alpha.empty()) continue;
-      for (int r = 0; r < rows; ++r)
-        alpha[r * rowLength + x] = alpha_[start + r * down];
+        held[r * rowLength + x] = pixels_[start + r * down];
     }
     for (int r = 0; r < rows; ++r) {
-      sink.TakeRow(top + r, colours.data() + r * rowLength,
-                   alpha.empty() ? nullptr : alpha.data() + r * rowLength);
+      Split(held.data() + r * rowLength, rowLength, colours.data(), opacities);
+      sink.TakeRow(top + r, colours.data(), opacities);
     }
   }
 }

@@ -13,8 +13,8 @@ namespace quillark {
 // The picture turned by quarter turns and mirrored, its pixels as they are. A horizontal
 // mirror alone streams, each row reversed as it comes; any orientation that takes a row of
 // the result from several rows of the source (a quarter turn, a vertical mirror) holds the
-// picture's pixels once, 4 bytes a pixel and one more for its alpha, from the first pass on,
-// and serves every later pass from them.
+// picture's pixels once, 4 bytes a pixel (the alpha in the colour's unused top byte), from the
+// first pass on, and serves every later pass from them.
 class Reorient final : public RowSource {
  public:
   Reorient(std::unique_ptr<RowSource> source, Orientation orientation);
@@ -33,8 +33,8 @@ class Reorient final : public RowSource {
   Orientation orientation_;
   Extent sourceSize_;
   bool held_ = false;
-  std::vector<uint32_t> colours_;
-  std::vector<uint8_t> alpha_;  // empty for a picture without transparency
+  std::vector<uint32_t> pixels_;  // 0xAABBGGRR
+  bool anyAlpha_ = false;         // a row came with alpha: the rows go on with it
 };
 
 }  // namespace quillark
