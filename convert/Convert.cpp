@@ -161,6 +161,7 @@ Result Convert(const Request& request) {
   const TransformRequest& transforms = request.transforms;
   const SizeCheck check = [&format](Extent written) { CheckSize(format, written); };
   if (const std::optional<Extent> written = TransformedSize(size, transforms)) check(*written);
+  CheckTransformable(size, transforms);
   const std::unique_ptr<RowSource> picture = Transformed(
       OpenSource(request.picturePath, PartNeeded(size, transforms), format.rgb565Colours),
       transforms, check);

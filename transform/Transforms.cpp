@@ -1,9 +1,11 @@
 #include "transform/Transforms.h"
 
 #include <stdexcept>
+#include <string>
 
 #include "transform/Crop.h"
 #include "transform/Reorient.h"
+#include "transform/TransformError.h"
 #include "transform/Trim.h"
 
 namespace quillark {
@@ -29,6 +31,14 @@ std::optional<Extent> TransformedSize(Extent size, const TransformRequest& reque
 Extent PartNeeded(Extent size, const TransformRequest& request) {
   if (!request.crop || !Within(*request.crop, size)) return size;
   return {size.width, request.crop->top + request.crop->height};
+}
+
+void CheckTransformable(Extent size, const TransformRequest& request) {
+  const Extent part = PartNeeded(size, request);
+  if (request.AsksNothing() || int64_t{part.width} * part.height <= kMostPixelsTransformed) return;
+  throw ETransformRefused("Cannot transform a picture of " + SizeText(size) +
+                          ": crop, trim, rotate, flip and resize take at most " +
+                          std::to_string(kMostPixelsTransformed) + " pixels in all");
 }
 
 std::unique_ptr<RowSource> Transformed(std::unique_ptr<RowSource> picture,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -21,7 +22,22 @@ struct TransformRequest {
   std::optional<ResizeRequest> resize;
   Fit fit = Fit::Contain;
   Filter filter = Filter::Lanczos;
+
+  bool AsksNothing() const {
+    return !crop && !trim && rotation == Rotation::None && flip == Flip::None && !resize;
+  }
 };
+
+// The most pixels of a picture that the transforms take. A picture past a format's limits may
+// be cut or scaled into them (a photograph of 24 megapixels for a panel), up to 8192 x 8192;
+// past that a header that claims a size its file does not hold would cost seconds, and a
+// rotation that holds the picture 256 MiB and more.
+constexpr int64_t kMostPixelsTransformed = int64_t{1} << 26;
+
+// Refuses with ETransformRefused, naming its size, a picture of `size` whose part that the
+// transforms need (PartNeeded) has more than kMostPixelsTransformed pixels; a request that
+// asks nothing refuses nothing.
+void CheckTransformable(Extent size, const TransformRequest& request);
 
 // The size that the transforms make of a picture of `size`, where the request alone says it:
 // for everything but a trim, whose size its pass over the pixels finds (nullopt). Refuses with

@@ -15,6 +15,7 @@
 
 #include "picture/Colour.h"
 #include "tests/app/ConvertRun.h"
+#include "tests/app/CorpusPicture.h"
 #include "tests/app/RunCommand.h"
 #include "tests/app/TableFile.h"
 #include "tests/png/PngFixture.h"
@@ -718,6 +719,30 @@ TEST(ConvertTransformsCommandTest, TakesAPictureLargerThanATableMadeSmaller) {
     EXPECT_EQ(WithoutWarnings(run.err), "");
     EXPECT_NE(run.out.find(": 700x1 px from 70000x1 px, "), std::string::npos) << run.out;
   }
+}
+
+// A header that claims 30000 x 30000 px in a file of 66 bytes: the transforms refuse to read
+// that much at once, but for a crop of the rows at its top.
+TEST(ConvertTransformsCommandTest, RefusesAPictureTooLargeToTransform) {
+  TempDir dir;
+  const std::string picture = testing::Picture(dir, "bmp/c_30000x30000_rgb24.bmp", "huge");
+  for (const std::vector<std::string>& options :
+       {std::vector<std::string>{"--resize", "100x100"},
+        std::vector<std::string>{"--rotate", "90", "--resize", "100x100"},
+        std::vector<std::string>{"--trim"}}) {
+    std::vector<std::string> command{kConvert};
+    command.insert(command.end(), options.begin(), options.end());
+    command.push_back(picture);
+    const auto run = RunCommand(command);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "quillark-convert: " + picture +
+                           ": Cannot transform a picture of 30000x30000 px: crop, trim, rotate, "
+                           "flip and resize take at most 67108864 pixels in all.\n");
+  }
+  EXPECT_EQ(ListFolder(dir.path()), "huge.bmp\n");
+  const auto cropped = RunCommand({kConvert, "--crop", "0,0,100x100", picture});
+  EXPECT_EQ(cropped.status, 0) << cropped.err;
+  EXPECT_NE(cropped.out.find(": 100x100 px from 30000x30000 px, "), std::string::npos);
 }
 
 // A crop that ends above the damage reads no further: the rows below are never decoded. (The

@@ -175,6 +175,21 @@ TEST(PartNeededTest, EndsWithTheCropsLastRow) {
   EXPECT_EQ(PartNeeded({50, 40}, request).height, 40);
 }
 
+// 8192 x 8192 is the most; a crop counts the rows it reads, whole.
+TEST(CheckTransformableTest, RefusesPicturesPastTheMostPixels) {
+  TransformRequest resize;
+  resize.resize = ResizeRequest{10, 10};
+  EXPECT_NO_THROW(CheckTransformable({8192, 8192}, resize));
+  EXPECT_THROW(CheckTransformable({8193, 8192}, resize), ETransformRefused);
+  TransformRequest crop;
+  crop.crop = Rectangle{0, 0, 10, 2000};
+  EXPECT_NO_THROW(CheckTransformable({30000, 30000}, crop));
+  crop.crop = Rectangle{0, 2000, 10, 300};
+  EXPECT_THROW(CheckTransformable({30000, 30000}, crop), ETransformRefused);
+  // Nothing to transform: the format's limits are the only ones.
+  EXPECT_NO_THROW(CheckTransformable({30000, 30000}, {}));
+}
+
 // After a trim, the check sees the size the trim found, resized, before a resize is made: a
 // refusal there leaves the trim's one pass the only one.
 TEST(TransformsTest, ChecksTheSizeAfterTheTrimBeforeTheResize) {
