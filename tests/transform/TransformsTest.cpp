@@ -190,9 +190,9 @@ TEST(CheckTransformableTest, RefusesPicturesPastTheMostPixels) {
   EXPECT_NO_THROW(CheckTransformable({30000, 30000}, {}));
 }
 
-// After a trim, the check sees the size the trim found, resized, before a resize is made: a
-// refusal there leaves the trim's one pass the only one.
-TEST(TransformsTest, ChecksTheSizeAfterTheTrimBeforeTheResize) {
+// After a trim, the check sees the size the trim found, turned and resized, once the trim's
+// one pass is over; a refusal there ends the transforms.
+TEST(TransformsTest, ChecksTheSizeAfterTheTrim) {
   Raster picture = testing::Blank(6, 4, false);
   testing::Put(picture, 1, 1, {1, 255});
   testing::Put(picture, 4, 2, {2, 255});
@@ -203,8 +203,10 @@ TEST(TransformsTest, ChecksTheSizeAfterTheTrimBeforeTheResize) {
   request.rotation = Rotation::Clockwise90;
   request.resize = ResizeRequest{0, 8};
   std::vector<Extent> checked;
-  const auto refuse = [&checked](Extent size) {
+  int passes = 0;
+  const auto refuse = [&](Extent size) {
     checked.push_back(size);
+    passes = reader.Passes();
     throw std::runtime_error("too large");
   };
   EXPECT_THROW(Transformed(std::move(source), request, refuse), std::runtime_error);
@@ -212,7 +214,7 @@ TEST(TransformsTest, ChecksTheSizeAfterTheTrimBeforeTheResize) {
   ASSERT_EQ(checked.size(), 1u);
   EXPECT_EQ(checked[0].width, 4);
   EXPECT_EQ(checked[0].height, 8);
-  EXPECT_EQ(reader.Passes(), 1);
+  EXPECT_EQ(passes, 1);
 }
 
 }  // namespace
