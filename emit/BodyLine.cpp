@@ -83,6 +83,58 @@ __attribute__((target("ssse3"))) void FormatBodyLinesSsse3(const PixelWord* word
     FormatBodyLineSsse3(words + line * kBodyLineWords, text + line * kBodyLineLength);
 }
 
+// Sixteen bytes in both lanes.
+__attribute__((target("avx2"))) inline __m256i BothLanes(const std::array<char, 16>& bytes) {
+  return _mm256_broadcastsi128_si256(
+      _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data())));
+}
+
+// Two lines at once, one in each 128-bit lane, as FormatBodyLineSsse3 makes one. The first
+// line's stores come before the second's, whose first part replaces what the first writes
+// past its end.
+__attribute__((target("avx2"))) void FormatBodyLinePairAvx2(const PixelWord* words, char* text) {
+  const __m256i bytes = _mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(words + 8),
+                                            reinterpret_cast<const __m128i*>(words));
+  const __m256i nibble = _mm256_set1_epi8(0x0F);
+  const __m256i digits =
+      _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(kDigits)));
+  const __m256i high =
+      _mm256_shuffle_epi8(digits, _mm256_and_si256(_mm256_srli_epi16(bytes, 4), nibble));
+  const __m256i low = _mm256_shuffle_epi8(digits, _mm256_and_si256(bytes, nibble));
+  const __m256i first = _mm256_unpacklo_epi8(high, low);
+  const __m256i last = _mm256_unpackhi_epi8(high, low);
+  __m256i parts[4];
+  for (int part = 0; part < 4; ++part) {
+    parts[part] = _mm256_or_si256(
+        _mm256_or_si256(_mm256_shuffle_epi8(first, BothLanes(kShuffles.fromFirst[part])),
+                        _mm256_shuffle_epi8(last, BothLanes(kShuffles.fromLast[part]))),
+        BothLanes(kShuffles.fixed[part]));
+  }
+  for (int part = 0; part < 4; ++part)
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(text + 16 * part),
+                     _mm256_castsi256_si128(parts[part]));
+  for (int part = 0; part < 4; ++part)
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(text + kBodyLineLength + 16 * part),
+                     _mm256_extracti128_si256(parts[part], 1));
+}
+
+__attribute__((target("avx2"))) void FormatBodyLinesAvx2(const PixelWord* words, size_t lines,
+                                                         char* text) {
+  size_t line = 0;
+  for (; line + 2 <= lines; line += 2)
+    FormatBodyLinePairAvx2(words + line * kBodyLineWords, text + line * kBodyLineLength);
+  if (line < lines)
+    FormatBodyLineSsse3(words + line * kBodyLineWords, text + line * kBodyLineLength);
+}
+
+bool HasAvx2() {
+  static const bool has = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+  }();
+  return has;
+}
+
 bool HasSsse3() {
   static const bool has = [] {
     __builtin_cpu_init();
@@ -112,6 +164,10 @@ void FormatBodyLineByWords(const PixelWord* words, char* text) {
 
 void FormatBodyLines(const PixelWord* words, size_t lines, char* text) {
 #if defined(__x86_64__) || defined(__i386__)
+  if (HasAvx2()) {
+    FormatBodyLinesAvx2(words, lines, text);
+    return;
+  }
   if (HasSsse3()) {
     FormatBodyLinesSsse3(words, lines, text);
     return;

@@ -78,12 +78,13 @@ static inline uint16_t quillark_palette_colour(const uint16_t* palette, unsigned
   return index < 0 || (unsigned int)index >= colours ? 0 : QUILLARK_READ_WORD(palette + index);
 }
 
-/* The RGB565 word of an RGB332 byte, each channel's bits repeated, as the table's index
-   shows. */
+/* The RGB565 word of an RGB332 byte as TFT_eSPI widens it (color8to16, and its 8-bit
+   pushImage): red's and green's 3 bits repeated to 5 and 6 bits, blue's 2 bits as 0, 11, 21
+   or 31 (blue x 31 / 3, rounded up). */
 static inline uint16_t quillark_rgb332_colour(uint8_t colour) {
   const unsigned int red = colour >> 5, green = (colour >> 2) & 7u, blue = colour & 3u;
   const unsigned int red5 = red << 2 | red >> 1, green6 = green << 3 | green,
-                     blue5 = blue << 3 | blue << 1 | blue >> 1;
+                     blue5 = (blue * 31u + 2u) / 3u;
   return (uint16_t)(red5 << 11 | green6 << 5 | blue5);
 }
 

@@ -113,9 +113,11 @@
 #endif
 #endif
 
+/* The argument is bracketed again for the toolchain's macro: some (LovyanGFX's fallback among
+   them) cast it unbracketed, so that pgm_read_word(table + 1) would read from byte 1. */
 #ifndef QUILLARK_READ_WORD
 #if defined(pgm_read_word)
-#define QUILLARK_READ_WORD(address) pgm_read_word(address)
+#define QUILLARK_READ_WORD(address) pgm_read_word((address))
 #else
 #define QUILLARK_READ_WORD(address) (*(address))
 #endif
@@ -123,7 +125,7 @@
 
 #ifndef QUILLARK_READ_BYTE
 #if defined(pgm_read_byte)
-#define QUILLARK_READ_BYTE(address) pgm_read_byte(address)
+#define QUILLARK_READ_BYTE(address) pgm_read_byte((address))
 #else
 #define QUILLARK_READ_BYTE(address) (*(address))
 #endif

@@ -39,10 +39,16 @@
  *     quillark_push_indexed(tft, x, y, icon, ICON_BYTES, ICON_FORMAT, ICON_WIDTH, ICON_HEIGHT,
  *                           0, 0, false);                      // rgb332
  *
- * RGB332 and 4-bit tables go to pushImage, which takes the palette as a colour map of 16
- * colours (copied to RAM, as colours as numbers), 1-bit tables to pushImage with the palette's
- * two colours as the bitmap colours (setBitmapColor, put back afterwards); pushImage cuts them
- * to the viewport. TFT_eSPI has no 2-bit or 8-bit indexed images: those are cut to the screen
+ * RGB332 and 4-bit tables of an even width go to pushImage, which takes the palette as a
+ * colour map of 16 colours (copied to RAM, as colours as numbers), 1-bit tables to pushImage
+ * with the palette's two colours as the bitmap colours (setBitmapColor, put back afterwards);
+ * pushImage cuts them to the viewport. TFT_eSPI's 4-bit rows are width / 2 bytes without
+ * padding, so a 4-bit table of an odd width goes as the 2-bit and 8-bit ones do (below).
+ * TFT_eSPI's 1-bit pushImage does not skip the rows it cuts off at the top, so
+ * a 1-bit table is handed over from its first row at y = 0 or below: the screen's top, or the
+ * viewport's where the viewport is the coordinates' origin (setViewport's default). Above a
+ * viewport set with vpDatum false, whose origin is the screen's, a 1-bit table shows the wrong
+ * rows. TFT_eSPI has no 2-bit or 8-bit indexed images: those are cut to the screen
  * and written a row at a time through the palette, each run of one colour with pushBlock.
  * A table shorter than its size says, or a format the adapter does not know, draws nothing.
  * quillark_push_indexed draws on the screen; it takes no TFT_eSprite.
@@ -202,6 +208,9 @@ inline void quillark_push_indexed(TFT_eSPI& tft, int32_t x, int32_t y, const uin
       tft.pushImage(x, y, width, height, table, true);
       return;
     case QUILLARK_FORMAT_INDEX4: {
+      /* TFT_eSPI's 4-bit rows are width / 2 bytes, with no padding: an odd width goes through
+         the palette a row at a time. */
+      if (width % 2 != 0) break;
       uint16_t map[16] = {0};
       for (unsigned int i = 0; i < 16 && i < colours; ++i)
         map[i] = quillark::natural_colour(palette, colours, static_cast<int>(i), swapped);
@@ -209,6 +218,14 @@ inline void quillark_push_indexed(TFT_eSPI& tft, int32_t x, int32_t y, const uin
       return;
     }
     case QUILLARK_FORMAT_INDEX1: {
+      /* TFT_eSPI's 1-bit pushImage cuts off the rows above the top but reads from the first
+         row all the same: it is handed the table from the first row it shows. */
+      if (y < 0) {
+        if (y <= -height) return;
+        table += static_cast<unsigned long>(-y) * quillark_index_stride(format, width);
+        height += y;
+        y = 0;
+      }
       const uint32_t foreground = tft.bitmap_fg, background = tft.bitmap_bg;
       tft.setBitmapColor(quillark::natural_colour(palette, colours, 1, swapped),
                          quillark::natural_colour(palette, colours, 0, swapped));
@@ -218,9 +235,10 @@ inline void quillark_push_indexed(TFT_eSPI& tft, int32_t x, int32_t y, const uin
       return;
     }
     default:
-      quillark::push_through_palette(tft, x, y, table, length, format, width, height, palette,
-                                     colours, swapped);
+      break;
   }
+  quillark::push_through_palette(tft, x, y, table, length, format, width, height, palette, colours,
+                                 swapped);
 }
 
 /* Into a sprite the 2-bit and 8-bit tables would go to the screen, as a sprite's inherited

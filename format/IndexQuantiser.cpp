@@ -12,6 +12,7 @@ namespace quillark {
 namespace {
 
 constexpr int kRgb332Bits[3] = {3, 3, 2};
+constexpr int kCacheBits = 16;
 
 // A level of `bits` bits shown as 8 bits, its bits repeated from the top.
 int Widened(int level, int bits) {
@@ -19,6 +20,16 @@ int Widened(int level, int bits) {
   for (int shift = 8 - bits; shift > -bits; shift -= bits)
     value |= shift >= 0 ? level << shift : level >> -shift;
   return value;
+}
+
+// An rgb332 index as the panel shows it, red, green, blue and alpha in 8-bit values: the
+// RGB565 word TFT_eSPI widens it to (red's and green's bits repeated, blue's 2 bits as 0, 11,
+// 21 or 31 of 31), each channel of the word then with its bits repeated to 8, as the preview
+// shows a word.
+std::array<int, 4> ShownRgb332(int index) {
+  const int red5 = Widened(index >> 5, 3) >> 3, green6 = Widened(index >> 2 & 7, 3) >> 2,
+            blue5 = ((index & 3) * 31 + 2) / 3;
+  return {Widened(red5, 5), Widened(green6, 6), Widened(blue5, 5), 255};
 }
 
 std::vector<uint32_t> Rgb332Colours() {
@@ -36,7 +47,12 @@ std::vector<uint32_t> Rgb332Colours() {
 
 IndexQuantiser::IndexQuantiser(std::vector<uint32_t> palette, Dither dither, int width,
                                bool withAlpha)
-    : dither_(dither), width_(width), withAlpha_(withAlpha) {
+    : dither_(dither),
+      width_(width),
+      withAlpha_(withAlpha),
+      nearest_(palette, withAlpha),
+      cachedColours_(size_t{1} << kCacheBits),
+      cachedEntries_(size_t{1} << kCacheBits) {
   for (const uint32_t colour : palette) {
     entries_.push_back({RedOf(colour), GreenOf(colour), BlueOf(colour),
                         withAlpha ? static_cast<int>(colour >> 24) : 255});
@@ -96,19 +112,12 @@ uint8_t IndexQuantiser::Nearest(const Values& values) {
 uint8_t IndexQuantiser::NearestOfPalette(const Values& values) {
   const uint32_t key =
       static_cast<uint32_t>(values[0] | values[1] << 8 | values[2] << 16 | values[3] << 24);
-  if (const auto known = nearest_.find(key); known != nearest_.end()) return known->second;
-  size_t best = 0;
-  int bestDistance = std::numeric_limits<int>::max();
-  for (size_t i = 0; i < entries_.size(); ++i) {
-    int distance = 0;
-    for (int c = 0; c < kChannels; ++c)
-      distance += (entries_[i][c] - values[c]) * (entries_[i][c] - values[c]);
-    if (distance < bestDistance) {
-      bestDistance = distance;
-      best = i;
-    }
-  }
-  nearest_.emplace(key, static_cast<uint8_t>(best));
+  const size_t slot = (key * 0x9E3779B1u) >> (32 - kCacheBits);
+  if (cachedEntries_[slot] != 0 && cachedColours_[slot] == key)
+    return static_cast<uint8_t>(cachedEntries_[slot] - 1);
+  const size_t best = nearest_.Of(values);
+  cachedColours_[slot] = key;
+  cachedEntries_[slot] = static_cast<uint16_t>(best + 1);
   return static_cast<uint8_t>(best);
 }
 
@@ -169,9 +178,8 @@ void IndexQuantiser::FloydSteinberg(int y, const uint32_t* colours, const uint8_
     for (int c = 0; c < kChannels; ++c)
       values[c] = std::clamp(values[c] + here[x * kChannels + c] + ahead[c], 0, 255);
     const uint8_t index = Nearest(values);
-    const Values& entry = rgb332_ ? Values{Widened(index >> 5, 3), Widened(index >> 2 & 7, 3),
-                                           Widened(index & 3, 2), 255}
-                                  : entries_[index];
+    // The error is measured against what the panel shows.
+    const Values entry = rgb332_ ? ShownRgb332(index) : entries_[index];
     for (int c = 0; c < kChannels; ++c) {
       const int error = values[c] - entry[c];
       const int behindBelow = DiffusionShare(error, 3), straightBelow = DiffusionShare(error, 5),

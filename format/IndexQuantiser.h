@@ -2,10 +2,10 @@
 
 #include <array>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "format/Dither.h"
+#include "format/NearestEntry.h"
 #include "format/Quantiser.h"
 
 namespace quillark {
@@ -13,8 +13,9 @@ namespace quillark {
 // Turns rows of colours (0x00BBGGRR), from the top, into indices.
 //
 // Into a palette (entries 0xAABBGGRR as they show): each pixel takes the nearest entry by the
-// squared difference over red, green and blue (and alpha, with `withAlpha`), the lower index
-// on a tie;
+// squared difference over red, green and blue (with `withAlpha`, over the colours as they show
+// over black and alpha), of entries equally near the lowest in red, green, blue and alpha, then
+// index (NearestEntry);
 // - ordered: first t = (2m + 1 - 64) * s / 128 is added to red, green and blue, clamped to
 //   0..255, with m the Bayer threshold of the pixel's place (BayerMatrix.h) and s the
 //   palette's spacing: the mean distance from an entry to its nearest other entry;
@@ -24,8 +25,9 @@ namespace quillark {
 //
 // rgb332 (Rgb332()): index RRRGGGBB, each channel's top bits; ordered dithering adds
 // m * step / 64 to a channel of that step (32 for red and green, 64 for blue) before its low
-// bits are dropped, as the RGB565 ordered dither does, and diffusion is the above with the
-// 256 colours of rgb332, each channel's level shown with its bits repeated.
+// bits are dropped, and diffusion is the above with the 256 colours of rgb332: the nearest
+// level of each channel by its bits repeated, the error measured against the colour the panel
+// shows (quillark_rgb332_colour's RGB565 word, its channels' bits repeated to 8).
 class IndexQuantiser final : public Quantiser {
  public:
   IndexQuantiser(std::vector<uint32_t> palette, Dither dither, int width, bool withAlpha = false);
@@ -51,7 +53,11 @@ class IndexQuantiser final : public Quantiser {
   bool withAlpha_;
   bool rgb332_ = false;
   int spacing_ = 0;
-  std::unordered_map<uint32_t, uint8_t> nearest_;  // colour and alpha to their entry
+  NearestEntry nearest_;
+  // The last colours looked up, each in the slot its hash gives: colour and alpha, and the
+  // entry plus one (0: none yet).
+  std::vector<uint32_t> cachedColours_;
+  std::vector<uint16_t> cachedEntries_;
   // One row's carried errors, four channels a pixel, with a spare pixel at each end for the
   // shares that fall beside the picture: this row's and the next.
   std::array<std::vector<int>, 2> errors_;

@@ -40,10 +40,10 @@ Palette TablePalette(RowSource& picture, int entries, uint32_t background) {
   if (std::optional<Palette> stored = StoredTablePalette(picture, entries, background))
     return *stored;
   const int width = picture.Size().width;
-  ColourCensus census(width, false);
+  ColourCensus census(width, kRgb565Depth, false);
   CompositedRows composited(width, background, census);
   picture.ReadRows(composited);
-  return ChoosePalette(census.Colours(), entries, kRgb565Depth);
+  return ChoosePalette(census, entries);
 }
 
 Palette LvglPalette(RowSource& picture, int entries) {
@@ -56,10 +56,10 @@ Palette LvglPalette(RowSource& picture, int entries) {
     return {stored, true};
   }
   const int width = picture.Size().width;
-  ColourCensus census(width, true);
+  ColourCensus census(width, kRgba8888Depth, true);
   TransparentAsBlackRows cleared(width, census);
   picture.ReadRows(cleared);
-  return ChoosePalette(census.Colours(), entries, kRgba8888Depth);
+  return ChoosePalette(census, entries);
 }
 
 const uint32_t* TransparentAsBlack(const uint32_t* colours, const uint8_t* alpha, int width,

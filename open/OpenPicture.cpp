@@ -1,13 +1,23 @@
 #include "open/OpenPicture.h"
 
+// The JPEG decoder's message numbers.
+#include <jerror.h>
+
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "bmp/Bitmap.h"
+#include "bmp/InvalidGraphic.h"
+#include "io/FileStream.h"
 #include "io/Path.h"
 #include "jpeg/JPEGImage.h"
+#include "jpeg/JpegError.h"
+#include "jpeg/JpegErrorMeaning.h"
+#include "open/PictureSignature.h"
+#include "png/PngError.h"
 #include "png/PngImage.h"
 
 namespace quillark {
@@ -99,6 +109,61 @@ class ReaderSource final : public RowSource {
   std::unique_ptr<TGraphic> reader_;
   Extent size_;
 };
+// A reader's refusal as the user reads it: a JPEG error with what its number means.
+std::string ReaderWords(const Exception& error) {
+  if (const auto* jpeg = dynamic_cast<const EJPEG*>(&error)) {
+    const std::string_view meaning = JpegErrorMeaning(jpeg->Code());
+    if (!meaning.empty()) return error.Message() + ": " + std::string(meaning);
+  }
+  return error.Message();
+}
+
+// What the file's first bytes show it holds, where that is not what its name picked the
+// reader for; nothing where they show no kind this knows, or the file cannot be read now.
+std::optional<std::string> WhatItHolds(const std::string& path, PictureKind picked) {
+  uint8_t start[kSignatureBytes];
+  size_t count = 0;
+  try {
+    TFileStream file(path);
+    count = file.Read(start, sizeof start);
+  } catch (const Exception&) {
+    return std::nullopt;
+  }
+  const PictureSignature* signature = SignatureOf({start, count});
+  if (signature == nullptr || signature->reader == picked) return std::nullopt;
+  const std::string_view vowels = "AEIOU";
+  const std::string holds =
+      std::string("it holds ") +
+      (vowels.find(signature->name[0]) != std::string_view::npos ? "an " : "a ") +
+      std::string(signature->name) + " picture";
+  if (!signature->reader)
+    return holds + ", which Quillark does not read; it reads " + KindsRead() + " pictures";
+  return holds + ": name it ." + std::string(signature->extension);
+}
+
+// Loads the file with the reader its name picked. Where the reader refuses a file whose first
+// bytes show another kind of picture, the refusal is raised again with what the file holds.
+void Load(TGraphic& picture, const std::string& path) {
+  const auto refused = [&path](const Exception& error) {
+    if (const std::optional<std::string> holds = WhatItHolds(path, KindOf(path)))
+      throw EPictureKind(ReaderWords(error) + "; " + *holds);
+  };
+  try {
+    picture.LoadFromFile(path);
+  } catch (const EJPEG& error) {
+    refused(error);
+    throw;
+  } catch (const EPNG& error) {
+    refused(error);
+    throw;
+  } catch (const EInvalidGraphic& error) {
+    refused(error);
+    throw;
+  } catch (const EReadError& error) {
+    refused(error);
+    throw;
+  }
+}
 
 }  // namespace
 
@@ -122,20 +187,21 @@ DrawnPicture OpenPicture(const std::string& path, const OpenOptions& options) {
 
 Extent PictureSize(const std::string& path, const OpenOptions& options) {
   const std::unique_ptr<TGraphic> picture = NewReaderFor(path, {1, 1}, options);
-  picture->LoadFromFile(path);
+  Load(*picture, path);
+  // The JPEG reader loads an empty file as a picture of no pixels and refuses it only when
+  // drawing it.
+  if (picture->Width() == 0 && picture->Height() == 0 && KindOf(path) == PictureKind::Jpeg &&
+      TFileStream(path).Size() == 0)
+    throw EJPEG(JERR_INPUT_EMPTY);
   return {picture->Width(), picture->Height()};
 }
 
 std::unique_ptr<TGraphic> OpenForConversion(const std::string& path, Extent size,
                                             const OpenOptions& options) {
   std::unique_ptr<TGraphic> picture = NewReaderFor(path, size, options);
-  picture->LoadFromFile(path);
+  Load(*picture, path);
   return picture;
 }
-
-}  // namespace quillark
-
-namespace quillark {
 
 std::unique_ptr<RowSource> OpenSource(const std::string& path, Extent size, bool ditherGreyJpeg) {
   return SourceOf(OpenForConversion(path, size, {kNoBackground, ditherGreyJpeg}), size);

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "io/Exception.h"
 #include "picture/Colour.h"
 #include "picture/DrawnPicture.h"
 #include "picture/Graphic.h"
@@ -26,6 +27,15 @@ struct OpenOptions {
   bool ditherGreyJpeg = true;
 };
 
+// A reader refused a file whose first bytes show another kind of picture than its name says:
+// the reader's words (a JPEG error with what its number means) and what the file holds,
+// "JPEG error #53: not a JPEG file; it holds a PNG picture: name it .png", or for a kind that
+// Quillark does not read, the kinds it reads.
+class EPictureKind : public Exception {
+ public:
+  explicit EPictureKind(const std::string& message) : Exception(message) {}
+};
+
 // Reads the picture with the reader its name calls for and draws its top-left part on a fresh
 // preview surface. All or nothing: a failure raises the reader's error and leaves nothing
 // behind.
@@ -33,12 +43,13 @@ DrawnPicture OpenPicture(const std::string& path, const OpenOptions& options = {
 
 // The size the picture's header gives, read by the reader its name calls for, which decodes
 // no more than a pixel: a conversion can refuse the size before the reader takes the memory
-// or time the picture needs.
+// or time the picture needs. A refusal of a file of another kind raises EPictureKind, and an
+// empty JPEG file JPEG error #42.
 Extent PictureSize(const std::string& path, const OpenOptions& options = {});
 
 // The picture read by the reader its name calls for, its header read, with `size` (the
 // picture's whole extent, from PictureSize) as the reader's area, so that ReadRows hands over
-// every row whole.
+// every row whole. A refusal of a file of another kind raises EPictureKind.
 std::unique_ptr<TGraphic> OpenForConversion(const std::string& path, Extent size,
                                             const OpenOptions& options = {});
 

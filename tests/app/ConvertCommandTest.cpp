@@ -257,12 +257,13 @@ INSTANTIATE_TEST_SUITE_P(
             "TooManyPixels", "bmp/c_30000x30000_rgb24.bmp",
             "Cannot convert a picture of 30000x30000 px: a table holds 1 to 65535 pixels in each "
             "direction and 16777216 pixels in all."},
-        // The decoder's message numbers, with what they mean.
-        FailureCase{"BitmapNamedJpeg", "jpeg/bmp_renamed.jpg", "JPEG error #53: not a JPEG file."},
-        // Its header, read before anything else, gives no size.
-        FailureCase{"EmptyJpeg", "jpeg/empty.jpg",
-                    "Cannot convert a picture of 0x0 px: a table holds 1 to 65535 pixels in each "
-                    "direction and 16777216 pixels in all."},
+        // The decoder's message numbers, with what they mean, and what a file of another
+        // kind than its name says holds.
+        FailureCase{"BitmapNamedJpeg", "jpeg/bmp_renamed.jpg",
+                    "JPEG error #53: not a JPEG file; it holds a BMP picture: name it .bmp."},
+        FailureCase{"PngNamedJpeg", "jpeg/png_renamed.jpg",
+                    "JPEG error #53: not a JPEG file; it holds a PNG picture: name it .png."},
+        FailureCase{"EmptyJpeg", "jpeg/empty.jpg", "JPEG error #42: the file is empty."},
         FailureCase{"JpegCutBeforeItsScan", "jpeg/trunc_after_sof.jpg",
                     "JPEG error #59: its frame has no scan."},
         FailureCase{"ArithmeticJpeg", "jpeg/arith_seq_grad_64x48.jpg",

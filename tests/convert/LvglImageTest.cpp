@@ -316,14 +316,16 @@ TEST_P(LvglDecodeTest, ReadsBackAsThePictureCompositedAsTheFormatSays) {
 
 INSTANTIATE_TEST_SUITE_P(Formats, LvglDecodeTest, ::testing::ValuesIn(kCases));
 
-int SquaredDistance(const Stored& a, const Stored& b) {
-  const auto square = [](int d) { return d * d; };
-  return square(a.red - b.red) + square(a.green - b.green) + square(a.blue - b.blue) +
-         square(a.alpha - b.alpha);
+// The distance of two colours as they show over black, each channel times its alpha, and of
+// their alphas (times 255).
+int64_t SquaredDistance(const Stored& a, const Stored& b) {
+  const auto square = [](int64_t d) { return d * d; };
+  return square(a.red * a.alpha - b.red * b.alpha) + square(a.green * a.alpha - b.green * b.alpha) +
+         square(a.blue * a.alpha - b.blue * b.alpha) + square(255 * (a.alpha - b.alpha));
 }
 
 // A picture of more colours than the palette holds: each pixel, undithered, shows the entry
-// nearest to its colour and alpha.
+// nearest to its colour and alpha as a display blends them.
 TEST(LvglIndexedTest, QuantisedPixelsTakeTheNearestEntry) {
   for (const auto& [version, format] : {std::pair{9, "i2"}, std::pair{8, "indexed_4bit"}}) {
     TempDir folder;
@@ -334,7 +336,7 @@ TEST(LvglIndexedTest, QuantisedPixelsTakeTheNearestEntry) {
     for (int y = 0; y < kHeight; ++y) {
       for (int x = 0; x < kWidth; ++x) {
         const Stored pixel = Expected(Kind::Indexed, layout.bits, SourcePixel(x, y));
-        int nearest = SquaredDistance(pixel, Entry(file, 0));
+        int64_t nearest = SquaredDistance(pixel, Entry(file, 0));
         for (int k = 1; k < 1 << layout.bits; ++k)
           nearest = std::min(nearest, SquaredDistance(pixel, Entry(file, k)));
         EXPECT_EQ(SquaredDistance(pixel, Decode(file, layout, stride, x, y)), nearest)

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "emit/BodyLine.h"
 #include "tests/support/Xorshift.h"
@@ -44,6 +46,27 @@ TEST(BodyLineTest, BothFormsWritePrintfsDigits) {
         ASSERT_EQ(text.substr(0, kBodyLineLength), expected);
       }
     }
+  }
+}
+
+// Lines formatted together, as the processor's widest form takes them in pairs, are each the
+// line formatted alone: odd and even counts, the last line's overrun included.
+TEST(BodyLineTest, LinesTogetherAreEachLineAlone) {
+  testing::Xorshift random;
+  for (const size_t lines : {size_t{1}, size_t{2}, size_t{3}, size_t{8}, size_t{65}}) {
+    std::vector<PixelWord> words(lines * kBodyLineWords);
+    for (PixelWord& word : words)
+      word = static_cast<PixelWord>(random.Next());
+    std::string together(lines * kBodyLineLength + kBodyLineOverrun, '#');
+    FormatBodyLines(words.data(), lines, together.data());
+    std::string alone;
+    for (size_t line = 0; line < lines; ++line) {
+      std::array<PixelWord, kBodyLineWords> one;
+      std::copy_n(words.begin() + static_cast<ptrdiff_t>(line * kBodyLineWords), kBodyLineWords,
+                  one.begin());
+      alone += ModelLine(one);
+    }
+    EXPECT_EQ(together.substr(0, alone.size()), alone) << lines << " lines";
   }
 }
 

@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+// Before the other adapters, so that LovyanGFX's pgm_read_word, which does not bracket its
+// argument, is the one every adapter here reads with, as in a sketch that includes it first.
+#include "firmware/quillark_lovyangfx.h"
+
 #define PROGMEM
 namespace nonsquare {
 #include QUILLARK_NONSQUARE_PLAIN
@@ -20,10 +24,10 @@ namespace one_run {
 }  // namespace one_run
 
 #include "firmware/quillark_adafruit_gfx.h"
-#include "firmware/quillark_lovyangfx.h"
 #include "firmware/quillark_tft_espi.h"
 #include "tests/firmware/AdafruitStandIn.h"
 #include "tests/firmware/GuardedArray.h"
+#include "tests/firmware/ReadersYield.h"
 #include "tests/firmware/RecordingPanel.h"
 
 namespace {
@@ -60,6 +64,10 @@ std::vector<Picture> Pictures() {
   for (size_t i = 1; i < wide.size(); ++i)
     wide[i] = static_cast<uint16_t>(i * 7919);
   constexpr uint16_t A = 0x1111, B = 0x2222;
+  // A side above 255 needs the extended header: format word, width, height.
+  std::vector<uint16_t> extended = {0x0000, QUILLARK_FORMAT_RGB565, 300, 3};
+  for (int i = 0; i < 300 * 3; ++i)
+    extended.push_back(static_cast<uint16_t>(i * 40503));
   return {
       {"Nonsquare", Words(nonsquare::plain), Words(nonsquare::compressed), SomeMask(32 * 16)},
       {"OneRunOverAllRows", Words(one_run::plain), Words(one_run::compressed), SomeMask(64 * 16)},
@@ -67,6 +75,10 @@ std::vector<Picture> Pictures() {
       {"Widest", wide, {0xFF02, A, A, 300, B, B, 210}, SomeMask(2 * 32)},
       // Six pixels of twelve; the mask holds one row of three.
       {"EndsEarly", {0x0403, 1, 2, 3, 4, 5, 6}, {0x0403, A, A, 5, B}, {0xFF}},
+      {"Extended",
+       extended,
+       {0x0000, QUILLARK_FORMAT_RGB565 | QUILLARK_FORMAT_COMPRESSED, 300, 3, A, A, 420, B, B, 480},
+       SomeMask(38 * 3)},
       {"Empty", {0x0000}, {0x0000}, {}},
   };
 }
@@ -168,10 +180,16 @@ void TftEspiImage(RecordingPanel& panel, const Picture& picture, int16_t x, int1
   EXPECT_FALSE(tft.getSwapBytes()) << "swap setting not restored";
 }
 
-void TftEspiSwappedImage(RecordingPanel& panel, const Picture& picture, int16_t x, int16_t y) {
-  std::vector<uint16_t> swapped = picture.plain;
-  for (size_t i = 1; i < swapped.size(); ++i)
+// The plain table with each pixel word's bytes exchanged, its header as it was.
+std::vector<uint16_t> SwappedPixels(const std::vector<uint16_t>& plain) {
+  std::vector<uint16_t> swapped = plain;
+  for (size_t i = quillark_test::ReadersYield(plain, false).firstPixel; i < swapped.size(); ++i)
     swapped[i] = static_cast<uint16_t>(swapped[i] << 8 | swapped[i] >> 8);
+  return swapped;
+}
+
+void TftEspiSwappedImage(RecordingPanel& panel, const Picture& picture, int16_t x, int16_t y) {
+  const std::vector<uint16_t> swapped = SwappedPixels(picture.plain);
   TFT_eSPI tft(panel);
   const Guarded<uint16_t> table(swapped);
   tft.setSwapBytes(true);
@@ -211,10 +229,7 @@ void TftEspiSpriteCompressed(RecordingPanel& panel, const Picture& picture, int1
 
 void TftEspiSpriteSwappedImage(RecordingPanel& panel, const Picture& picture, int16_t x,
                                int16_t y) {
-  std::vector<uint16_t> swapped = picture.plain;
-  for (size_t i = 1; i < swapped.size(); ++i)
-    swapped[i] = static_cast<uint16_t>(swapped[i] << 8 | swapped[i] >> 8);
-  const Guarded<uint16_t> table(swapped);
+  const Guarded<uint16_t> table(SwappedPixels(picture.plain));
   IntoSprite(panel, [&](TFT_eSprite& sprite) {
     sprite.setSwapBytes(true);
     quillark_push_image(sprite, x, y, table.items(), table.length(), true);
@@ -254,31 +269,20 @@ const Method kMethods[] = {
 
 // What the readers yield from the table the method reads, placed at (x, y).
 std::vector<uint16_t> Expected(Reads reads, const Picture& picture, int x, int y) {
-  const std::vector<uint16_t>& words =
-      reads == Reads::kCompressed ? picture.compressed : picture.plain;
-  quillark_reader reader;
-  quillark_begin(&reader, words.data(), static_cast<unsigned int>(words.size()));
-  const uint8_t width = reader.width;
+  const quillark_test::TableYield yield =
+      quillark_test::ReadersYield(reads == Reads::kCompressed ? picture.compressed : picture.plain,
+                                  reads == Reads::kCompressed);
+  const unsigned int width = yield.width;
+  const std::vector<uint16_t>& pixels = yield.pixels;
   RecordingPanel panel(kScreenWidth, kScreenHeight);
   if (width == 0) return panel.pixels();
-  std::vector<uint16_t> pixels;
-  uint16_t pixel = 0;
-  if (reads == Reads::kCompressed) {
-    while (quillark_next_compressed(&reader, &pixel))
-      pixels.push_back(pixel);
-  } else {
-    while (quillark_next_plain(&reader, &pixel))
-      pixels.push_back(pixel);
-  }
   size_t rows = (pixels.size() + width - 1) / width;
   if (reads == Reads::kMasked)
     rows = std::min(pixels.size() / width, picture.mask.size() / ((width + 7u) / 8u));
 
   for (size_t i = 0; i < rows * width && i < pixels.size(); ++i) {
     const int column = static_cast<int>(i % width), row = static_cast<int>(i / width);
-    if (reads == Reads::kMasked &&
-        !quillark_opaque(picture.mask.data(), static_cast<unsigned int>(picture.mask.size()), width,
-                         column, row))
+    if (reads == Reads::kMasked && !quillark_test::MaskOpaque(picture.mask, width, column, row))
       continue;
     panel.Plot(x + column, y + row, pixels[i]);
   }

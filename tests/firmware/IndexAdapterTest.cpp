@@ -20,7 +20,7 @@ using quillark_test::Guarded;
 using quillark_test::RecordingPanel;
 
 constexpr int kScreenWidth = 320, kScreenHeight = 240;
-constexpr int kWidth = 7, kHeight = 5;
+constexpr int kHeight = 5;
 
 struct Format {
   const char* name;
@@ -35,8 +35,8 @@ constexpr Format kFormats[] = {
     {"Rgb332", QUILLARK_FORMAT_RGB332, 8, false},
 };
 
-int Stride(const Format& format) {
-  return (kWidth * format.bits + 7) / 8;
+int Stride(const Format& format, int width) {
+  return (width * format.bits + 7) / 8;
 }
 
 // Some bytes, their padding bits 0, and the indices they hold, read bit by bit from the top.
@@ -45,26 +45,28 @@ struct Table {
   std::vector<int> indices;
 };
 
-Table MakeTable(const Format& format, int colours) {
+Table MakeTable(const Format& format, int colours, int width) {
   Table table;
-  table.bytes.assign(static_cast<size_t>(Stride(format) * kHeight), 0);
+  table.bytes.assign(static_cast<size_t>(Stride(format, width) * kHeight), 0);
   for (int y = 0; y < kHeight; ++y) {
-    for (int x = 0; x < kWidth; ++x) {
-      const int index = (x * 5 + y * 3 + 1) % colours;
+    for (int x = 0; x < width; ++x) {
+      // Rows apart, even two apart, differ in every format.
+      const int index = (x * 5 + y * (y + 1) / 2 * 3 + 1) % colours;
       table.indices.push_back(index);
       const int bit = x * format.bits;
-      table.bytes[static_cast<size_t>(y * Stride(format) + bit / 8)] |=
+      table.bytes[static_cast<size_t>(y * Stride(format, width) + bit / 8)] |=
           static_cast<uint8_t>(index << (8 - format.bits - bit % 8));
     }
   }
   return table;
 }
 
+// As TFT_eSPI widens a byte: 3 bits repeated to 5 and 6, the 2 bits of blue as 0, 11, 21, 31.
 uint16_t Rgb332AsWord(int byte) {
   const int r = byte >> 5, g = byte >> 2 & 7, b = byte & 3;
-  // Each channel's bits repeated: 3 bits to 5 and 6, 2 bits to 5.
-  const int r5 = r << 2 | r >> 1, g6 = g << 3 | g, b5 = b << 3 | b << 1 | b >> 1;
-  return static_cast<uint16_t>(r5 << 11 | g6 << 5 | b5);
+  constexpr int kBlue[4] = {0, 11, 21, 31};
+  const int r5 = r << 2 | r >> 1, g6 = g << 3 | g;
+  return static_cast<uint16_t>(r5 << 11 | g6 << 5 | kBlue[b]);
 }
 
 struct Placement {
@@ -72,17 +74,19 @@ struct Placement {
   int x, y;
 };
 
-constexpr Placement kPlacements[] = {
-    {"Inside", 10, 20}, {"CutTopLeft", -3, -2}, {"CutBottomRight", 316, 237}, {"Off", 400, 5}};
+constexpr Placement kPlacements[] = {{"Inside", 10, 20}, {"CutTopLeft", -3, -2},
+                                     {"CutTop", 10, -4}, {"CutBottomRight", 316, 237},
+                                     {"Off", 400, 5},    {"OffAbove", 10, -5}};
 
 struct Case {
   Format format;
   Placement placement;
   bool swapped;
+  int width;  // odd widths leave a 4-bit row's last nibble as padding
 };
 
 void PrintTo(const Case& c, std::ostream* out) {
-  *out << c.format.name << c.placement.name << (c.swapped ? "Swapped" : "");
+  *out << c.format.name << c.placement.name << (c.swapped ? "Swapped" : "") << "Width" << c.width;
 }
 
 class IndexAdapterTest : public ::testing::TestWithParam<Case> {};
@@ -90,7 +94,8 @@ class IndexAdapterTest : public ::testing::TestWithParam<Case> {};
 TEST_P(IndexAdapterTest, ShowsEachPixelsColour) {
   const Case& c = GetParam();
   const int colours = c.format.paletted ? std::min(1 << c.format.bits, 13) : 256;
-  const Table table = MakeTable(c.format, colours);
+  const int width = c.width;
+  const Table table = MakeTable(c.format, colours, width);
   std::vector<uint16_t> natural, written;
   for (int i = 0; i < (c.format.paletted ? colours : 0); ++i) {
     natural.push_back(static_cast<uint16_t>(0x1234 + i * 0x0F31));
@@ -101,21 +106,21 @@ TEST_P(IndexAdapterTest, ShowsEachPixelsColour) {
   const Guarded<uint16_t> palette(written);
 
   for (int y = 0; y < kHeight; ++y) {
-    for (int x = 0; x < kWidth; ++x)
-      ASSERT_EQ(quillark_index(bytes.items(), bytes.length(), c.format.id, kWidth, kHeight, x, y),
-                table.indices[static_cast<size_t>(y * kWidth + x)]);
+    for (int x = 0; x < width; ++x)
+      ASSERT_EQ(quillark_index(bytes.items(), bytes.length(), c.format.id, width, kHeight, x, y),
+                table.indices[static_cast<size_t>(y * width + x)]);
   }
-  EXPECT_EQ(quillark_index(bytes.items(), bytes.length(), c.format.id, kWidth, kHeight, kWidth, 0),
+  EXPECT_EQ(quillark_index(bytes.items(), bytes.length(), c.format.id, width, kHeight, width, 0),
             -1);
-  EXPECT_EQ(quillark_index(bytes.items(), bytes.length() - 1, c.format.id, kWidth, kHeight,
-                           kWidth - 1, kHeight - 1),
+  EXPECT_EQ(quillark_index(bytes.items(), bytes.length() - 1, c.format.id, width, kHeight,
+                           width - 1, kHeight - 1),
             -1);
 
   RecordingPanel panel(kScreenWidth, kScreenHeight);
   TFT_eSPI tft(panel);
   tft.setBitmapColor(0xAAAA, 0x5555);
   quillark_push_indexed(tft, c.placement.x, c.placement.y, bytes.items(), bytes.length(),
-                        c.format.id, kWidth, kHeight, c.format.paletted ? palette.items() : nullptr,
+                        c.format.id, width, kHeight, c.format.paletted ? palette.items() : nullptr,
                         palette.length(), c.swapped);
   EXPECT_EQ(tft.bitmap_fg, 0xAAAAu);
   EXPECT_EQ(tft.bitmap_bg, 0x5555u);
@@ -124,8 +129,8 @@ TEST_P(IndexAdapterTest, ShowsEachPixelsColour) {
     for (int x = 0; x < kScreenWidth; ++x) {
       const int column = x - c.placement.x, row = y - c.placement.y;
       uint16_t want = RecordingPanel::kBackground;
-      if (column >= 0 && column < kWidth && row >= 0 && row < kHeight) {
-        const int index = table.indices[static_cast<size_t>(row * kWidth + column)];
+      if (column >= 0 && column < width && row >= 0 && row < kHeight) {
+        const int index = table.indices[static_cast<size_t>(row * width + column)];
         want = c.format.paletted ? natural[static_cast<size_t>(index)] : Rgb332AsWord(index);
       }
       ASSERT_EQ(panel.At(x, y), want) << x << ", " << y;
@@ -137,8 +142,10 @@ std::vector<Case> Cases() {
   std::vector<Case> cases;
   for (const Format& format : kFormats) {
     for (const Placement& placement : kPlacements) {
-      cases.push_back({format, placement, false});
-      if (format.paletted) cases.push_back({format, placement, true});
+      for (const int width : {7, 8}) {
+        cases.push_back({format, placement, false, width});
+        if (format.paletted) cases.push_back({format, placement, true, width});
+      }
     }
   }
   return cases;
@@ -151,14 +158,30 @@ INSTANTIATE_TEST_SUITE_P(Tables, IndexAdapterTest, ::testing::ValuesIn(Cases()),
                            return name.str();
                          });
 
+// What the reader says an RGB332 byte is, and so what the preview shows, is what the panel
+// shows of it.
+TEST(IndexAdapterTest, Rgb332ColourIsWhatThePanelShows) {
+  std::vector<uint8_t> everyByte(256);
+  for (int i = 0; i < 256; ++i)
+    everyByte[static_cast<size_t>(i)] = static_cast<uint8_t>(i);
+  const Guarded<uint8_t> bytes(everyByte);
+  RecordingPanel panel(kScreenWidth, kScreenHeight);
+  TFT_eSPI tft(panel);
+  quillark_push_indexed(tft, 0, 0, bytes.items(), bytes.length(), QUILLARK_FORMAT_RGB332, 256, 1,
+                        nullptr, 0, false);
+  for (int i = 0; i < 256; ++i)
+    ASSERT_EQ(panel.At(i, 0), quillark_rgb332_colour(static_cast<uint8_t>(i))) << i;
+}
+
 TEST(IndexAdapterTest, DrawsNothingOfATableShorterThanItsSize) {
   const Guarded<uint16_t> palette(std::vector<uint16_t>(13, 0x1234));
   for (const Format& format : kFormats) {
-    const Table table = MakeTable(format, format.paletted ? std::min(1 << format.bits, 13) : 256);
+    const Table table =
+        MakeTable(format, format.paletted ? std::min(1 << format.bits, 13) : 256, 7);
     const Guarded<uint8_t> bytes(std::vector<uint8_t>(table.bytes.begin(), table.bytes.end() - 1));
     RecordingPanel panel(kScreenWidth, kScreenHeight);
     TFT_eSPI tft(panel);
-    quillark_push_indexed(tft, 0, 0, bytes.items(), bytes.length(), format.id, kWidth, kHeight,
+    quillark_push_indexed(tft, 0, 0, bytes.items(), bytes.length(), format.id, 7, kHeight,
                           palette.items(), palette.length(), false);
     EXPECT_EQ(panel.At(0, 0), RecordingPanel::kBackground) << format.name;
   }

@@ -62,8 +62,7 @@ class AdafruitMonoTest : public ::testing::TestWithParam<MonoCase> {};
 TEST_P(AdafruitMonoTest, DrawsTheLitPixelsInTheColourGiven) {
   const MonoCase& c = GetParam();
   const LevelChoice choice{Dither::Ordered, 128, false};
-  const std::vector<uint8_t> table =
-      Packed(quillark::testing::FormatNamed(c.format), choice, kPicture);
+  const std::vector<uint8_t> table = Packed(quillark::testing::FormatNamed(c.format), choice, kPicture);
   RecordingPanel panel(40, 20);
   RecordingSpitft tft(panel);
   EXPECT_EQ(quillark_draw_mono(tft, kX, kY, table.data(), table.size() - c.bytesMissing, c.macro,
@@ -75,12 +74,13 @@ TEST_P(AdafruitMonoTest, DrawsTheLitPixelsInTheColourGiven) {
 
 INSTANTIATE_TEST_SUITE_P(
     Formats, AdafruitMonoTest,
-    ::testing::Values(MonoCase{"Mono", "mono", QUILLARK_FORMAT_MONO, 0, 13},
-                      MonoCase{"Xbm", "xbm", QUILLARK_FORMAT_XBM, 0, 13},
-                      // Three bytes a row: one byte short loses the last row.
-                      MonoCase{"MonoShortArray", "mono", QUILLARK_FORMAT_MONO, 1, 12},
-                      MonoCase{"XbmShortArray", "xbm", QUILLARK_FORMAT_XBM, 4, 11},
-                      MonoCase{"PagesRefused", "pages", QUILLARK_FORMAT_PAGES, 0, 0}),
+    ::testing::Values(
+        MonoCase{"Mono", "mono", QUILLARK_FORMAT_MONO, 0, 13},
+        MonoCase{"Xbm", "xbm", QUILLARK_FORMAT_XBM, 0, 13},
+        // Three bytes a row: one byte short loses the last row.
+        MonoCase{"MonoShortArray", "mono", QUILLARK_FORMAT_MONO, 1, 12},
+        MonoCase{"XbmShortArray", "xbm", QUILLARK_FORMAT_XBM, 4, 11},
+        MonoCase{"PagesRefused", "pages", QUILLARK_FORMAT_PAGES, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AdafruitGrey8Test, DrawsEachLevelAsItsColour) {
@@ -127,19 +127,24 @@ TEST(AdafruitGrey8Test, RefusesAnotherFormat) {
   EXPECT_EQ(panel.At(0, 0), RecordingPanel::kBackground);
 }
 
-// The u8g2 stand-in: in its default solid bitmap mode, set bits in the draw colour 1 and clear
-// bits in 0, on a panel of its own.
+// The u8g2 stand-in, in its default solid bitmap mode: set bits in the draw colour 1 and clear
+// bits in 0, on a panel of its own. drawBitmap draws whole bytes, padding bits too.
 RecordingPanel* u8g2Panel = nullptr;
 
 }  // namespace
 }  // namespace quillark_test
 
-void U8G2::drawXBMP(u8g2_uint_t x, u8g2_uint_t y, u8g2_uint_t w, u8g2_uint_t h,
-                    const uint8_t* bitmap) {
+void U8G2::drawXBM(u8g2_uint_t x, u8g2_uint_t y, u8g2_uint_t w, u8g2_uint_t h,
+                   const uint8_t* bitmap) {
   for (int row = 0; row < h; ++row)
     for (int column = 0; column < w; ++column)
       quillark_test::u8g2Panel->Plot(x + column, y + row,
                                      bitmap[row * ((w + 7) / 8) + column / 8] >> (column % 8) & 1);
+}
+
+void U8G2::drawXBMP(u8g2_uint_t x, u8g2_uint_t y, u8g2_uint_t w, u8g2_uint_t h,
+                    const uint8_t* bitmap) {
+  drawXBM(x, y, w, h, bitmap);
 }
 
 void U8G2::drawBitmap(u8g2_uint_t x, u8g2_uint_t y, u8g2_uint_t cnt, u8g2_uint_t h,
@@ -153,45 +158,46 @@ void U8G2::drawBitmap(u8g2_uint_t x, u8g2_uint_t y, u8g2_uint_t cnt, u8g2_uint_t
 namespace quillark_test {
 namespace {
 
-class U8g2Test : public ::testing::TestWithParam<MonoCase> {};
-
-TEST_P(U8g2Test, DrawsTheLevelsOfEachPixel) {
-  const MonoCase& c = GetParam();
+// Exactly the picture's pixels, each as its level, and the panel's background beside them.
+void ExpectU8g2Drawing(const MonoCase& c, const Raster& picture) {
   const LevelChoice choice{Dither::Atkinson, 100, true};
-  const std::vector<uint8_t> table =
-      Packed(quillark::testing::FormatNamed(c.format), choice, kPicture);
-  // drawBitmap draws whole bytes: the padding columns show as 0.
-  RecordingPanel panel(kX + 24, 20);
+  const std::vector<uint8_t> table = Packed(quillark::testing::FormatNamed(c.format), choice, picture);
+  RecordingPanel panel(kX + picture.width + 10, kY + picture.height + 2);
   u8g2Panel = &panel;
   U8G2 u8g2;
   EXPECT_EQ(quillark_draw_mono(u8g2, kX, kY, table.data(), table.size() - c.bytesMissing, c.macro,
-                               kPicture.width, kPicture.height),
+                               static_cast<u8g2_uint_t>(picture.width),
+                               static_cast<u8g2_uint_t>(picture.height)),
             c.rowsDrawn);
-  const std::vector<int> levels = ModelLevels(kPicture, {2, choice.dither, 100, true});
-  for (int y = 0; y < panel.height(); ++y) {
-    for (int x = 0; x < panel.width(); ++x) {
-      const int px = x - kX, py = y - kY;
-      uint16_t expected = RecordingPanel::kBackground;
-      if (px >= 0 && py >= 0 && py < c.rowsDrawn) {
-        if (px < kPicture.width) {
-          expected = static_cast<uint16_t>(levels[py * kPicture.width + px]);
-        } else if (std::string_view(c.format) == "mono") {
-          expected = 0;
-        }
-      }
-      ASSERT_EQ(panel.At(x, y), expected) << "at " << x << ", " << y;
-    }
-  }
+  ExpectPanel(panel, picture, ModelLevels(picture, {2, choice.dither, 100, true}), c.rowsDrawn,
+              [](int level) { return std::optional(static_cast<uint16_t>(level)); });
   u8g2Panel = nullptr;
+}
+
+class U8g2Test : public ::testing::TestWithParam<MonoCase> {};
+
+TEST_P(U8g2Test, DrawsTheLevelsOfEachPixelAndNothingBeside) {
+  ExpectU8g2Drawing(GetParam(), kPicture);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Formats, U8g2Test,
-    ::testing::Values(MonoCase{"Xbm", "xbm", QUILLARK_FORMAT_XBM, 0, 13},
-                      MonoCase{"Mono", "mono", QUILLARK_FORMAT_MONO, 0, 13},
-                      MonoCase{"XbmShortArray", "xbm", QUILLARK_FORMAT_XBM, 1, 12},
-                      MonoCase{"Grey2Refused", "grey2", QUILLARK_FORMAT_GREY2, 0, 0}),
+    ::testing::Values(
+        MonoCase{"Xbm", "xbm", QUILLARK_FORMAT_XBM, 0, 13},
+        MonoCase{"Mono", "mono", QUILLARK_FORMAT_MONO, 0, 13},
+        MonoCase{"XbmShortArray", "xbm", QUILLARK_FORMAT_XBM, 1, 12},
+        MonoCase{"MonoShortArray", "mono", QUILLARK_FORMAT_MONO, 1, 12},
+        MonoCase{"Grey2Refused", "grey2", QUILLARK_FORMAT_GREY2, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Narrower than a byte, whole bytes only, and one bit past them.
+TEST(U8g2MonoWidthTest, DrawsExactlyThePicturesColumns) {
+  for (const int width : {1, 7, 8, 16, 17}) {
+    SCOPED_TRACE("width " + std::to_string(width));
+    ExpectU8g2Drawing({"Mono", "mono", QUILLARK_FORMAT_MONO, 0, 3},
+                      quillark::testing::Photo(width, 3));
+  }
+}
 
 }  // namespace
 }  // namespace quillark_test

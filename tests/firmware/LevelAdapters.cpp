@@ -14,5 +14,6 @@ int16_t quillark_level_adapters_compile(Adafruit_GFX& gfx, U8G2& u8g2) {
       quillark_draw_grey8(gfx, 0, 0, picture, sizeof picture, QUILLARK_FORMAT_GREY8, 2, 1) +
       quillark_draw_grey8(gfx, 0, 0, picture, sizeof picture, QUILLARK_FORMAT_GREY8, 1, 2, picture,
                           sizeof picture) +
-      quillark_draw_mono(u8g2, 0, 0, picture, sizeof picture, QUILLARK_FORMAT_XBM, 9, 1));
+      quillark_draw_mono(u8g2, 0, 0, picture, sizeof picture, QUILLARK_FORMAT_XBM, 9, 1) +
+      quillark_draw_mono(u8g2, 0, 0, picture, sizeof picture, QUILLARK_FORMAT_MONO, 9, 1));
 }

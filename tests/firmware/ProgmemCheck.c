@@ -1,7 +1,7 @@
-/* Reads a plain table that quillark-convert --header wrote, compiled as a source of its own as
- * an Arduino sketch's tables are. Where the toolchain has a PROGMEM (the program-memory header
- * on the include path), the table must lie in program memory and every word must be read
- * with pgm_read_word; where it has none, it is an ordinary constant, read directly. */
+/* Reads a plain table that quillark-convert --header wrote, with either header, compiled as a
+ * source of its own as an Arduino sketch's tables are. Where the toolchain has a PROGMEM (the
+ * program-memory header on the include path), the table must lie in program memory and every word
+ * must be read with pgm_read_word; where it has none, it is an ordinary constant, read directly. */
 #include <stdint.h>
 #include <stdio.h>
 
@@ -35,8 +35,9 @@ int main(void) {
                              : "the table is not in program memory\n");
     return 1;
   }
-  /* The size word and each pixel's word. */
-  expected_reads = QUILLARK_EXPECT_PROGRAM_MEMORY ? pixels + 1 : 0;
+  /* The header's words (an extended header's format word twice: checked, then kept) and each
+     pixel's word. */
+  expected_reads = QUILLARK_EXPECT_PROGRAM_MEMORY ? pixels + (FLASH_FIRST_PIXEL == 1 ? 1 : 5) : 0;
   if (quillark_flash_reads != expected_reads) {
     fprintf(stderr, "%lu words read with pgm_read_word, not %lu\n", quillark_flash_reads,
             expected_reads);

@@ -65,6 +65,19 @@ std::vector<std::array<int, 3>> Rgb332Entries() {
   return entries;
 }
 
+// Each rgb332 colour as the panel shows it: the RGB565 word TFT_eSPI makes of it (3 bits
+// repeated to 5 and 6, blue's 2 bits as 0, 11, 21, 31), its channels widened to 8 bits.
+std::vector<std::array<int, 3>> Rgb332Shown() {
+  constexpr int kBlue[4] = {0, 11, 21, 31};
+  std::vector<std::array<int, 3>> shown;
+  for (int i = 0; i < 256; ++i) {
+    const int r = i >> 5, g = i >> 2 & 7;
+    const int r5 = r << 2 | r >> 1, g6 = g << 3 | g, b5 = kBlue[i & 3];
+    shown.push_back({r5 * 8 + r5 / 4, g6 * 4 + g6 / 16, b5 * 8 + b5 / 4});
+  }
+  return shown;
+}
+
 std::vector<std::array<int, 3>> EntriesOf(const std::vector<uint32_t>& palette) {
   std::vector<std::array<int, 3>> entries;
   for (const uint32_t colour : palette)
@@ -88,9 +101,11 @@ int NearestOf(const std::vector<std::array<int, 3>>& entries, const std::array<i
 }
 
 // Floyd-Steinberg as written out: a whole picture of carried errors, even rows left to right,
-// odd rows right to left, 3/16, 5/16 and 1/16 below rounded half away from zero, the rest ahead.
+// odd rows right to left, 3/16, 5/16 and 1/16 below rounded half away from zero, the rest ahead;
+// the nearest of `entries`, the error measured against the same entry of `shown`.
 std::vector<uint8_t> DiffusionModel(const Raster& picture,
-                                    const std::vector<std::array<int, 3>>& entries) {
+                                    const std::vector<std::array<int, 3>>& entries,
+                                    const std::vector<std::array<int, 3>>& shown) {
   const int w = picture.width, h = picture.height;
   std::vector<std::array<int, 3>> carried(static_cast<size_t>(w + 2) * (h + 1));
   const auto at = [&](int x, int y) -> std::array<int, 3>& {
@@ -109,7 +124,7 @@ std::vector<uint8_t> DiffusionModel(const Raster& picture,
       const int index = NearestOf(entries, v);
       indices[static_cast<size_t>(y) * w + x] = static_cast<uint8_t>(index);
       for (int c = 0; c < 3; ++c) {
-        const int e = v[c] - entries[index][c];
+        const int e = v[c] - shown[index][c];
         const int s3 = static_cast<int>(std::round(e * 3 / 16.0));
         const int s5 = static_cast<int>(std::round(e * 5 / 16.0));
         const int s1 = static_cast<int>(std::round(e * 1 / 16.0));
@@ -152,6 +167,15 @@ TEST(IndexQuantiserTest, TakesTheNearestEntryTheLowerOnATie) {
             (std::vector<uint8_t>{0, 1, 2, 1}));
 }
 
+// A pixel halfway between two entries takes the lower colour, whatever their order: the one a
+// palette of the picture's own RGB565 words holds for it, so that every such entry is used.
+TEST(IndexQuantiserTest, HalfwayTakesTheLowerColour) {
+  const std::vector<uint32_t> palette = {RGB(0, 4, 0), RGB(0, 0, 0), RGB(0, 4, 0)};
+  const Raster picture{3, 1, {RGB(0, 3, 0), RGB(0, 2, 0), RGB(0, 4, 0)}};
+  EXPECT_EQ(Indices(IndexQuantiser(palette, Dither::None, 3), picture),
+            (std::vector<uint8_t>{0, 1, 0}));
+}
+
 TEST(IndexQuantiserTest, Rgb332KeepsEachChannelsTopBits) {
   const Raster picture{5,
                        1,
@@ -184,11 +208,27 @@ TEST(IndexQuantiserTest, Rgb332OrderedAddsTheThresholdScaledToEachChannelsStep) 
 TEST(IndexQuantiserTest, DiffusionMatchesTheModel) {
   const Raster picture = Photo(23, 9);
   EXPECT_EQ(Indices(IndexQuantiser::Rgb332(Dither::Diffusion, picture.width), picture),
-            DiffusionModel(picture, Rgb332Entries()));
+            DiffusionModel(picture, Rgb332Entries(), Rgb332Shown()));
   const std::vector<uint32_t> palette = {RGB(0, 0, 0),     RGB(255, 255, 255), RGB(200, 40, 30),
                                          RGB(30, 90, 200), RGB(120, 200, 60),  RGB(128, 128, 128)};
   EXPECT_EQ(Indices(IndexQuantiser(palette, Dither::Diffusion, picture.width), picture),
-            DiffusionModel(picture, EntriesOf(palette)));
+            DiffusionModel(picture, EntriesOf(palette), EntriesOf(palette)));
+}
+
+// Over a flat area the colours the panel shows average to the picture's, in each channel,
+// where a level shows a little apart from its bits repeated.
+TEST(IndexQuantiserTest, Rgb332DiffusionAveragesToThePictureAsThePanelShowsIt) {
+  const Raster picture{64, 64, std::vector(64 * 64, RGB(100, 60, 45))};
+  const std::vector<uint8_t> indices =
+      Indices(IndexQuantiser::Rgb332(Dither::Diffusion, picture.width), picture);
+  const std::vector<std::array<int, 3>> shown = Rgb332Shown();
+  const int want[3] = {100, 60, 45};
+  for (int c = 0; c < 3; ++c) {
+    double sum = 0;
+    for (const uint8_t index : indices)
+      sum += shown[index][c];
+    EXPECT_NEAR(sum / static_cast<double>(indices.size()), want[c], 0.5) << "channel " << c;
+  }
 }
 
 // Mid grey between black and white: the threshold lifts it past the middle at half of the

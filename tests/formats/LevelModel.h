@@ -11,6 +11,7 @@
 
 #include "format/Dither.h"
 #include "picture/Raster.h"
+#include "tests/support/BayerRows.h"
 
 namespace quillark::testing {
 
@@ -23,11 +24,6 @@ struct ModelChoice {
 
 // Levels of the picture's pixels, row by row.
 inline std::vector<int> ModelLevels(const Raster& picture, const ModelChoice& c) {
-  static constexpr int kBayer[8][8] = {
-      {0, 32, 8, 40, 2, 34, 10, 42},  {48, 16, 56, 24, 50, 18, 58, 26},
-      {12, 44, 4, 36, 14, 46, 6, 38}, {60, 28, 52, 20, 62, 30, 54, 22},
-      {3, 35, 11, 43, 1, 33, 9, 41},  {51, 19, 59, 27, 49, 17, 57, 25},
-      {15, 47, 7, 39, 13, 45, 5, 37}, {63, 31, 55, 23, 61, 29, 53, 21}};
   const int w = picture.width, h = picture.height, n = c.levels;
   const bool oneBit = n == 2;
   const auto luma = [&](int x, int y) {
@@ -59,7 +55,7 @@ inline std::vector<int> ModelLevels(const Raster& picture, const ModelChoice& c)
         break;
       case Dither::Ordered:
         for (int x = 0; x < w; ++x) {
-          const int m = kBayer[y % 8][x % 8];
+          const int m = kBayerRows[y % 8][x % 8];
           const int l =
               oneBit ? std::min(255, std::max(0, luma(x, y) + 128 - c.threshold)) : luma(x, y);
           at(x, y) = std::min(n - 1, (128 * l * (n - 1) + 255 * (2 * m + 1)) / (128 * 255));

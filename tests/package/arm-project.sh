@@ -8,7 +8,7 @@ build=$1 source=$2 work=$3 generator=$4 make_program=$5 nm=$6
 
 rm -rf "$work"
 mkdir -p "$work"
-cmake --install "$build" --prefix "$work/prefix" >/dev/null
+bash "$source/tests/package/install-copy.sh" "$build" "$work/prefix"
 project=$source/tests/package/arm-project
 CFLAGS="-Wall -Wextra -Werror" cmake -S "$project" -B "$work/build" -G "$generator" \
   -DCMAKE_MAKE_PROGRAM="$make_program" -DCMAKE_TOOLCHAIN_FILE="$project/arm-toolchain.cmake" \

@@ -10,7 +10,7 @@ build=$1 source=$2 work=$3 simavr_run=$4 host_cc=$5 generator=$6
 
 rm -rf "$work"
 mkdir -p "$work"
-cmake --install "$build" --prefix "$work/prefix" >/dev/null
+bash "$source/tests/package/install-copy.sh" "$build" "$work/prefix"
 # A copy, so that changing its pictures and options leaves the source tree alone.
 cp -r "$source/examples/avr-cmake" "$work/example"
 CFLAGS=-Werror cmake -S "$work/example" -B "$work/build" -G "$generator" \

@@ -7,7 +7,7 @@ build=$1 source=$2 work=$3 generator=$4
 
 rm -rf "$work"
 mkdir -p "$work"
-cmake --install "$build" --prefix "$work/prefix" >/dev/null
+bash "$source/tests/package/install-copy.sh" "$build" "$work/prefix"
 project=$source/tests/package/host-project
 CXXFLAGS="-Wall -Wextra -Werror" cmake -S "$project" -B "$work/build" -G "$generator" \
   -DCMAKE_PREFIX_PATH="$work/prefix" -DPICTURES="$source/tests/data" >/dev/null

@@ -3,8 +3,9 @@
 # user types them, in a folder laid out as Quillark's after `bash scripts/test` (build/ and
 # examples/), and checks what they make: the install (staged with DESTDIR), the Arduino ZIP,
 # the conversions into a sketch and a PlatformIO project and the code that includes them, the
-# CMake host project, and the AVR example where avr-gcc is installed. The only change to the
-# blocks is the install prefix, which stands for the staged one wherever it appears.
+# CMake host project, the AVR example where avr-gcc is installed, and the uninstall step. The
+# only change to the blocks is the install prefix, which stands for the staged one wherever it
+# appears; the build's install_manifest.txt is put back as it was.
 #   readme-blocks.sh QUILLARK_BUILD SOURCE WORK HOST_CC HOST_CXX
 set -euo pipefail
 build=$1 source=$2 work=$3 cc=$4 cxx=$5
@@ -51,6 +52,16 @@ expect_file() {
   [ -f "$1" ] || { echo "README: $2 did not make $1" >&2; exit 1; }
 }
 
+# The install writes the build's install_manifest.txt, which records the user's own install:
+# it is put back as it was when the test ends.
+manifest=$build/install_manifest.txt
+if [ -e "$manifest" ]; then
+  cp -p "$manifest" "$work/manifest"
+  trap 'cp -p "$work/manifest" "$manifest"' EXIT
+else
+  trap 'rm -f "$manifest"' EXIT
+fi
+trap 'exit 1' INT TERM
 DESTDIR=$work/stage run "## Installing" 1
 expect_file "$staged/bin/quillark-convert" "cmake --install"
 expect_file "$staged/include/quillark_table.h" "cmake --install"
@@ -122,4 +133,14 @@ if command -v avr-gcc >/dev/null; then
   run "### CMake" 1
   expect_file build-avr/firmware.elf "the AVR example"
 fi
+# The uninstall step, last, on the staged install: DESTDIR is not in the manifest's paths, so
+# the prefix stands for the staged one there too, and nothing outside the stage is listed.
+sed -i "s|^$prefix/|$staged/|" "$manifest"
+if grep -v "^$staged/" "$manifest"; then
+  echo "README: the manifest lists files outside the staged install" >&2
+  exit 1
+fi
+run "## Installing" 2
+[ ! -e "$staged/bin/quillark-convert" ] && [ ! -e "$staged/include/quillark_table.h" ] ||
+  { echo "README: the uninstall step left the installed files" >&2; exit 1; }
 echo "the README's blocks ran"

@@ -35,11 +35,12 @@ TEST(IndexReadBackTest, ShowsEachIndexAsItsPaletteWord) {
                                    RGB(0, 0, 0), RGB(255, 255, 255)}));
 }
 
-TEST(IndexReadBackTest, ShowsRgb332AsTheFirmwareWidensIt) {
-  const Raster picture = IndexPicture({0xE3, 0x00, 0x49}, {}, "rgb332", 3, 1);
-  // 0x49: red 2 -> 5 bits 01001 -> 0x4A, green 2 -> 6 bits 010010 -> 0x49, blue 1 -> 01010 -> 0x52.
-  EXPECT_EQ(picture.colours,
-            (std::vector<uint32_t>{RGB(255, 0, 255), RGB(0, 0, 0), RGB(0x4A, 0x49, 0x52)}));
+TEST(IndexReadBackTest, ShowsRgb332AsThePanelLibraryWidensIt) {
+  const Raster picture = IndexPicture({0xE3, 0x00, 0x49, 0x02}, {}, "rgb332", 4, 1);
+  // 0x49: red 2 -> 5 bits 01001 -> 0x4A, green 2 -> 6 bits 010010 -> 0x49, blue 1 -> 11 of 31,
+  // 01011 -> 0x5A; 0x02: blue 2 -> 21 of 31, 10101 -> 0xAD.
+  EXPECT_EQ(picture.colours, (std::vector<uint32_t>{RGB(255, 0, 255), RGB(0, 0, 0),
+                                                    RGB(0x4A, 0x49, 0x5A), RGB(0, 0, 0xAD)}));
 }
 
 TEST(IndexReadBackTest, RefusesBytesThatAreNotTheTable) {

@@ -7,38 +7,41 @@
 #include <vector>
 
 #include "picture/Raster.h"
+#include "tests/support/BayerRows.h"
 
 namespace quillark::testing {
 
 // The words a table should hold, built from the rules independently of the conversion code.
 
-// RGB565 words dithered with the 8 x 8 Bayer matrix M at each pixel's place (x, y):
-// r5 = min(31, (r + M[y mod 8][x mod 8] div 8) div 8), g6 likewise with div 16 and div 4,
-// b5 as r5.
+// The 8-bit value of a level of a channel with `bits` bits: its bits repeated.
+inline int LevelValue(int level, int bits) {
+  return bits == 5 ? level * 8 + level / 4 : level * 4 + level / 16;
+}
+
+// RGB565 words dithered with the 8 x 8 Bayer matrix M at each pixel's place (x, y), m =
+// M[y mod 8][x mod 8]: each channel of value v takes the level k whose value s(k) (LevelValue)
+// is the highest at most v, or k + 1 where (2m + 1) (s(k + 1) - s(k)) < 128 (v - s(k)).
 inline std::vector<uint16_t> OrderedPixelWords(const Raster& picture) {
-  static constexpr int kMatrix[8][8] = {
-      {0, 32, 8, 40, 2, 34, 10, 42},  {48, 16, 56, 24, 50, 18, 58, 26},
-      {12, 44, 4, 36, 14, 46, 6, 38}, {60, 28, 52, 20, 62, 30, 54, 22},
-      {3, 35, 11, 43, 1, 33, 9, 41},  {51, 19, 59, 27, 49, 17, 57, 25},
-      {15, 47, 7, 39, 13, 45, 5, 37}, {63, 31, 55, 23, 61, 29, 53, 21},
+  const auto level = [](int value, int m, int bits) {
+    int k = 0;
+    while (k + 1 < (1 << bits) && LevelValue(k + 1, bits) <= value)
+      ++k;
+    if (k + 1 == (1 << bits)) return k;
+    const int low = LevelValue(k, bits), high = LevelValue(k + 1, bits);
+    return (2 * m + 1) * (high - low) < 128 * (value - low) ? k + 1 : k;
   };
   std::vector<uint16_t> words;
   for (int y = 0; y < picture.height; ++y) {
     for (int x = 0; x < picture.width; ++x) {
       const uint32_t colour = picture.colours[static_cast<size_t>(y * picture.width + x)];
-      const int m = kMatrix[y % 8][x % 8];
-      const int r5 = std::min(31, (RedOf(colour) + m / 8) / 8);
-      const int g6 = std::min(63, (GreenOf(colour) + m / 16) / 4);
-      const int b5 = std::min(31, (BlueOf(colour) + m / 8) / 8);
+      const int m = kBayerRows[y % 8][x % 8];
+      const int r5 = level(RedOf(colour), m, 5);
+      const int g6 = level(GreenOf(colour), m, 6);
+      const int b5 = level(BlueOf(colour), m, 5);
       words.push_back(static_cast<uint16_t>(r5 * 2048 + g6 * 32 + b5));
     }
   }
   return words;
-}
-
-// The 8-bit value of a level of a channel with `bits` bits: its bits repeated.
-inline int LevelValue(int level, int bits) {
-  return bits == 5 ? level * 8 + level / 4 : level * 4 + level / 16;
 }
 
 // RGB565 words dithered by Floyd-Steinberg error diffusion as ErrorDiffusion.h documents it,

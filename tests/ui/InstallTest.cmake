@@ -1,11 +1,13 @@
-# Installs the build, stripped, into a fresh prefix and checks that everything a desktop needs
-# is there.
-# Run with -DBUILD=<build folder> -DPREFIX=<empty folder to install into>.
+# Installs the build, stripped, into a fresh prefix as a copy of its own, which leaves the
+# build's install_manifest.txt to the user's install, and checks that everything a desktop
+# needs is there.
+# Run with -DBUILD=<build folder> -DPREFIX=<empty folder to install into> -DSOURCE=<source>.
 file(REMOVE_RECURSE "${PREFIX}")
-execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${PREFIX}" --strip
-                RESULT_VARIABLE result OUTPUT_QUIET)
+execute_process(COMMAND bash "${SOURCE}/tests/package/install-copy.sh" "${BUILD}" "${PREFIX}"
+                        --strip
+                RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
-  message(FATAL_ERROR "cmake --install failed: ${result}")
+  message(FATAL_ERROR "installing the copy failed: ${result}")
 endif()
 
 set(id io.github.quillark.Quillark)

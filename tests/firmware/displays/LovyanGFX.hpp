@@ -9,6 +9,13 @@
 
 #include "tests/firmware/RecordingPanel.h"
 
+// LovyanGFX.hpp brings pgm_read_byte and pgm_read_word where the toolchain has none, each
+// casting its argument, unbracketed, to uintptr_t: pgm_read_word(table + 1) reads from byte 1.
+#if !defined(pgm_read_byte)
+#define pgm_read_byte(addr) (*(const uint8_t*)((uintptr_t)addr))
+#define pgm_read_word(addr) (*(const uint16_t*)((uintptr_t)addr))
+#endif
+
 namespace lgfx {
 inline namespace v1 {
 

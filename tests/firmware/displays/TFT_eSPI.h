@@ -39,29 +39,42 @@ class TFT_eSPI {
     Plot(panel_, swapBytes_, x, y, w, h, data);
   }
 
-  // 1, 4 and 8 bits a pixel, from flash: with bpp8 RRRGGGBB bytes, widened to RGB565 by
-  // repeating each channel's bits; else with a colour map 4 bits a pixel, the left pixel in
-  // the high nibble, or without one 1 bit a pixel, the leftmost in the top bit, 1 as
-  // bitmap_fg and 0 as bitmap_bg; rows padded to whole bytes, map entries colours as numbers.
+  // 1, 4 and 8 bits a pixel, from flash: with bpp8 RRRGGGBB bytes, widened to RGB565 as
+  // color8to16 widens them, red's and green's bits repeated and blue's 2 bits as 0, 11, 21 or
+  // 31; else with a colour map 4 bits a pixel, the left pixel in the
+  // high nibble, or without one 1 bit a pixel, the leftmost in the top bit, 1 as bitmap_fg and
+  // 0 as bitmap_bg; map entries colours as numbers. Cut to the screen as the library cuts it,
+  // dx columns and dy rows off at the left and top: 8-bit rows are w bytes and read from row
+  // dy; 4-bit pixels run on from row to row, the first shown at nibble dx + dy * w, each
+  // further row w >> 1 bytes on (right for an even width only); 1-bit rows are (w + 7) / 8
+  // bytes and read from the first row whatever dy is, as the library reads them.
   void pushImage(int32_t x, int32_t y, int32_t w, int32_t h, const uint8_t* data, bool bpp8,
                  uint16_t* cmap = nullptr) {
     const int32_t bits = bpp8 ? 8 : cmap != nullptr ? 4 : 1;
+    if (x >= width() || y >= height()) return;
+    const int32_t dx = x < 0 ? -x : 0, dy = y < 0 ? -y : 0;
+    const int32_t dw = (x + w > width() ? width() - x : w) - dx;
+    const int32_t dh = (y + h > height() ? height() - y : h) - dy;
+    if (dw < 1 || dh < 1) return;
     const int32_t stride = (w * bits + 7) / 8;
-    for (int32_t row = 0; row < h; ++row) {
-      for (int32_t column = 0; column < w; ++column) {
-        const uint8_t byte = data[row * stride + column * bits / 8];
-        const unsigned value = (byte >> (8 - bits - column * bits % 8)) & ((1u << bits) - 1u);
+    for (int32_t i = 0; i < dh; ++i) {
+      for (int32_t j = 0; j < dw; ++j) {
         uint16_t colour;
-        if (bpp8) {
+        if (bits == 8) {
+          const unsigned value = data[(dy + i) * stride + dx + j];
           const unsigned r = value >> 5, g = value >> 2 & 7, b = value & 3;
-          colour = static_cast<uint16_t>((r << 2 | r >> 1) << 11 | (g << 3 | g) << 5 |
-                                         (b << 3 | b << 1 | b >> 1));
-        } else if (cmap != nullptr) {
-          colour = cmap[value];
+          static constexpr unsigned kBlue[4] = {0, 11, 21, 31};
+          colour = static_cast<uint16_t>((r << 2 | r >> 1) << 11 | (g << 3 | g) << 5 | kBlue[b]);
+        } else if (bits == 4) {
+          const int32_t split = dx & 1;  // the first shown pixel in a low nibble
+          const uint8_t byte = data[((dx - split + dy * w) >> 1) + i * (w >> 1) + (j + split) / 2];
+          colour = cmap[(j + split) % 2 == 0 ? byte >> 4 : byte & 0x0F];
         } else {
-          colour = static_cast<uint16_t>(value ? bitmap_fg : bitmap_bg);
+          const int32_t column = dx + j;
+          const bool set = data[i * stride + column / 8] & (0x80 >> (column % 8));
+          colour = static_cast<uint16_t>(set ? bitmap_fg : bitmap_bg);
         }
-        panel_.Plot(x + column, y + row, colour);
+        panel_.Plot(x + dx + j, y + dy + i, colour);
       }
     }
   }
