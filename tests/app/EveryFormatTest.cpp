@@ -267,12 +267,13 @@ TEST_P(EveryFormatTest, AReaderThatFailsLeavesTheEarlierFiles) {
 TEST_P(EveryFormatTest, WarnsWhereATableOutgrowsAnAvrObject) {
   const ListedFormat& format = GetParam();
   TempDir dir;
-  // Noise, so that no table compresses: 512 x 520 pixels pass 32767 bytes in every format.
+  // Noise, so that no table compresses: 512 x 520 pixels pass 32767 bytes in every format. Of
+  // 64 colours, which no palette has to be reduced from at length.
   for (const int height : {520, 16}) {
     Raster picture{512, height, {}};
     testing::Xorshift random;
     for (int i = 0; i < picture.width * height; ++i)
-      picture.colours.push_back(random.Next() & 0xFFFFFF);
+      picture.colours.push_back((random.Next() & 0x3F) * 0x040404);
     const std::string path = dir / ("noise" + std::to_string(height) + ".png");
     WritePng(path, picture);
     const testing::CommandResult run = RunCommand(Command(format, {}, dir / "table.c", path));
