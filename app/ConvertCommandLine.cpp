@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "formats/Formats.h"
+#include "transform/TransformArguments.h"
+#include "transform/TransformError.h"
 
 namespace quillark {
 namespace {
@@ -101,14 +103,42 @@ uint32_t ParseColour(std::string_view text) {
   return rgb >> 16 | (rgb & 0x00FF00) | (rgb & 0xFF) << 16;
 }
 
+// A transform's value as `parse` reads it, its refusal the command line's.
+template <typename Parse>
+auto TransformValue(Parse parse, const char* value) {
+  try {
+    return parse(value);
+  } catch (const ETransformUsage& error) {
+    throw EUsage(error.what());
+  }
+}
+
+// The largest picture that any format writes: a size asked of --resize past it is wrong
+// whatever the format.
+SizeLimits LargestPicture() {
+  SizeLimits largest;
+  for (const Format* format : Formats()) {
+    largest.side = std::max(largest.side, format->limits.maxSide);
+    largest.pixels = std::max<int64_t>(largest.pixels, format->limits.maxPixels);
+  }
+  return largest;
+}
+
+ResizeRequest ResizeNamed(std::string_view value) {
+  return ParseResize(value, LargestPicture());
+}
+
 // One option of the command line: its long name, its letter (0 for none), whether it takes a
-// value (no_argument, required_argument), the format option it is, if any, and what it does.
+// value (no_argument, required_argument), the format option it is, if any, what it does, and
+// whether it may be given only once (the transforms, which a second value would not replace
+// but stack on).
 struct CommandOption {
   const char* name;
   char letter;
   int hasArg;
   std::optional<Option> formatOption;
   void (*apply)(ConvertOptions& options, const char* value);
+  bool once = false;
 };
 
 const CommandOption kOptions[] = {
@@ -150,6 +180,50 @@ const CommandOption kOptions[] = {
      [](ConvertOptions& o, const char* v) { o.choices.background = ParseColour(v); }},
     {"mask", 0, no_argument, Option::Mask, [](ConvertOptions& o, const char*) { o.mask = true; }},
     {"frames", 0, no_argument, {}, [](ConvertOptions& o, const char*) { o.frames = true; }},
+    {"crop",
+     0,
+     required_argument,
+     {},
+     [](ConvertOptions& o, const char* v) { o.transforms.crop = TransformValue(ParseCrop, v); },
+     true},
+    {"trim",
+     0,
+     no_argument,
+     {},
+     [](ConvertOptions& o, const char*) { o.transforms.trim = true; },
+     true},
+    {"rotate",
+     0,
+     required_argument,
+     {},
+     [](ConvertOptions& o, const char* v) {
+       o.transforms.rotation = TransformValue(ParseRotation, v);
+     },
+     true},
+    {"flip",
+     0,
+     required_argument,
+     {},
+     [](ConvertOptions& o, const char* v) { o.transforms.flip = TransformValue(ParseFlip, v); },
+     true},
+    {"resize",
+     0,
+     required_argument,
+     {},
+     [](ConvertOptions& o, const char* v) { o.transforms.resize = TransformValue(ResizeNamed, v); },
+     true},
+    {"fit",
+     0,
+     required_argument,
+     {},
+     [](ConvertOptions& o, const char* v) { o.transforms.fit = TransformValue(ParseFit, v); },
+     true},
+    {"filter",
+     0,
+     required_argument,
+     {},
+     [](ConvertOptions& o, const char* v) { o.transforms.filter = TransformValue(ParseFilter, v); },
+     true},
     {"list-formats",
      0,
      no_argument,
@@ -255,6 +329,37 @@ void RefuseUnless(const Format& format, const std::string& what, Takes takes) {
                std::string(format.name));
 }
 
+bool GivenOnce(const ConvertOptions& options, std::string_view name) {
+  return std::ranges::find(options.givenOnce, name) != options.givenOnce.end();
+}
+
+// A transform option a second time: the first is not replaced, as other options are, since
+// two crops or two turns would be asked for one after the other.
+void RefuseSecond(ConvertOptions& options, std::string_view name) {
+  if (GivenOnce(options, name)) {
+    throw EUsage("--" + std::string(name) + " given twice: each transform is asked for once");
+  }
+  options.givenOnce.push_back(name);
+}
+
+// What the transform options say together.
+void CheckTransforms(const ConvertOptions& options) {
+  if (options.transforms.trim && options.transforms.crop) {
+    throw EUsage("--trim and --crop do not go together: a trim finds the rectangle to keep");
+  }
+  // Each frame would be trimmed to a border of its own, and the frames' sizes differ.
+  if (options.transforms.trim && options.frames) {
+    throw EUsage(
+        "--trim and --frames do not go together: each frame would be trimmed to a "
+        "size of its own; --crop keeps one rectangle of every frame");
+  }
+  for (const std::string_view resizing : {"fit", "filter"}) {
+    if (GivenOnce(options, resizing) && !options.transforms.resize) {
+      throw EUsage("--" + std::string(resizing) + " goes only with --resize");
+    }
+  }
+}
+
 // Checks what the options say together, once all are read.
 void Check(ConvertOptions& options) {
   if (options.help || options.version || options.listFormats || options.listPictures) return;
@@ -279,6 +384,7 @@ void Check(ConvertOptions& options) {
     RefuseUnless(format, std::string(OptionName(option)),
                  [option](const Format& f) { return f.Accepts(option); });
   }
+  CheckTransforms(options);
   const Dither dither = options.choices.dither;
   if (dither != Dither::None) {
     RefuseUnless(format, "--dither " + std::string(NameOf(dither)), [dither](const Format& f) {
@@ -329,6 +435,7 @@ ConvertOptions ParseConvertCommandLine(const std::vector<std::string>& arguments
       throw EUsage("invalid option -- " + Quoted(std::string(1, optopt)));
     } else {
       const CommandOption& option = *OptionWithValue(value);
+      if (option.once) RefuseSecond(options, option.name);
       option.apply(options, optarg);
       if (option.formatOption &&
           std::ranges::find(options.given, *option.formatOption) == options.given.end()) {

@@ -3,9 +3,11 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "formats/Format.h"
+#include "transform/Transforms.h"
 
 namespace quillark {
 
@@ -20,6 +22,7 @@ struct ConvertOptions {
   bool mask = false;
   bool preview = false;
   bool frames = false;
+  TransformRequest transforms;
   std::vector<std::string> pictures;
   bool help = false;
   bool version = false;
@@ -30,7 +33,8 @@ struct ConvertOptions {
   // As the options gave them, for the checks once all are read.
   std::optional<std::string> formatName;
   std::optional<int> lvgl;
-  std::vector<Option> given;  // each format option given, once
+  std::vector<Option> given;                // each format option given, once
+  std::vector<std::string_view> givenOnce;  // the options that may be given once, as given
 };
 
 // A command line that does not say what to do; the message says why.
@@ -42,8 +46,10 @@ class EUsage : public std::runtime_error {
 // Reads the arguments after the program's name as getopt_long does: options in their short,
 // clustered, long, shortened long and "--long=value" forms anywhere among the pictures, "--"
 // ending the options, a later value of an option replacing an earlier one. Its messages are
-// getopt's own. Then finds the format in the registry and refuses every option the format does
-// not accept (Format::Accepts), naming the option and the format.
+// getopt's own. The transforms (--crop, --trim, --rotate, --flip, --resize, --fit, --filter),
+// which every format takes, are each given once at most, a second time refused by name. Then
+// finds the format in the registry and refuses every option the format does not accept
+// (Format::Accepts), naming the option and the format.
 ConvertOptions ParseConvertCommandLine(const std::vector<std::string>& arguments);
 
 }  // namespace quillark

@@ -101,7 +101,9 @@ std::string Help() {
          "[--header]\n"
          "                        [--extended] [--swap-bytes] [--dither KIND] [--format KIND]\n"
          "                        [--threshold T] [--invert] [--preview] [--background COLOUR]\n"
-         "                        [--mask] [--lvgl VERSION] [--frames] PICTURE...\n"
+         "                        [--mask] [--lvgl VERSION] [--crop AREA|--trim]\n"
+         "                        [--rotate DEGREES] [--flip WAY] [--resize SIZE [--fit KIND]\n"
+         "                        [--filter KIND]] [--frames] PICTURE...\n"
          "       quillark-convert --list-formats [--verbose]\n"
          "       quillark-convert --list-pictures\n"
          "Converts pictures into C source: one const uint16_t table of RGB565 pixel words per\n"
@@ -147,13 +149,32 @@ std::string Help() {
          "                           LVGL 8 (default true_color, 16-bit colour, LV_COLOR_16_SWAP\n"
          "                           as --swap-bytes says):\n" +
          HelpList("", FormatNames(8)) +
+         "      --crop AREA          keep the rectangle X,Y,WxH: W x H pixels from the pixel\n"
+         "                           (X, Y), which must lie wholly inside the picture\n"
+         "      --trim               cut away the border: the outer rows and columns whose every\n"
+         "                           pixel is the top-left one's colour (or, where it is\n"
+         "                           transparent, transparent); not with --crop\n"
+         "      --rotate DEGREES     turn the picture clockwise by 90, 180 or 270 degrees\n"
+         "      --flip WAY           mirror it: horizontal (left and right) or vertical, or any\n"
+         "                           beginning of either (h, v)\n"
+         "      --resize SIZE        scale it to SIZE: WxH, or Wx or xH for the other side from\n"
+         "                           the aspect ratio\n"
+         "      --fit KIND           with --resize WxH, how a picture of another shape fills it:\n"
+         "                           contain (the default: all of it, centred, the margins\n"
+         "                           transparent), cover (all of WxH, the overflow cut off\n"
+         "                           evenly) or fill (stretched)\n"
+         "      --filter KIND        with --resize: lanczos (the default; sharp, for photos and\n"
+         "                           drawings), box, bilinear or nearest (copies pixels, for "
+         "pixel\n"
+         "                           art and palettes)\n"
          "      --frames             every frame of the picture, each a table or image of the\n"
          "                           format, NAME_0, NAME_1, ... in the one file, then\n"
          "                           NAME_delays, how long each shows in milliseconds (const\n"
          "                           uint16_t PROGMEM; with --lvgl const uint32_t, after\n"
          "                           NAME_frames, the images in their order as lv_animimg takes\n"
          "                           them); the header declares them all and NAME_FRAMES. A\n"
-         "                           picture of one frame is written so too\n"
+         "                           picture of one frame is written so too; the transforms\n"
+         "                           take every frame alike, but for --trim\n"
          "      --list-formats       list every format, a line each: NAME, FAMILY and what it\n"
          "                           holds, tab-separated (LVGL's as lvgl8:NAME and lvgl9:NAME)\n"
          "      --verbose            with --list-formats, two more columns: the options each\n"
@@ -167,7 +188,11 @@ std::string Help() {
          "A long option may be shortened to any beginning that names only it (--unc); given\n"
          "twice, the last one counts. An option either changes what the format writes, is\n"
          "accepted and changes nothing there (as --list-formats --verbose lists), or is refused.\n"
-         "Prints PICTURE -> OUTPUT: WxH px, N words (N bytes with --format or --lvgl, then C\n"
+         "Every format takes the transforms (--crop to --filter), each given once at most, and\n"
+         "they come before it in this order whatever the command line's: crop or trim, rotate,\n"
+         "flip, resize.\n"
+         "Prints PICTURE -> OUTPUT: WxH px (then from W0xH0 px, the picture's own size, where\n"
+         "the transforms changed it), N words (N bytes with --format or --lvgl, then C\n"
          "colours for a palette) for each table written, with M mask bytes after --mask (on\n"
          "standard error when the table goes to standard output), and for a dithered compressed\n"
          "table how many words dithering added; with --frames, PICTURE -> OUTPUT: F frames of\n"
@@ -282,6 +307,17 @@ std::vector<std::string> Warnings(const Format& format, const Result& result) {
   return warnings;
 }
 
+std::string SizeWords(Extent size) {
+  return std::to_string(size.width) + "x" + std::to_string(size.height) + " px";
+}
+
+// " from WxH px", the picture's own size where the transforms made another.
+std::string SizeBefore(const Result& result) {
+  const Extent before = result.pictureSize;
+  if (before.width == result.size.width && before.height == result.size.height) return "";
+  return " from " + SizeWords(before);
+}
+
 // The report line of a table that was written.
 std::string ReportLine(const Request& request, const Result& result) {
   const Format& format = *request.format;
@@ -292,8 +328,8 @@ std::string ReportLine(const Request& request, const Result& result) {
   std::string line = request.picturePath + " -> " + written + ": ";
   if (request.frames)
     line += std::to_string(result.frames) + (result.frames == 1 ? " frame of " : " frames of ");
-  line += std::to_string(result.size.width) + "x" + std::to_string(result.size.height) + " px, " +
-          std::to_string(result.units) + " " + std::string(UnitsOf(format));
+  line += SizeWords(result.size) + SizeBefore(result) + ", " + std::to_string(result.units) + " " +
+          std::string(UnitsOf(format));
   if (result.colours != 0) {
     line += (request.frames ? ", up to " : ", ") + std::to_string(result.colours) +
             (request.frames ? " colours a frame" : " colours");
@@ -371,6 +407,7 @@ Request RequestFor(const ConvertOptions& options, const std::string& picture) {
   request.mask = options.mask;
   request.preview = options.preview;
   request.frames = options.frames;
+  request.transforms = options.transforms;
   return request;
 }
 

@@ -1,7 +1,10 @@
 # quillark_add_tables(TARGET <target> PICTURES <picture>... [NAMES <name>...]
 #                     [UNCOMPRESSED] [MASK] [BACKGROUND <colour>] [SWAP_BYTES]
 #                     [DITHER ordered|diffusion|atkinson] [FORMAT <format>]
-#                     [THRESHOLD <0..256>] [INVERT] [FRAMES] [OUTPUT_DIRECTORY <dir>])
+#                     [THRESHOLD <0..256>] [INVERT] [FRAMES] [OUTPUT_DIRECTORY <dir>]
+#                     [CROP <x,y,wxh> | TRIM] [ROTATE 90|180|270] [FLIP horizontal|vertical]
+#                     [RESIZE <wxh|wx|xh> [FIT contain|cover|fill]
+#                     [FILTER lanczos|box|bilinear|nearest]])
 #
 # Converts each picture at build time into a table NAME.c and its header NAME.h (as
 # quillark-convert --header does), in <current binary dir>/quillark or OUTPUT_DIRECTORY;
@@ -14,8 +17,10 @@
 # --swap-bytes, --dither, --format, --threshold and --invert to the converter, FRAMES
 # --frames (every frame a table NAME_0, NAME_1, ... in NAME.c, then NAME_delays), and what the
 # converter would refuse stops the configuration, in its words (quillark-convert
-# --list-formats lists the formats and, with --verbose, the options each takes). A table is made again when its picture, its
-# options or the converter change, and only then.
+# --list-formats lists the formats and, with --verbose, the options each takes). CROP, TRIM,
+# ROTATE, FLIP, RESIZE, FIT and FILTER pass the transforms --crop, --trim, --rotate, --flip,
+# --resize, --fit and --filter, which every format takes. A table is made again when its
+# picture, its options or the converter change, and only then.
 
 # The name quillark-convert gives the array of `picture` when none is asked for, read off the
 # declaration that opens the table it writes.
@@ -57,12 +62,19 @@ function(_quillark_check_options converter options)
     string(REPLACE "_" "-" option "${option}")
     string(REPLACE "${option}" "${keyword}" errors "${errors}")
   endforeach()
+  # The transforms'.
+  foreach(keyword CROP TRIM ROTATE FLIP RESIZE FIT FILTER)
+    string(TOLOWER "--${keyword}" option)
+    string(REPLACE "${option}" "${keyword}" errors "${errors}")
+  endforeach()
   message(FATAL_ERROR "quillark_add_tables: ${errors}")
 endfunction()
 
 function(quillark_add_tables)
-  cmake_parse_arguments(PARSE_ARGV 0 arg "UNCOMPRESSED;MASK;SWAP_BYTES;INVERT;FRAMES"
-                        "TARGET;BACKGROUND;DITHER;FORMAT;THRESHOLD;OUTPUT_DIRECTORY"
+  # The transforms' keywords: TRIM alone, the others with a value.
+  set(transform_values CROP ROTATE FLIP RESIZE FIT FILTER)
+  cmake_parse_arguments(PARSE_ARGV 0 arg "UNCOMPRESSED;MASK;SWAP_BYTES;INVERT;FRAMES;TRIM"
+                        "TARGET;BACKGROUND;DITHER;FORMAT;THRESHOLD;OUTPUT_DIRECTORY;${transform_values}"
                         "PICTURES;NAMES")
   if(arg_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "quillark_add_tables: unknown arguments: ${arg_UNPARSED_ARGUMENTS}")
@@ -90,14 +102,14 @@ function(quillark_add_tables)
   file(MAKE_DIRECTORY "${folder}")
   # Each keyword stands for the converter's option of the same name.
   set(options --header)
-  foreach(flag UNCOMPRESSED MASK SWAP_BYTES INVERT FRAMES)
+  foreach(flag UNCOMPRESSED MASK SWAP_BYTES INVERT FRAMES TRIM)
     if(arg_${flag})
       string(TOLOWER "--${flag}" option)
       string(REPLACE "_" "-" option "${option}")
       list(APPEND options ${option})
     endif()
   endforeach()
-  foreach(value BACKGROUND DITHER FORMAT THRESHOLD)
+  foreach(value BACKGROUND DITHER FORMAT THRESHOLD ${transform_values})
     if(DEFINED arg_${value})
       string(TOLOWER "--${value}" option)
       list(APPEND options ${option} "${arg_${value}}")

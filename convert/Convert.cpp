@@ -163,6 +163,44 @@ class FramesHeader {
   HeaderFacts facts_;
 };
 
+// A picture read already, as a RowSource the transforms may take and let go of.
+class BorrowedRows final : public RowSource {
+ public:
+  explicit BorrowedRows(RowSource& picture) : picture_(picture) {}
+  Extent Size() const override { return picture_.Size(); }
+  void ReadRows(RowSink& sink) override { picture_.ReadRows(sink); }
+  std::vector<uint32_t> FilePalette() override { return picture_.FilePalette(); }
+  std::string Warning() const override { return picture_.Warning(); }
+
+ private:
+  RowSource& picture_;
+};
+
+// A picture's frames, each through the same transforms (no trim: `size` is what they make of
+// every frame).
+class TransformedFrames final : public FrameSource {
+ public:
+  TransformedFrames(std::unique_ptr<FrameSource> frames, const TransformRequest& transforms,
+                    Extent size)
+      : frames_(std::move(frames)), transforms_(transforms), size_(size) {}
+
+  Extent Size() const override { return size_; }
+  int CountWithoutDecoding() override { return frames_->CountWithoutDecoding(); }
+  int Count() override { return frames_->Count(); }
+  uint32_t DelayMs(int frame) override { return frames_->DelayMs(frame); }
+  RowSource& Frame(int frame) override {
+    frame_ = Transformed(std::make_unique<BorrowedRows>(frames_->Frame(frame)), transforms_);
+    return *frame_;
+  }
+  std::string Warning() const override { return frames_->Warning(); }
+
+ private:
+  std::unique_ptr<FrameSource> frames_;
+  TransformRequest transforms_;
+  Extent size_;
+  std::unique_ptr<RowSource> frame_;
+};
+
 }  // namespace
 
 void CheckNotOverwriting(const std::string& what, const std::string& path,
@@ -182,17 +220,34 @@ Result Convert(const Request& request) {
   const Format& format = *request.format;
   CheckOutputs(request);
   if (!request.frames) CheckPictureNames(NamesOf(request));
-  // The size is refused before the reader takes the memory and time of the picture.
+  // The size written is refused before the reader takes the memory and time of the picture,
+  // or after a trim as soon as the trim has found it.
   const Extent size = PictureSize(request.picturePath, {kNoBackground, format.rgb565Colours});
-  CheckSize(format, size);
+  const TransformRequest& transforms = request.transforms;
+  const SizeCheck check = [&format](Extent written) { CheckSize(format, written); };
+  const std::optional<Extent> written = TransformedSize(size, transforms);
+  if (written) check(*written);
+  CheckTransformable(size, transforms);
+  Result result;
   if (request.frames) {
-    const std::unique_ptr<FrameSource> frames =
+    // Each frame trimmed would find a border, and a size, of its own.
+    if (!written) {
+      throw EConversionRefused("Cannot trim the frames of " + request.picturePath +
+                               ": each would be trimmed to a size of its own");
+    }
+    std::unique_ptr<FrameSource> frames =
         OpenFrames(request.picturePath, size, format.rgb565Colours);
-    return Convert(request, *frames);
+    if (!transforms.AsksNothing())
+      frames = std::make_unique<TransformedFrames>(std::move(frames), transforms, *written);
+    result = Convert(request, *frames);
+  } else {
+    const std::unique_ptr<RowSource> picture = Transformed(
+        OpenSource(request.picturePath, PartNeeded(size, transforms), format.rgb565Colours),
+        transforms, check);
+    result = Convert(request, *picture);
   }
-  const std::unique_ptr<RowSource> picture =
-      OpenSource(request.picturePath, size, format.rgb565Colours);
-  return Convert(request, *picture);
+  result.pictureSize = size;
+  return result;
 }
 
 Result Convert(const Request& request, RowSource& picture) {
@@ -203,6 +258,7 @@ Result Convert(const Request& request, RowSource& picture) {
   CheckSize(format, size);
   Result result;
   result.size = size;
+  result.pictureSize = size;
   result.headerPath = headerPath;
   if (request.preview) result.previewPath = PreviewPath(request.outputPath);
   const std::string pictureName(FileName(request.picturePath));
@@ -231,6 +287,7 @@ Result Convert(const Request& request, FrameSource& frames) {
   const int count = frames.Count();
   Result result;
   result.size = size;
+  result.pictureSize = size;
   result.headerPath = headerPath;
   result.frames = count;
   if (request.preview) result.previewPath = PreviewPath(request.outputPath);

@@ -10,6 +10,7 @@
 #include "picture/FrameSource.h"
 #include "picture/Graphic.h"
 #include "picture/RowSource.h"
+#include "transform/Transforms.h"
 
 namespace quillark {
 
@@ -23,6 +24,7 @@ struct Request {
   bool header = false;   // a header beside the table (HeaderPath of where it lands), included by it
   bool mask = false;     // the mask array after the data, in the same file
   bool preview = false;  // the PNG of what the table shows, at PreviewPath(outputPath)
+  TransformRequest transforms;  // what becomes of the picture before the format takes it
   // Every frame of the picture, each a table (NAME_0, NAME_1, ...) in the one file, then how
   // long each shows; the header declares them all.
   bool frames = false;
@@ -30,7 +32,8 @@ struct Request {
 
 // What a conversion wrote.
 struct Result {
-  Extent size;
+  Extent size;              // the table's: the picture's after the transforms
+  Extent pictureSize;       // the picture's own
   size_t units = 0;         // the data array's, in its format's units, header words included
   bool compressed = false;  // the format encoded the data
   size_t plainUnits = 0;    // what it would hold uncompressed
@@ -64,18 +67,22 @@ class EHeaderFailed : public EInOutError {
 };
 
 // Converts the picture at request.picturePath: refuses, before anything is read past its header
-// or written, a picture whose size the format cannot state (CheckSize), an array name that
-// does not compile or takes another's (CheckArrayName, CheckPictureNames), an output that is
-// the picture itself (standard output included), a header that cannot be included, and a
-// preview whose file cannot be made. Then reads the picture's rows once (twice for a palette
-// chosen for it) through the format's stages: reader -> quantiser -> packer -> encoder ->
-// writer, the mask and the preview alongside, and puts the files in place all together, the
-// preview last. A failure while reading or writing leaves the earlier files of those names as
-// they were; a header that fails raises EHeaderFailed.
+// or written, a picture whose size after the transforms the format cannot state (CheckSize;
+// after a trim, as soon as the trim's pass has found it), an array name that does not compile
+// or takes another's (CheckArrayName, CheckPictureNames), an output that is the picture itself
+// (standard output included), a header that cannot be included, and a preview whose file
+// cannot be made. Then reads the picture's rows once (twice for a palette chosen for it, once
+// more for a trim) through the transforms (Transformed) and the format's stages: reader ->
+// transforms -> quantiser -> packer -> encoder -> writer, the mask and the preview alongside,
+// and puts the files in place all together, the preview last. A crop reads the picture no
+// further than its last row. A failure while reading or writing leaves the earlier files of
+// those names as they were; a header that fails raises EHeaderFailed.
 // With Request::frames, the picture's frames (OpenFrames) are read one after another, each
-// once (twice for a palette chosen for it), the totals of Result summed over them.
+// once (twice for a palette chosen for it) and through the transforms, which may not trim
+// them, the totals of Result summed over them.
 Result Convert(const Request& request);
-// The same for a picture read already (its path names it in the files and in refusals).
+// The same for a picture read already, and transformed already: request.transforms are not
+// applied again (its path names it in the files and in refusals).
 Result Convert(const Request& request, RowSource& picture);
 // The same for the frames of a picture read already, as Request::frames asks.
 Result Convert(const Request& request, FrameSource& frames);

@@ -41,9 +41,10 @@ Extent PictureSize(const std::string& path, const OpenOptions& options = {});
 std::unique_ptr<TGraphic> OpenForConversion(const std::string& path, Extent size,
                                             const OpenOptions& options = {});
 
-// The picture of `size` (PictureSize's) as a conversion reads it (RowSource), through the
-// reader its name calls for with its header read: its colours as the file holds them, and
-// whatever the reader does not hand over (rows of a file that ends early) white and opaque.
+// The picture of `size` (PictureSize's, or a top-left part of it, below which the reader stops)
+// as a conversion reads it (RowSource), through the reader its name calls for with its header
+// read: its colours as the file holds them, and whatever the reader does not hand over (rows
+// of a file that ends early) white and opaque.
 std::unique_ptr<RowSource> OpenSource(const std::string& path, Extent size,
                                       bool ditherGreyJpeg = true);
 // The picture's frames of `size` (PictureSize's) as a conversion reads them: for a kind with

@@ -390,7 +390,9 @@ TEST(ConvertCommandTest, HelpShowsTheCommandLine) {
         "                        [--extended] [--swap-bytes] [--dither KIND] [--format "
         "KIND]\n"
         "                        [--threshold T] [--invert] [--preview] [--background COLOUR]\n"
-        "                        [--mask] [--lvgl VERSION] [--frames] PICTURE...\n"))
+        "                        [--mask] [--lvgl VERSION] [--crop AREA|--trim]\n"
+        "                        [--rotate DEGREES] [--flip WAY] [--resize SIZE [--fit KIND]\n"
+        "                        [--filter KIND]] [--frames] PICTURE...\n"))
         << help << ": " << result.out;
   }
 }

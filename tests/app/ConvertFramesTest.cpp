@@ -82,6 +82,7 @@ size_t ReportedUnits(const std::string& line) {
 struct FormatCase {
   const char* name;
   std::vector<std::string> options;
+  std::string size = "4x3 px";  // as the report line gives it
 };
 
 void PrintTo(const FormatCase& c, std::ostream* out) {
@@ -110,8 +111,8 @@ TEST_P(ConvertFramesTest, WritesEachFrameAsItsStillAloneThenTheDelays) {
   const auto result = RunCommand(command);
   ASSERT_EQ(result.status, 0) << result.err;
   const std::string outputs = (dir / "anim.c") + (lvgl ? "" : ", " + (dir / "anim.h"));
-  EXPECT_TRUE(
-      result.out.starts_with((dir / "anim.gif") + " -> " + outputs + ": 3 frames of 4x3 px, "))
+  EXPECT_TRUE(result.out.starts_with((dir / "anim.gif") + " -> " + outputs + ": 3 frames of " +
+                                     c.size + ", "))
       << result.out;
   const std::string frames = ReadFile(dir / "anim.c");
   const std::string header = lvgl ? "" : ReadFile(dir / "anim.h");
@@ -139,9 +140,13 @@ TEST_P(ConvertFramesTest, WritesEachFrameAsItsStillAloneThenTheDelays) {
     // Its macros and declarations; its guard is the animation's.
     const std::string stillHeader = ReadFile(folder / "anim.h");
     const std::string guard = "#define ANIM_" + std::to_string(frame) + "_H\r";
-    for (const std::string& start : {std::string("#define ANIM_"), std::string("extern const ")})
-      for (const std::string& line : LinesStarting(stillHeader, start))
-        if (line != guard) EXPECT_NE(header.find(line), std::string::npos) << line;
+    for (const std::string& start : {std::string("#define ANIM_"), std::string("extern const ")}) {
+      for (const std::string& line : LinesStarting(stillHeader, start)) {
+        if (line != guard) {
+          EXPECT_NE(header.find(line), std::string::npos) << line;
+        }
+      }
+    }
   }
   EXPECT_EQ(ReportedUnits(result.out), units);
   if (lvgl) {
@@ -178,8 +183,29 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"lvgl9_argb8888", {"--lvgl", "9", "--format", "argb8888"}},
         FormatCase{"lvgl9_i2", {"--lvgl", "9", "--format", "i2"}},
         FormatCase{"lvgl8_true_color", {"--lvgl", "8", "--swap-bytes"}},
-        FormatCase{"lvgl8_indexed_2bit", {"--lvgl", "8", "--format", "indexed_2bit"}}),
+        FormatCase{"lvgl8_indexed_2bit", {"--lvgl", "8", "--format", "indexed_2bit"}},
+        // Every frame through the same transforms.
+        FormatCase{"cropped", {"-u", "--crop", "1,1,3x2"}, "3x2 px from 4x3 px"},
+        FormatCase{"turned_and_mirrored",
+                   {"--format", "index4", "--rotate", "90", "--flip", "h"},
+                   "3x4 px from 4x3 px"},
+        FormatCase{"lvgl9_resized",
+                   {"--lvgl", "9", "--format", "argb8888", "--resize", "8x", "--filter", "box"},
+                   "8x6 px from 4x3 px"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A trim would find a border, and a size, of each frame's own.
+TEST(ConvertFramesTransformsTest, RefusesToTrimTheFrames) {
+  TempDir dir;
+  testing::WriteFile(dir / "anim.gif", Animation());
+  const auto result = RunCommand({kConvert, "--frames", "--trim", dir / "anim.gif"});
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.err,
+            "quillark-convert: --trim and --frames do not go together: each frame would be "
+            "trimmed to a size of its own; --crop keeps one rectangle of every frame\n"
+            "Try 'quillark-convert --help' for more information.\n");
+  EXPECT_EQ(testing::ListFolder(dir.path()), "anim.gif\n");
+}
 
 // uneven_delays.gif shows its last frame for 65540 ms.
 TEST(ConvertFramesDelaysTest, ATableHoldsDelaysUpTo65535AndLvglAnyDelay) {

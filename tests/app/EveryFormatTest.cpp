@@ -1,8 +1,9 @@
 // Every format quillark-convert lists, run as a process, against what it says of itself with
 // --list-formats --verbose: the options it takes change what it writes, those it accepts
 // without effect change nothing, and the others are refused by name; its tables read back
-// through the firmware as their picture; a reader that fails leaves the earlier files; and
-// the AVR warning comes where a table outgrows one object in program memory.
+// through the firmware as their picture; each takes the transforms; a reader that fails leaves
+// the earlier files; and the AVR warning comes where a table outgrows one object in program
+// memory.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -216,6 +217,24 @@ TEST_P(EveryTableTest, ReadsBackThroughTheFirmwareAsItsPicture) {
   EXPECT_EQ(shown.colours, picture.colours);
 }
 
+// Every format takes the transforms, and states the size they make: the gradient's 20 x 15
+// from (3, 2), turned to 15 x 20, then made 9 wide.
+TEST_P(EveryFormatTest, WritesThePictureAsTheTransformsMakeIt) {
+  const ListedFormat& format = GetParam();
+  TempDir dir;
+  WritePng(dir / "picture.png", Gradient());
+  std::vector<std::string> options{"--crop", "3,2,20x15", "--rotate", "270", "--resize", "9x"};
+  if (format.Accepts("--preview")) options.push_back("--preview");
+  const testing::CommandResult run =
+      RunCommand(Command(format, options, dir / "table.c", dir / "picture.png"));
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find(": 9x12 px from 37x23 px, "), std::string::npos) << run.out;
+  if (!format.Accepts("--preview")) return;
+  const Raster shown = ReadPng(dir / "table-preview.png");
+  EXPECT_EQ(shown.width, 9);
+  EXPECT_EQ(shown.height, 12);
+}
+
 TEST_P(EveryFormatTest, AReaderThatFailsLeavesTheEarlierFiles) {
   const ListedFormat& format = GetParam();
   TempDir dir;
@@ -248,12 +267,13 @@ TEST_P(EveryFormatTest, AReaderThatFailsLeavesTheEarlierFiles) {
 TEST_P(EveryFormatTest, WarnsWhereATableOutgrowsAnAvrObject) {
   const ListedFormat& format = GetParam();
   TempDir dir;
-  // Noise, so that no table compresses: 512 x 520 pixels pass 32767 bytes in every format.
+  // Noise, so that no table compresses: 512 x 520 pixels pass 32767 bytes in every format. Of
+  // 64 colours, which no palette has to be reduced from at length.
   for (const int height : {520, 16}) {
     Raster picture{512, height, {}};
     testing::Xorshift random;
     for (int i = 0; i < picture.width * height; ++i)
-      picture.colours.push_back(random.Next() & 0xFFFFFF);
+      picture.colours.push_back((random.Next() & 0x3F) * 0x040404);
     const std::string path = dir / ("noise" + std::to_string(height) + ".png");
     WritePng(path, picture);
     const testing::CommandResult run = RunCommand(Command(format, {}, dir / "table.c", path));

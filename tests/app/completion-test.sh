@@ -94,6 +94,16 @@ check "quillark-convert --name = " ""
 check "quillark-convert --background " ""
 check "quillark-convert --back = " ""
 check "quillark-convert -- -" "-x.bmp"
+# The transforms' values, as the program's refusals list them; a rectangle and a size are
+# the user's to type.
+check "quillark-convert --rotate " "$(sorted 90 180 270)"
+check "quillark-convert --flip " "$(kinds --flip)"
+check "quillark-convert --fit " "$(kinds --fit)"
+check "quillark-convert --filter " "$(kinds --filter)"
+check "quillark-convert --filt = n" "nearest"
+check "quillark-convert --fl h" "horizontal"
+check "quillark-convert --crop " ""
+check "quillark-convert --resize " ""
 
 # Every option that --help lists, and no other, is offered. After an option that --help shows
 # with a value (NAME, PATH...) the value is completed as the option's own, not as a picture.
