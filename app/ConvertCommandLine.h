@@ -28,7 +28,8 @@ struct ConvertOptions {
   // As the options gave them, for the checks once all are read.
   std::optional<std::string> formatName;
   std::optional<int> lvgl;
-  std::vector<Option> given;  // each format option given, once
+  std::optional<std::string> palette;  // a palette's name or file
+  std::vector<Option> given;           // each format option given, once
 };
 
 // A command line that does not say what to do; the message says why.
@@ -41,7 +42,10 @@ class EUsage : public std::runtime_error {
 // clustered, long, shortened long and "--long=value" forms anywhere among the pictures, "--"
 // ending the options, a later value of an option replacing an earlier one. Its messages are
 // getopt's own. Then finds the format in the registry and refuses every option the format does
-// not accept (Format::Accepts), naming the option and the format.
+// not accept (Format::Accepts), naming the option and the format. Last, reads the palette that
+// --palette names (PaletteNamed: a file that cannot be read or parsed raises EPaletteFile, the
+// io/ layer's errors, not EUsage) into choices.palette, and refuses one of more or fewer
+// colours than the format takes, naming both counts.
 ConvertOptions ParseConvertCommandLine(const std::vector<std::string>& arguments);
 
 }  // namespace quillark

@@ -30,6 +30,9 @@ class IndexQuantiser final : public Quantiser {
  public:
   IndexQuantiser(std::vector<uint32_t> palette, Dither dither, int width, bool withAlpha = false);
   static IndexQuantiser Rgb332(Dither dither, int width);
+  // For a palette the user gave: a pixel whose colour is exactly an entry's is not dithered,
+  // so that it takes that entry (the lowest such) and leaves no error to diffuse.
+  void KeepExactEntries();
 
   // Row y's `width` indices; rows come in order from 0. `alpha` may be null (opaque).
   void QuantiseRow(int y, const uint32_t* colours, const uint8_t* alpha, uint8_t* indices);
@@ -42,6 +45,7 @@ class IndexQuantiser final : public Quantiser {
   uint8_t Nearest(const Values& values);
   uint8_t NearestOfPalette(const Values& values);
   Values ValuesOf(uint32_t colour, const uint8_t* alpha, int x) const;
+  bool IsKeptEntry(const Values& values) const;
   void Ordered(int y, const uint32_t* colours, const uint8_t* alpha, uint8_t* indices);
   void FloydSteinberg(int y, const uint32_t* colours, const uint8_t* alpha, uint8_t* indices);
 
@@ -52,6 +56,7 @@ class IndexQuantiser final : public Quantiser {
   bool rgb332_ = false;
   int spacing_ = 0;
   std::unordered_map<uint32_t, uint8_t> nearest_;  // colour and alpha to their entry
+  std::vector<uint32_t> keptEntries_;  // the entries' colour and alpha, sorted; empty: none kept
   // One row's carried errors, four channels a pixel, with a spare pixel at each end for the
   // shares that fall beside the picture: this row's and the next.
   std::array<std::vector<int>, 2> errors_;

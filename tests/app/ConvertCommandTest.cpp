@@ -389,7 +389,7 @@ TEST(ConvertCommandTest, HelpShowsTheCommandLine) {
         "                        [--extended] [--swap-bytes] [--dither KIND] [--format "
         "KIND]\n"
         "                        [--threshold T] [--invert] [--preview] [--background COLOUR]\n"
-        "                        [--mask] [--lvgl VERSION] PICTURE...\n"))
+        "                        [--mask] [--palette PALETTE] [--lvgl VERSION] PICTURE...\n"))
         << help << ": " << result.out;
   }
 }

@@ -63,14 +63,14 @@ CMAKE
 refused bad-dither 'quillark_add_tables(TARGET tables PICTURES picture.bmp DITHER bayer)' \
   "invalid argument 'bayer' for 'DITHER' (ordered, diffusion or atkinson)"
 for refusal in \
-  "FORMAT grey3|invalid argument 'grey3' for 'FORMAT' (rgb565, mono, xbm, pages, grey2, grey4, grey8, index1, index2, index4, index8 or rgb332)" \
+  "FORMAT grey3|invalid argument 'grey3' for 'FORMAT' (rgb565, mono, xbm, pages, grey2, grey4, grey8, index1, index2, index4, index8, rgb332 or planes)" \
   'FORMAT grey4 THRESHOLD 10|THRESHOLD goes only with FORMAT mono, xbm or pages, not grey4' \
   "FORMAT mono THRESHOLD 300|invalid argument '300' for 'THRESHOLD' (0 to 256)" \
-  'INVERT|INVERT goes only with FORMAT mono, xbm, pages, grey2, grey4 or grey8, not rgb565' \
+  'INVERT|INVERT goes only with FORMAT mono, xbm, pages, grey2, grey4, grey8 or planes, not rgb565' \
   'DITHER atkinson|DITHER atkinson goes only with FORMAT mono, xbm, pages, grey2, grey4 or grey8, not rgb565' \
   'FORMAT xbm SWAP_BYTES|SWAP_BYTES goes only with FORMAT rgb565, index1, index2, index4 or index8, not xbm' \
   'FORMAT rgb332 SWAP_BYTES|SWAP_BYTES goes only with FORMAT rgb565, index1, index2, index4 or index8, not rgb332' \
-  'FORMAT index4 INVERT|INVERT goes only with FORMAT mono, xbm, pages, grey2, grey4 or grey8, not index4'; do
+  'FORMAT index4 INVERT|INVERT goes only with FORMAT mono, xbm, pages, grey2, grey4, grey8 or planes, not index4'; do
   arguments=${refusal%%|*}
   refused "level-${arguments// /-}" \
     "quillark_add_tables(TARGET tables PICTURES picture.bmp $arguments)" "${refusal#*|}"
