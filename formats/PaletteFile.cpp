@@ -78,12 +78,12 @@ std::optional<uint32_t> GimpColour(std::string_view text) {
   return RGB(channels[0], channels[1], channels[2]);
 }
 
-// A line as a message shows it: its start, with what would not print as a "?".
+// A line as a message shows it: its start, each byte that is not printable ASCII as a "?".
 std::string Shown(std::string_view line) {
   constexpr size_t kShown = 40;
   std::string shown(line.substr(0, kShown));
   for (char& c : shown)
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+    if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7F) c = '?';
   return line.size() > kShown ? shown + "..." : shown;
 }
 
