@@ -12,6 +12,7 @@ namespace quillark {
 namespace {
 
 constexpr int kRgb332Bits[3] = {3, 3, 2};
+constexpr size_t kLargestSearchedPalette = 16;
 
 // A level of `bits` bits shown as 8 bits, its bits repeated from the top.
 int Widened(int level, int bits) {
@@ -110,7 +111,11 @@ uint8_t IndexQuantiser::Nearest(const Values& values) {
 uint8_t IndexQuantiser::NearestOfPalette(const Values& values) {
   const uint32_t key =
       static_cast<uint32_t>(values[0] | values[1] << 8 | values[2] << 16 | values[3] << 24);
-  if (const auto known = nearest_.find(key); known != nearest_.end()) return known->second;
+  // A small palette is searched more cheaply than the cache, which one far from the picture's
+  // colours (as a palette given may be) fills with every value that diffusion meets.
+  const bool cached = entries_.size() > kLargestSearchedPalette;
+  if (cached)
+    if (const auto known = nearest_.find(key); known != nearest_.end()) return known->second;
   size_t best = 0;
   int bestDistance = std::numeric_limits<int>::max();
   for (size_t i = 0; i < entries_.size(); ++i) {
@@ -122,7 +127,7 @@ uint8_t IndexQuantiser::NearestOfPalette(const Values& values) {
       best = i;
     }
   }
-  nearest_.emplace(key, static_cast<uint8_t>(best));
+  if (cached) nearest_.emplace(key, static_cast<uint8_t>(best));
   return static_cast<uint8_t>(best);
 }
 

@@ -55,7 +55,8 @@ class IndexQuantiser final : public Quantiser {
   bool withAlpha_;
   bool rgb332_ = false;
   int spacing_ = 0;
-  std::unordered_map<uint32_t, uint8_t> nearest_;  // colour and alpha to their entry
+  // Colour and alpha to their entry, for palettes of more than 16 entries.
+  std::unordered_map<uint32_t, uint8_t> nearest_;
   std::vector<uint32_t> keptEntries_;  // the entries' colour and alpha, sorted; empty: none kept
   // One row's carried errors, four channels a pixel, with a spare pixel at each end for the
   // shares that fall beside the picture: this row's and the next.
