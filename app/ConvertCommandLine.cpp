@@ -257,8 +257,9 @@ void RefuseUnless(const Format& format, const std::string& what, Takes takes) {
 void TakePalette(ConvertOptions& options, const Format& format) {
   const PaletteColours given = PaletteNamed(*options.palette);
   const PaletteCounts counts = GivenPaletteCounts(format);
-  const std::string refusal =
-      "--palette " + *options.palette + " holds " + std::to_string(given.count) + " colours, ";
+  const std::string refusal = "--palette " + *options.palette + " holds " +
+                              std::to_string(given.count) +
+                              (given.count == 1 ? " colour, " : " colours, ");
   const std::string takes = FormatWords(format) + " " + std::string(format.name) + " takes";
   if (counts.least == counts.most && given.count != counts.most) {
     throw EUsage(refusal + "and " + takes + " " + std::to_string(counts.most));

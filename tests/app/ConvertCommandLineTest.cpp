@@ -240,6 +240,18 @@ TEST(ConvertCommandLineTest, RefusesLvglOptionsWhereTheyDoNotApply) {
 }
 
 // One array name for several pictures would make one array of them all.
+// The palette named last, read once the format is known to take it; none unless given.
+TEST(ConvertCommandLineTest, ReadsThePaletteNamedLast) {
+  const ConvertOptions options = ParseConvertCommandLine(
+      {"--palette", "acep7", "--lvgl", "9", "--pal=bw", "--format", "i2", "a.png"});
+  EXPECT_EQ(options.choices.palette, (std::vector<uint32_t>{kBlack, kWhite}));
+  EXPECT_TRUE(Given(options, Option::Palette));
+  EXPECT_TRUE(ParseConvertCommandLine({"--format", "planes", "a.png"}).choices.palette.empty());
+  // Refused with a format that takes none before its file is looked for.
+  EXPECT_THROW(ParseConvertCommandLine({"--format", "rgb332", "--palette", "/no/such", "a.png"}),
+               EUsage);
+}
+
 TEST(ConvertCommandLineTest, RefusesOneNameForSeveralPictures) {
   try {
     ParseConvertCommandLine({"--name=logo", "a.bmp", "b.bmp"});
