@@ -2,11 +2,14 @@
 # Time and peak resident memory of quillark-convert converting a 4096 x 4096 photograph (a
 # baseline JPEG) with a palette given, against the index formats choosing their own, and into
 # the planes of three-colour e-paper; tables on disk. Times come from hyperfine, in one run.
-#   bench/given-palettes.sh [BUILD_DIR]
+# BASELINE, another quillark-convert (one built from an earlier commit), runs the index formats'
+# cases too, for comparison.
+#   bench/given-palettes.sh [BUILD_DIR [BASELINE]]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 ours="$build/app/quillark-convert"
+baseline=${2:-}
 peak="$build/bench/peak-memory"
 for tool in "$ours" "$peak"; do
   [ -x "$tool" ] || { echo "build $tool first" >&2; exit 1; }
@@ -39,14 +42,21 @@ cases=(
   "--palette acep7 --format index8 --dither diffusion"
   "--format planes --dither diffusion"
 )
-echo "peak resident memory of quillark-convert, 4096 x 4096 JPEG:"
+# The cases each converter runs: ours all of them, the baseline those without a palette.
+runs=()
 for options in "${cases[@]}"; do
-  # shellcheck disable=SC2086
-  kib=$("$peak" "$ours" $options -o "$work/out.c" "$work/photo.jpg")
-  printf "  %-52s %7d KiB\n" "$options" "$kib"
+  runs+=("$ours|$options")
+  if [ -n "$baseline" ] && [[ $options == "--format index"* ]]; then
+    runs+=("$baseline|$options")
+  fi
 done
+echo "peak resident memory, 4096 x 4096 JPEG:"
 commands=()
-for options in "${cases[@]}"; do
-  commands+=("$ours $options -o $work/out.c $work/photo.jpg")
+for run in "${runs[@]}"; do
+  converter=${run%%|*} options=${run#*|}
+  # shellcheck disable=SC2086
+  kib=$("$peak" "$converter" $options -o "$work/out.c" "$work/photo.jpg")
+  printf "  %-40s %-52s %7d KiB\n" "$converter" "$options" "$kib"
+  commands+=("$converter $options -o $work/out.c $work/photo.jpg")
 done
 hyperfine --warmup 1 --runs 5 --style basic "${commands[@]}"
