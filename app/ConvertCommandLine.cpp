@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "formats/Formats.h"
+#include "formats/Palettes.h"
 #include "transform/TransformArguments.h"
 #include "transform/TransformError.h"
 
@@ -223,6 +224,9 @@ const CommandOption kOptions[] = {
      {},
      [](ConvertOptions& o, const char* v) { o.transforms.filter = TransformValue(ParseFilter, v); },
      true},
+    // Read once the format is known to take it.
+    {"palette", 0, required_argument, Option::Palette,
+     [](ConvertOptions& o, const char* v) { o.palette = v; }},
     {"list-formats",
      0,
      no_argument,
@@ -348,6 +352,23 @@ void CheckTransforms(const ConvertOptions& options) {
   }
 }
 
+// Reads the palette --palette names into the choices, if the format takes that many colours.
+void TakePalette(ConvertOptions& options, const Format& format) {
+  const PaletteColours given = PaletteNamed(*options.palette);
+  const PaletteCounts counts = GivenPaletteCounts(format);
+  const std::string refusal = "--palette " + *options.palette + " holds " +
+                              std::to_string(given.count) +
+                              (given.count == 1 ? " colour, " : " colours, ");
+  const std::string takes = FormatWords(format) + " " + std::string(format.name) + " takes";
+  if (counts.least == counts.most && given.count != counts.most) {
+    throw EUsage(refusal + "and " + takes + " " + std::to_string(counts.most));
+  }
+  if (given.count > counts.most) {
+    throw EUsage(refusal + "more than the " + std::to_string(counts.most) + " that " + takes);
+  }
+  options.choices.palette = given.colours;
+}
+
 // Checks what the options say together, once all are read.
 void Check(ConvertOptions& options) {
   if (options.help || options.version || options.listFormats) return;
@@ -379,6 +400,7 @@ void Check(ConvertOptions& options) {
       return f.Accepts(Option::Dither) && f.TakesDither(dither);
     });
   }
+  if (options.palette) TakePalette(options, format);
   options.format = &format;
 }
 

@@ -20,6 +20,7 @@
 #include "convert/Convert.h"
 #include "convert/NamesOf.h"
 #include "formats/Formats.h"
+#include "formats/Palettes.h"
 #include "io/Exception.h"
 #include "io/Path.h"
 #include "io/StandardStreams.h"
@@ -58,22 +59,28 @@ std::vector<std::string_view> FormatNames(int lvgl) {
   return names;
 }
 
+std::vector<std::string_view> PaletteNames() {
+  std::vector<std::string_view> names;
+  for (const BuiltInPalette& palette : BuiltInPalettes())
+    names.push_back(palette.name);
+  return names;
+}
+
 std::string Help() {
   return "Usage: quillark-convert [-u|--uncompressed] [-n|--name NAME] [-o|--output PATH] "
          "[--header]\n"
          "                        [--extended] [--swap-bytes] [--dither KIND] [--format KIND]\n"
          "                        [--threshold T] [--invert] [--preview] [--background COLOUR]\n"
-         "                        [--mask] [--lvgl VERSION] [--crop AREA|--trim]\n"
-         "                        [--rotate DEGREES] [--flip WAY] [--resize SIZE [--fit KIND]\n"
-         "                        [--filter KIND]] PICTURE...\n"
+         "                        [--mask] [--palette PALETTE] [--lvgl VERSION]\n"
+         "                        [--crop AREA|--trim] [--rotate DEGREES] [--flip WAY]\n"
+         "                        [--resize SIZE [--fit KIND] [--filter KIND]] PICTURE...\n"
          "       quillark-convert --list-formats [--verbose]\n"
          "Converts Windows bitmaps (.bmp), PNG (.png) and JPEG pictures into C source: one\n"
          "const uint16_t table of RGB565 pixel words per picture, run-length compressed unless\n"
          "-u is given, or with --format a const uint8_t array for a monochrome or greyscale "
          "panel,\n"
-         "or of indices into a palette; with --lvgl, an image of LVGL 8 or 9 in one of its "
-         "colour\n"
-         "formats.\n"
+         "or of indices into a palette, or two, the planes of three-colour e-paper; with\n"
+         "--lvgl, an image of LVGL 8 or 9 in one of its colour formats.\n"
          "\n"
          "  -u, --uncompressed       one word per pixel\n"
          "  -n, --name NAME          the array's name (default: the picture's name as a C\n"
@@ -95,7 +102,7 @@ std::string Help() {
          "      --threshold T        mono, xbm and pages: a pixel is 1 where its luma is at least\n"
          "                           T, 0 to 256 (default 128)\n"
          "      --invert             the level formats: level k becomes the last level minus k,\n"
-         "                           for panels where 1 is dark\n"
+         "                           for panels where 1 is dark; planes: 0 is ink\n"
          "      --preview            also a PNG beside each table (its name with -preview.png):\n"
          "                           its pixels as the firmware reads them back, as a panel shows\n"
          "                           them\n"
@@ -103,6 +110,11 @@ std::string Help() {
          "                           RRGGBB in hexadecimal (default: #FFFFFF, white)\n"
          "      --mask               after the table, the array NAME_mask: one bit a pixel,\n"
          "                           1 where alpha >= 128, rows padded to whole bytes\n"
+         "      --palette PALETTE    the index formats, LVGL's indexed ones and planes: the\n"
+         "                           colours of a GIMP palette file, a file of one #RRGGBB a\n"
+         "                           line or a palette built in, in their order, instead of the\n"
+         "                           palette chosen for the picture (or the planes' bwr):\n" +
+         HelpList("", PaletteNames()) +
          "      --lvgl VERSION       instead of the table, an LVGL 8 or 9 image: the data array\n"
          "                           NAME_map and its descriptor NAME; --format then names\n"
          "                           LVGL's colour format in lower case. LVGL 9 (default\n"
@@ -219,10 +231,12 @@ std::vector<std::string> Warnings(const Format& format, const Result& result) {
   if (!result.warning.empty()) warnings.push_back(result.warning);
   const size_t unitBytes = static_cast<size_t>(format.unitBits) / 8;
   // LVGL images are for chips with room to spare; the tables live in program memory.
-  if (format.lvgl == 0 && result.units * unitBytes > kLongestAvrObject) {
+  if (format.lvgl == 0 && result.longestArray * unitBytes > kLongestAvrObject) {
     const std::string limit =
         unitBytes == 1 ? "" : ", " + std::to_string(kLongestAvrObject / unitBytes) + " words";
-    warnings.push_back("the table's " + std::to_string(result.units) + " " +
+    // Each of the arrays that the data is split over is an object of its own.
+    const std::string arrays = result.longestArray == result.units ? "" : "arrays of ";
+    warnings.push_back("the table's " + arrays + std::to_string(result.longestArray) + " " +
                        std::string(UnitsOf(format)) +
                        " do not fit one object in an AVR's program memory (avr-gcc allows at "
                        "most 32767 bytes" +
@@ -437,6 +451,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", kProgram, error.what(),
                  kProgram);
     return 2;
+  } catch (const Exception& error) {
+    // A palette file that cannot be read: nothing is written.
+    std::fprintf(stderr, "%s: %s\n", kProgram, ErrorBoxText(error.Message()).c_str());
+    return 1;
   }
   if (options.help) return Print(kProgram, Help());
   if (options.version)

@@ -1,7 +1,8 @@
 # quillark_add_tables(TARGET <target> PICTURES <picture>... [NAMES <name>...]
 #                     [UNCOMPRESSED] [MASK] [BACKGROUND <colour>] [SWAP_BYTES]
 #                     [DITHER ordered|diffusion|atkinson] [FORMAT <format>]
-#                     [THRESHOLD <0..256>] [INVERT] [OUTPUT_DIRECTORY <dir>]
+#                     [THRESHOLD <0..256>] [INVERT] [PALETTE <file|name>]
+#                     [OUTPUT_DIRECTORY <dir>]
 #                     [CROP <x,y,wxh> | TRIM] [ROTATE 90|180|270] [FLIP horizontal|vertical]
 #                     [RESIZE <wxh|wx|xh> [FIT contain|cover|fill]
 #                     [FILTER lanczos|box|bilinear|nearest]])
@@ -13,13 +14,15 @@
 # quillark-convert gives the picture, which it is asked for when the project is configured
 # ("my logo.v2.jpg" gives my_logo, int.bmp gives int_). Pictures are relative to the current
 # source folder. Tables are run-length compressed unless UNCOMPRESSED is given; MASK,
-# BACKGROUND, SWAP_BYTES, DITHER, FORMAT, THRESHOLD and INVERT pass --mask, --background,
-# --swap-bytes, --dither, --format, --threshold and --invert to the converter, and what the
-# converter would refuse stops the configuration, in its words (quillark-convert
-# --list-formats lists the formats and, with --verbose, the options each takes). CROP, TRIM,
-# ROTATE, FLIP, RESIZE, FIT and FILTER pass the transforms --crop, --trim, --rotate, --flip,
-# --resize, --fit and --filter, which every format takes. A table is made again when its
-# picture, its options or the converter change, and only then.
+# BACKGROUND, SWAP_BYTES, DITHER, FORMAT, THRESHOLD, INVERT and PALETTE pass --mask,
+# --background, --swap-bytes, --dither, --format, --threshold, --invert and --palette to the
+# converter, and what the converter would refuse stops the configuration, in its words
+# (quillark-convert --list-formats lists the formats and, with --verbose, the options each
+# takes). A PALETTE that names a file relative to the current source folder is that file;
+# otherwise the converter takes it as it stands. CROP, TRIM, ROTATE, FLIP, RESIZE, FIT and
+# FILTER pass the transforms --crop, --trim, --rotate, --flip, --resize, --fit and --filter,
+# which every format takes. A table is made again when its picture, its palette file, its
+# options or the converter change, and only then.
 
 # The name quillark-convert gives the array of `picture` when none is asked for, read off the
 # declaration that opens the table it writes.
@@ -55,7 +58,8 @@ function(_quillark_check_options converter options)
     return()
   endif()
   string(REGEX REPLACE "^quillark-convert: ([^\n]*).*$" "\\1" errors "${errors}")
-  foreach(keyword UNCOMPRESSED MASK SWAP_BYTES INVERT BACKGROUND DITHER FORMAT THRESHOLD LVGL)
+  foreach(keyword UNCOMPRESSED MASK SWAP_BYTES INVERT BACKGROUND DITHER FORMAT THRESHOLD PALETTE
+                  LVGL)
     string(TOLOWER "--${keyword}" option)
     string(REPLACE "_" "-" option "${option}")
     string(REPLACE "${option}" "${keyword}" errors "${errors}")
@@ -72,7 +76,7 @@ function(quillark_add_tables)
   # The transforms' keywords: TRIM alone, the others with a value.
   set(transform_values CROP ROTATE FLIP RESIZE FIT FILTER)
   cmake_parse_arguments(PARSE_ARGV 0 arg "UNCOMPRESSED;MASK;SWAP_BYTES;INVERT;TRIM"
-                        "TARGET;BACKGROUND;DITHER;FORMAT;THRESHOLD;OUTPUT_DIRECTORY;${transform_values}"
+                        "TARGET;BACKGROUND;DITHER;FORMAT;THRESHOLD;PALETTE;OUTPUT_DIRECTORY;${transform_values}"
                         "PICTURES;NAMES")
   if(arg_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "quillark_add_tables: unknown arguments: ${arg_UNPARSED_ARGUMENTS}")
@@ -113,6 +117,19 @@ function(quillark_add_tables)
       list(APPEND options ${option} "${arg_${value}}")
     endif()
   endforeach()
+  # A palette file is found where the pictures are, and its tables made again when it changes.
+  set(palette_file)
+  if(DEFINED arg_PALETTE)
+    get_filename_component(palette_file "${arg_PALETTE}" ABSOLUTE)
+    if(NOT EXISTS "${palette_file}" OR IS_DIRECTORY "${palette_file}")
+      set(palette_file)
+    endif()
+    if(palette_file)
+      list(APPEND options --palette "${palette_file}")
+    else()
+      list(APPEND options --palette "${arg_PALETTE}")
+    endif()
+  endif()
   get_target_property(converter Quillark::convert IMPORTED_LOCATION)
   _quillark_check_options("${converter}" "${options}")
 
@@ -156,7 +173,7 @@ function(quillark_add_tables)
     set(command ${options} ${naming} --output "${table}" -- "${picture_path}")
     add_custom_command(OUTPUT "${table}" "${header}"
       COMMAND "${converter}" ${command}
-      DEPENDS "${picture_path}" "${converter}"
+      DEPENDS "${picture_path}" "${converter}" ${palette_file}
       COMMENT "Converting ${picture} into ${name}.c and ${name}.h"
       VERBATIM)
     list(APPEND tables "${table}")

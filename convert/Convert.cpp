@@ -226,6 +226,7 @@ Result Convert(const Request& request, RowSource& picture) {
     // The units the writer adds of its own (a table's header words).
     const size_t leading = writer->Units() - data.Written();
     result.units = writer->Units();
+    result.longestArray = writer->LongestArray();
     result.compressed = data.Encodes();
     result.plainUnits = data.Packed() + leading;
     if (plain) {

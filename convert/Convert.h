@@ -31,6 +31,7 @@ struct Result {
   Extent size;              // the table's: the picture's after the transforms
   Extent pictureSize;       // the picture's own
   size_t units = 0;         // the data array's, in its format's units, header words included
+  size_t longestArray = 0;  // those of the longest array the data is written as (one plane)
   bool compressed = false;  // the format encoded the data
   size_t plainUnits = 0;    // what it would hold uncompressed
   size_t colours = 0;       // the entries of the palette array beside it; 0 for none

@@ -11,6 +11,7 @@ namespace quillark {
 std::span<const Format> Rgb565Formats();
 std::span<const Format> LevelFormats();
 std::span<const Format> IndexFormats();
+std::span<const Format> PlaneFormats();
 std::span<const Format> Lvgl9Formats();
 std::span<const Format> Lvgl8Formats();
 

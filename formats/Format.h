@@ -33,6 +33,7 @@ enum class Family {
   Levels,   // an array of grey levels for a monochrome or greyscale panel
   Indices,  // an array of indices into a palette of RGB565 words, or RGB332 bytes
   Lvgl,     // an LVGL image: its data and its descriptor
+  Planes,   // two planes of 1 bit a pixel for three-colour e-paper: black ink and colour ink
 };
 std::string_view FamilyName(Family family);
 
@@ -49,10 +50,12 @@ enum class Option {
   Preview,
   Background,
   Mask,
+  Palette,
 };
 inline constexpr Option kFormatOptions[] = {
-    Option::Uncompressed, Option::Header, Option::Extended, Option::SwapBytes,  Option::Dither,
-    Option::Threshold,    Option::Invert, Option::Preview,  Option::Background, Option::Mask,
+    Option::Uncompressed, Option::Header,    Option::Extended, Option::SwapBytes,
+    Option::Dither,       Option::Threshold, Option::Invert,   Option::Preview,
+    Option::Background,   Option::Mask,      Option::Palette,
 };
 // Its long name: "--swap-bytes".
 std::string_view OptionName(Option option);
@@ -80,8 +83,12 @@ struct Choices {
   bool extended = false;  // the RGB565 table's extended header whatever its size
   Dither dither = Dither::None;
   int threshold = 128;           // the 1-bit level formats: a luma of at least this is 1 (0 to 256)
-  bool invert = false;           // the level formats: level k becomes the last level minus k
+  bool invert = false;           // the level formats: level k becomes the last level minus k; the
+                                 // planes: 0 is ink
   uint32_t background = kWhite;  // what formats without alpha composite transparent pixels onto
+  // The palette --palette gives (0x00BBGGRR, in its order), which the palette stage takes
+  // instead of choosing one; empty when none was given.
+  std::vector<uint32_t> palette;
 };
 
 // The sizes a format's header can state: sides of 1 to maxSide pixels, at most maxPixels in
@@ -100,8 +107,8 @@ struct Table {
   Extent size;
   Choices choices;
   bool mask = false;  // the mask array follows the data
-  const Palette* palette =
-      nullptr;  // the palette chosen for the picture; null for formats without one
+  // The palette the user gave or the one chosen for the picture; null for formats without one.
+  const Palette* palette = nullptr;
 };
 
 struct Format;
@@ -109,7 +116,8 @@ struct Format;
 // The stages of a format, chosen once, as libjpeg's master chooses its modules: each makes its
 // stage for one conversion. Null where the format has no such stage.
 struct Stages {
-  // Chooses the palette of an index format, reading the picture's rows when it must.
+  // The palette of a format that has one: the one given (Choices::palette), or else one chosen
+  // for the picture, reading its rows when it must.
   Palette (*palette)(const Format& format, const Choices& choices, RowSource& picture);
   std::unique_ptr<Quantiser> (*quantiser)(const Format& format, const Table& table);
   std::unique_ptr<Packer> (*packer)(const Format& format, const Table& table);

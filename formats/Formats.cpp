@@ -17,6 +17,8 @@ std::string_view FamilyName(Family family) {
       return "levels";
     case Family::Indices:
       return "indices";
+    case Family::Planes:
+      return "planes";
     case Family::Lvgl:
       break;
   }
@@ -44,9 +46,11 @@ std::string_view OptionName(Option option) {
     case Option::Background:
       return "--background";
     case Option::Mask:
+      return "--mask";
+    case Option::Palette:
       break;
   }
-  return "--mask";
+  return "--palette";
 }
 
 bool Format::TakesDither(Dither dither) const {
@@ -60,8 +64,8 @@ std::string Format::ListedName() const {
 std::span<const Format* const> Formats() {
   static const std::vector<const Format*> formats = [] {
     std::vector<const Format*> all;
-    for (const std::span<const Format> family :
-         {Rgb565Formats(), LevelFormats(), IndexFormats(), Lvgl9Formats(), Lvgl8Formats()}) {
+    for (const std::span<const Format> family : {Rgb565Formats(), LevelFormats(), IndexFormats(),
+                                                 PlaneFormats(), Lvgl9Formats(), Lvgl8Formats()}) {
       for (const Format& format : family)
         all.push_back(&format);
     }

@@ -9,7 +9,8 @@ namespace quillark {
 
 // How the rows of LVGL's colour formats are made: what each option does to an LVGL image.
 // Nothing is compressed (-u changes nothing); a format that keeps alpha composites nothing
-// (--background changes nothing); only RGB565 words and palette indices are dithered.
+// (--background changes nothing); only RGB565 words and palette indices are dithered; the
+// indexed formats take a palette given.
 inline constexpr Dither kLvglDithers[] = {Dither::Ordered, Dither::Diffusion};
 
 struct LvglLayout {
@@ -36,6 +37,7 @@ constexpr Format LvglRow(int version, std::string_view name, std::string_view su
   takes = layout.keepsAlpha ? takes : takes | Options{Option::Background};
   ignores = layout.keepsAlpha ? ignores | Options{Option::Background} : ignores;
   takes = layout.swappable ? takes | Options{Option::SwapBytes} : takes;
+  takes = layout.paletteEntries != 0 ? takes | Options{Option::Palette} : takes;
   return {
       .family = Family::Lvgl,
       .lvgl = version,

@@ -10,6 +10,7 @@
 #include "format/PaletteChoice.h"
 #include "format/PlainQuantisers.h"
 #include "format/Rgb565Quantiser.h"
+#include "formats/Palettes.h"
 #include "picture/Colour.h"
 
 namespace quillark {
@@ -17,13 +18,16 @@ namespace {
 
 // Indices into a palette over colour and alpha together, dithered as asked unless the palette
 // is the picture's own; wholly transparent pixels are the one transparent colour the palette
-// has for them (TransparentAsBlack).
+// has for them (TransparentAsBlack). A palette given is opaque and matched over colour alone,
+// its exact entries kept.
 class LvglIndices final : public Quantiser {
  public:
-  LvglIndices(const Palette& palette, Dither dither, int width)
-      : indices_(palette.colours, palette.own ? Dither::None : dither, width, true),
+  LvglIndices(const Palette& palette, bool given, Dither dither, int width)
+      : indices_(palette.colours, palette.own ? Dither::None : dither, width, !given),
         width_(width),
-        cleared_(static_cast<size_t>(width)) {}
+        cleared_(static_cast<size_t>(width)) {
+    if (given) indices_.TakeAsGiven();
+  }
 
   void Quantise(int y, const uint32_t* colours, const uint8_t* alpha, uint32_t* values) override {
     indices_.Quantise(y, TransparentAsBlack(colours, alpha, width_, cleared_.data()), alpha,
@@ -49,10 +53,12 @@ std::unique_ptr<Quantiser> Alphas(const Format& format, const Table& table) {
   return std::make_unique<AlphaValues>(table.size.width, format.bitsPerPixel);
 }
 std::unique_ptr<Quantiser> Indices(const Format&, const Table& table) {
-  return std::make_unique<LvglIndices>(*table.palette, table.choices.dither, table.size.width);
+  return std::make_unique<LvglIndices>(*table.palette, !table.choices.palette.empty(),
+                                       table.choices.dither, table.size.width);
 }
 
-Palette ChooseImagePalette(const Format& format, const Choices&, RowSource& picture) {
+Palette ChooseImagePalette(const Format& format, const Choices& choices, RowSource& picture) {
+  if (!choices.palette.empty()) return GivenPalette(choices.palette);
   return LvglPalette(picture, format.paletteEntries);
 }
 

@@ -110,7 +110,7 @@ TEST(ConvertCommandLineTest, RefusesLevelOptionsWhereTheyDoNotApply) {
   const UsageCase cases[] = {
       {{"--format", "grey3", "a.bmp"},
        "invalid argument 'grey3' for '--format' (rgb565, mono, xbm, pages, grey2, grey4, grey8, "
-       "index1, index2, index4, index8 or rgb332)"},
+       "index1, index2, index4, index8, rgb332 or planes)"},
       {{"--format=mono", "--threshold", "257", "a.bmp"},
        "invalid argument '257' for '--threshold' (0 to 256)"},
       {{"--format=mono", "--threshold", "-1", "a.bmp"},
@@ -126,7 +126,8 @@ TEST(ConvertCommandLineTest, RefusesLevelOptionsWhereTheyDoNotApply) {
       {{"--format=grey2", "--threshold=100", "a.bmp"},
        "--threshold goes only with --format mono, xbm or pages, not grey2"},
       {{"--invert", "a.bmp"},
-       "--invert goes only with --format mono, xbm, pages, grey2, grey4 or grey8, not rgb565"},
+       "--invert goes only with --format mono, xbm, pages, grey2, grey4, grey8 or planes, not "
+       "rgb565"},
       {{"--format=rgb565", "--dither=atkinson", "a.bmp"},
        "--dither atkinson goes only with --format mono, xbm, pages, grey2, grey4 or grey8, not "
        "rgb565"},
@@ -138,7 +139,8 @@ TEST(ConvertCommandLineTest, RefusesLevelOptionsWhereTheyDoNotApply) {
       {{"--format=index4", "--threshold=100", "a.bmp"},
        "--threshold goes only with --format mono, xbm or pages, not index4"},
       {{"--format=index8", "--invert", "a.bmp"},
-       "--invert goes only with --format mono, xbm, pages, grey2, grey4 or grey8, not index8"},
+       "--invert goes only with --format mono, xbm, pages, grey2, grey4, grey8 or planes, not "
+       "index8"},
       {{"--format=rgb332", "--dither=atkinson", "a.bmp"},
        "--dither atkinson goes only with --format mono, xbm, pages, grey2, grey4 or grey8, not "
        "rgb332"},
@@ -238,6 +240,18 @@ TEST(ConvertCommandLineTest, RefusesLvglOptionsWhereTheyDoNotApply) {
 }
 
 // One array name for several pictures would make one array of them all.
+// The palette named last, read once the format is known to take it; none unless given.
+TEST(ConvertCommandLineTest, ReadsThePaletteNamedLast) {
+  const ConvertOptions options = ParseConvertCommandLine(
+      {"--palette", "acep7", "--lvgl", "9", "--pal=bw", "--format", "i2", "a.png"});
+  EXPECT_EQ(options.choices.palette, (std::vector<uint32_t>{kBlack, kWhite}));
+  EXPECT_TRUE(Given(options, Option::Palette));
+  EXPECT_TRUE(ParseConvertCommandLine({"--format", "planes", "a.png"}).choices.palette.empty());
+  // Refused with a format that takes none before its file is looked for.
+  EXPECT_THROW(ParseConvertCommandLine({"--format", "rgb332", "--palette", "/no/such", "a.png"}),
+               EUsage);
+}
+
 TEST(ConvertCommandLineTest, RefusesOneNameForSeveralPictures) {
   try {
     ParseConvertCommandLine({"--name=logo", "a.bmp", "b.bmp"});

@@ -78,6 +78,14 @@ formats=$(kinds --format)
 check "quillark-convert --dither " "$dithers"
 check "quillark-convert --format " "$formats"
 check "quillark-convert --lvgl " "8 9"
+# The palettes built in, as the program's refusal of a file it cannot open lists them, and files.
+palettes=$(kinds --palette --format index4 a.bmp)
+[[ $palettes == *bwr* ]] || fail "the program's refusal lists no palettes: '$palettes'"
+# shellcheck disable=SC2086
+check "quillark-convert --palette " \
+  "$(sorted $palettes -x.bmp B.JPG a.bmp c.jpeg d.Png e.txt f.bmp.txt pictures "with space.jpg")"
+check "quillark-convert --pal = b" "bw bwr bwy"
+check "quillark-convert --palette e" "e.txt"
 # After --lvgl, LVGL's formats of that version, as the program's refusal lists them.
 for version in 8 9; do
   lvglFormats=$(kinds --format --lvgl "$version")

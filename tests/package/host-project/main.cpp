@@ -1,5 +1,6 @@
 // Reads the tables through their headers alone, as a firmware's other sources do.
 #include <quillark_levels.h>
+#include <quillark_planes.h>
 #include <quillark_table.h>
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include "caf_.h"
 #include "class_.h"
 #include "dithered.h"
+#include "epaper.h"
 #include "more.h"
 #include "oled.h"
 #include "splash.h"
@@ -89,8 +91,18 @@ int main() {
       oled_ok = oled_ok &&
                 quillark_level(oled, OLED_BYTES, OLED_FORMAT, OLED_WIDTH, OLED_HEIGHT, x, y) >= 0;
   if (!oled_ok) std::fprintf(stderr, "oled: a pixel without a level\n");
+  // Two planes, every pixel readable as paper or one of the inks.
+  static_assert(EPAPER_FORMAT == QUILLARK_FORMAT_PLANES && EPAPER_STRIDE == 8 &&
+                    EPAPER_PLANE_BYTES == 8 * 48 && EPAPER_BYTES == 2 * EPAPER_PLANE_BYTES,
+                "the planes' format and sizes");
+  bool epaper_ok = true;
+  for (uint16_t y = 0; y < EPAPER_HEIGHT; ++y)
+    for (uint16_t x = 0; x < EPAPER_WIDTH; ++x)
+      epaper_ok = epaper_ok && quillark_plane_pixel(epaper_black, epaper_colour, EPAPER_PLANE_BYTES,
+                                                    EPAPER_WIDTH, EPAPER_HEIGHT, 0, x, y) >= 0;
+  if (!epaper_ok) std::fprintf(stderr, "epaper: a pixel outside its planes\n");
   return splash_ok && plain_ok && swapped_ok && dithered_ok && named_ok && large_ok && system_ok &&
-                 more_ok && oled_ok
+                 more_ok && oled_ok && epaper_ok
              ? 0
              : 1;
 }
