@@ -28,6 +28,7 @@ struct ConvertOptions {
   // As the options gave them, for the checks once all are read.
   std::optional<std::string> formatName;
   std::optional<int> lvgl;
+  std::optional<int> depth;
   std::vector<Option> given;  // each format option given, once
 };
 

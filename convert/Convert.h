@@ -37,6 +37,9 @@ struct Result {
   std::string headerPath;   // empty for none
   std::string previewPath;  // empty for none
   std::string warning;      // the reader's, empty when it had none
+  // The format's stages': what the image shows otherwise than the picture (visible pixels in a
+  // chroma key's colour); empty when nothing is amiss.
+  std::string stageWarning;
   // The preview could not be made or written: what went wrong. The table and its header were
   // written all the same.
   std::string previewFailure;
@@ -57,11 +60,11 @@ class EHeaderFailed : public EInOutError {
 // or written, a picture whose size the format cannot state (CheckSize), an array name that
 // does not compile or takes another's (CheckArrayName, CheckPictureNames), an output that is
 // the picture itself (standard output included), a header that cannot be included, and a
-// preview whose file cannot be made. Then reads the picture's rows once (twice for a palette
-// chosen for it) through the format's stages: reader -> quantiser -> packer -> encoder ->
-// writer, the mask and the preview alongside, and puts the files in place all together, the
-// preview last. A failure while reading or writing leaves the earlier files of those names as
-// they were; a header that fails raises EHeaderFailed.
+// preview whose file cannot be made. Then reads the picture's rows once (once more for a
+// palette chosen for it, and for an encoder that counts first) through the format's stages: reader
+// -> quantiser -> packer -> encoder -> writer, the mask and the preview alongside, and puts the
+// files in place all together, the preview last. A failure while reading or writing leaves the
+// earlier files of those names as they were; a header that fails raises EHeaderFailed.
 Result Convert(const Request& request);
 // The same for a picture read already (its path names it in the files and in refusals).
 Result Convert(const Request& request, RowSource& picture);

@@ -44,9 +44,15 @@ std::string_view OptionName(Option option) {
     case Option::Background:
       return "--background";
     case Option::Mask:
+      return "--mask";
+    case Option::Compress:
+      return "--compress";
+    case Option::Depth:
+      return "--depth";
+    case Option::Binary:
       break;
   }
-  return "--mask";
+  return "--binary";
 }
 
 bool Format::TakesDither(Dither dither) const {
@@ -70,9 +76,14 @@ std::span<const Format* const> Formats() {
   return formats;
 }
 
-const Format* FindFormat(int lvgl, std::string_view name) {
+const Format* FindFormat(int lvgl, std::string_view name, int depth) {
   for (const Format* format : Formats()) {
-    if (format->lvgl == lvgl && format->name == name) return format;
+    if (format->lvgl == lvgl && format->name == name && (depth == 0 || format->depth == depth))
+      return format;
+  }
+  if (depth == 0) return nullptr;
+  for (const Format& format : Lvgl8DepthFormats()) {
+    if (format.lvgl == lvgl && format.name == name && format.depth == depth) return &format;
   }
   return nullptr;
 }

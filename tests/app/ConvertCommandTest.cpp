@@ -389,7 +389,8 @@ TEST(ConvertCommandTest, HelpShowsTheCommandLine) {
         "                        [--extended] [--swap-bytes] [--dither KIND] [--format "
         "KIND]\n"
         "                        [--threshold T] [--invert] [--preview] [--background COLOUR]\n"
-        "                        [--mask] [--lvgl VERSION] PICTURE...\n"))
+        "                        [--mask] [--lvgl VERSION] [--compress METHOD] [--depth BITS]\n"
+        "                        [--binary] PICTURE...\n"))
         << help << ": " << result.out;
   }
 }

@@ -94,6 +94,9 @@ const std::map<std::string, std::vector<std::string>> kFormatOptions = {
     {"--preview", {"--preview"}},
     {"--background", {"--background", "336699"}},
     {"--mask", {"--mask"}},
+    {"--compress", {"--compress", "lz4"}},
+    {"--depth", {"--depth", "32"}},
+    {"--binary", {"--binary"}},
 };
 
 // A picture that every option has something to change in: a gradient of more colours than any

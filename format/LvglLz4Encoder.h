@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "format/DataSink.h"
+#include "format/Encoder.h"
+
+namespace quillark {
+
+// An image's data as one LZ4 block, made by liblz4 at its high-compression level, inside LVGL's
+// compressed-image record (LvglRecord.h), which LVGL decompresses with LZ4_decompress_safe.
+// Holds the data until the last unit, then hands on the record.
+class LvglLz4Encoder final : public Encoder {
+ public:
+  // `expected`: about how many bytes the data has, so that they need not be moved as they grow.
+  LvglLz4Encoder(size_t expected, DataSink& out);
+
+  void Take(const DataUnit* units, size_t count) override;
+  size_t Finish() override;
+
+ private:
+  DataSink& out_;
+  std::vector<char> data_;
+};
+
+}  // namespace quillark
