@@ -329,6 +329,9 @@ void Check(ConvertOptions& options) {
     throw EUsage("--preview needs a file for the table, not standard output");
   }
   for (const Option option : options.given) {
+    // -u is accepted where nothing is compressed, which --compress would contradict.
+    if (option == Option::Uncompressed && options.choices.compression != Compression::None)
+      throw EUsage("--uncompressed and --compress contradict each other: give one of them");
     RefuseUnless(format, std::string(OptionName(option)),
                  [option](const Format& f) { return f.Accepts(option); });
   }

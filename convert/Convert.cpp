@@ -228,11 +228,12 @@ Result Convert(const Request& request, RowSource& picture) {
     DataTee written(*writer, preview ? &*preview : nullptr);
     DataPath data(format, table, written);
     // What dithering costs a compressed table: the same table undithered, counted alongside.
+    // Not for LVGL's compressed images, whose LZ4 block would hold the data twice.
     DataCounter nowhere;
     Table unditheredTable = table;
     unditheredTable.choices.dither = Dither::None;
     std::optional<DataPath> plain;
-    if (data.Encodes() && request.choices.dither != Dither::None)
+    if (data.Encodes() && request.choices.dither != Dither::None && format.lvgl == 0)
       plain.emplace(format, unditheredTable, nowhere);
     RowTee formats{&data.Rows(), plain ? &plain->Rows() : nullptr, mask ? &*mask : nullptr};
     ReadFormatRows(format, table, picture, formats);

@@ -30,7 +30,9 @@ size_t LvglLz4Encoder::Finish() {
   // Left uninitialised: only the pages the block is written to take memory.
   const std::unique_ptr<char[]> block(new char[static_cast<size_t>(bound)]);
   const int compressed =
-      LZ4_compress_HC(data_.data(), block.get(), length, bound, LZ4HC_CLEVEL_DEFAULT);
+      data_.size() <= kHighCompressionUpTo
+          ? LZ4_compress_HC(data_.data(), block.get(), length, bound, LZ4HC_CLEVEL_DEFAULT)
+          : LZ4_compress_default(data_.data(), block.get(), length, bound);
   if (compressed <= 0) throw std::bad_alloc();
   std::vector<char>().swap(data_);
 

@@ -1,6 +1,5 @@
 #include "format/LvglRleEncoder.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 #include "format/LvglRecord.h"
@@ -10,80 +9,61 @@ namespace quillark {
 LvglRleEncoder::LvglRleEncoder(int blockBytes, size_t packed, size_t encoded, DataSink& out)
     : blockBytes_(static_cast<size_t>(blockBytes)),
       repeatFrom_(blockBytes >= 2 ? 2 : 3),
-      out_(out),
-      block_(blockBytes_),
-      run_(blockBytes_) {
-  copies_.reserve(kLongest * blockBytes_);
-  held_.reserve(kHeldAtOnce + kLongest * blockBytes_ + 1);
-  DataUnit header[kLvglRecordHeaderBytes];
+      out_(out) {
+  if (blockBytes < 1 || blockBytes > 4) throw std::logic_error("LVGL's RLE blocks of 1 to 4 bytes");
   const size_t compressed =
       encoded >= kLvglRecordHeaderBytes ? encoded - kLvglRecordHeaderBytes : 0;
-  PutLvglRecordHeader(LvglMethod::Rle, compressed, packed, header);
-  held_.assign(header, header + kLvglRecordHeaderBytes);
+  PutLvglRecordHeader(LvglMethod::Rle, compressed, packed, held_.data());
+  used_ = kLvglRecordHeaderBytes;
 }
 
 void LvglRleEncoder::Take(const DataUnit* units, size_t count) {
   size_t at = 0;
   // A block begun in an earlier stretch.
   while (filled_ > 0 && at < count) {
-    block_[filled_++] = static_cast<uint8_t>(units[at++]);
-    if (filled_ == blockBytes_) {
-      TakeBlock(block_.data());
+    block_ |= static_cast<uint32_t>(units[at++]) << (8 * filled_);
+    if (++filled_ == blockBytes_) {
+      TakeBlock(block_);
+      block_ = 0;
       filled_ = 0;
     }
   }
   for (; count - at >= blockBytes_; at += blockBytes_) {
-    for (size_t i = 0; i < blockBytes_; ++i)
-      block_[i] = static_cast<uint8_t>(units[at + i]);
-    TakeBlock(block_.data());
+    uint32_t block = units[at];
+    for (size_t i = 1; i < blockBytes_; ++i)
+      block |= static_cast<uint32_t>(units[at + i]) << (8 * i);
+    TakeBlock(block);
   }
-  while (at < count)
-    block_[filled_++] = static_cast<uint8_t>(units[at++]);
+  for (; at < count; ++filled_)
+    block_ |= static_cast<uint32_t>(units[at++]) << (8 * filled_);
 }
 
-void LvglRleEncoder::TakeBlock(const uint8_t* block) {
-  if (runLength_ > 0 && runLength_ < kLongest &&
-      std::equal(block, block + blockBytes_, run_.begin())) {
-    ++runLength_;
-    return;
-  }
-  EndRun();
-  std::copy_n(block, blockBytes_, run_.begin());
-  runLength_ = 1;
-}
-
-void LvglRleEncoder::EndRun() {
-  if (runLength_ >= repeatFrom_) {
-    EndCopies();
-    Put(static_cast<uint8_t>(runLength_));
-    for (const uint8_t byte : run_)
-      Put(byte);
-  } else {
-    for (int i = 0; i < runLength_; ++i) {
-      copies_.insert(copies_.end(), run_.begin(), run_.end());
-      if (copies_.size() == kLongest * blockBytes_) EndCopies();
-    }
-  }
-  runLength_ = 0;
+void LvglRleEncoder::Repeat() {
+  EndCopies();
+  held_[used_++] = static_cast<DataUnit>(runLength_);
+  PutBlock(run_);
+  if (used_ >= kHeldAtOnce) HandOn();
 }
 
 void LvglRleEncoder::EndCopies() {
-  if (copies_.empty()) return;
-  Put(static_cast<uint8_t>(0x80 | copies_.size() / blockBytes_));
-  for (const uint8_t byte : copies_)
-    Put(byte);
-  copies_.clear();
+  if (copied_ == 0) return;
+  held_[used_++] = static_cast<DataUnit>(0x80 | copied_);
+  for (int i = 0; i < copied_; ++i)
+    PutBlock(copies_[i]);
+  copied_ = 0;
+  if (used_ >= kHeldAtOnce) HandOn();
 }
 
 void LvglRleEncoder::HandOn() {
-  out_.Take(held_.data(), held_.size());
-  handedOn_ += held_.size();
-  held_.clear();
+  out_.Take(held_.data(), used_);
+  handedOn_ += used_;
+  used_ = 0;
 }
 
 size_t LvglRleEncoder::Finish() {
   if (filled_ != 0) throw std::logic_error("LVGL's RLE takes whole blocks");
   EndRun();
+  runLength_ = 0;
   EndCopies();
   HandOn();
   return handedOn_;

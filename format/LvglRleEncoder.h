@@ -19,7 +19,8 @@ namespace quillark {
 //
 // Hands on LVGL's compressed-image record (LvglRecord.h): the header, with the lengths that a
 // first pass counted (CountsFirst()), then the encoding as it goes, holding no more than the
-// blocks not yet handed on, 127 at most. The data must be whole blocks.
+// blocks not yet handed on, 127 at most. Blocks have 1 to 4 bytes; the data must be whole
+// blocks.
 class LvglRleEncoder final : public Encoder {
  public:
   // `packed` and `encoded` are the data's length and the record's, as the first pass counted
@@ -32,27 +33,47 @@ class LvglRleEncoder final : public Encoder {
 
  private:
   static constexpr int kLongest = 127;
+  // Encoded bytes are handed on once this many are held; a run or copies add at most a
+  // control byte and kLongest blocks to them.
+  static constexpr size_t kHeldAtOnce = 4096;
 
-  void TakeBlock(const uint8_t* block);
-  void EndRun();
+  // A block is its bytes, the first in the low bits.
+  void TakeBlock(uint32_t block) {
+    if (block == run_ && runLength_ > 0 && runLength_ < kLongest) {
+      ++runLength_;
+      return;
+    }
+    EndRun();
+    run_ = block;
+    runLength_ = 1;
+  }
+  void EndRun() {
+    if (runLength_ >= repeatFrom_) return Repeat();
+    for (int i = 0; i < runLength_; ++i) {
+      copies_[copied_++] = run_;
+      if (copied_ == kLongest) EndCopies();
+    }
+  }
+  void Repeat();
   void EndCopies();
-  void Put(uint8_t byte) {
-    held_.push_back(byte);
-    if (held_.size() >= kHeldAtOnce) HandOn();
+  void PutBlock(uint32_t block) {
+    for (size_t i = 0; i < blockBytes_; ++i)
+      held_[used_++] = block >> (8 * i) & 0xFF;
   }
   void HandOn();
-
-  static constexpr size_t kHeldAtOnce = 4096;
 
   size_t blockBytes_;
   int repeatFrom_;  // the shortest run that is repeated
   DataSink& out_;
-  std::vector<uint8_t> block_;  // the block being filled
+  uint32_t block_ = 0;  // the block being filled, `filled_` bytes of it
   size_t filled_ = 0;
-  std::vector<uint8_t> run_;  // the block that the run repeats
+  uint32_t run_ = 0;  // the block that the run repeats
   int runLength_ = 0;
-  std::vector<uint8_t> copies_;  // the blocks that go as they are, kLongest at most
-  std::vector<DataUnit> held_;   // encoded, not handed on yet
+  uint32_t copies_[kLongest];  // the blocks that go as they are
+  int copied_ = 0;
+  // Encoded, not handed on yet.
+  std::vector<DataUnit> held_ = std::vector<DataUnit>(kHeldAtOnce + 2 * (1 + 4 * kLongest));
+  size_t used_ = 0;
   size_t handedOn_ = 0;
 };
 

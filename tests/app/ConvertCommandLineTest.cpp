@@ -248,6 +248,8 @@ TEST(ConvertCommandLineTest, RefusesLvglOptionsWhereTheyDoNotApply) {
       {{"--lvgl", "9", "--compress", "zip", "a.png"},
        "invalid argument 'zip' for '--compress' (rle or lz4)"},
       {{"--lvgl", "9", "a.png", "--compress"}, "option '--compress' requires an argument"},
+      {{"--lvgl", "9", "-u", "--compress", "rle", "a.png"},
+       "--uncompressed and --compress contradict each other: give one of them"},
       // Colour depths are LVGL 8's true colour's.
       {{"--depth", "8", "a.png"},
        "--depth goes only with --lvgl 8 --format true_color, true_color_alpha or "
