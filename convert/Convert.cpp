@@ -31,8 +31,10 @@ void CheckStandardOutputIsNotThePicture(const std::string& picturePath) {
 // name that an #include line can hold.
 std::string CheckOutputs(const Request& request) {
   // A binary image file names nothing in C.
-  if (!request.choices.binary) CheckArrayName(request.arrayName);
-  CheckPictureNames(NamesOf(request));
+  if (!request.choices.binary) {
+    CheckArrayName(request.arrayName);
+    CheckPictureNames(NamesOf(request));
+  }
   if (request.outputPath == "-") {
     CheckStandardOutputIsNotThePicture(request.picturePath);
   } else {

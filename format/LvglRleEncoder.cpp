@@ -9,7 +9,8 @@ namespace quillark {
 LvglRleEncoder::LvglRleEncoder(int blockBytes, size_t packed, size_t encoded, DataSink& out)
     : blockBytes_(static_cast<size_t>(blockBytes)),
       repeatFrom_(blockBytes >= 2 ? 2 : 3),
-      out_(out) {
+      out_(out),
+      encoded_(encoded) {
   if (blockBytes < 1 || blockBytes > 4) throw std::logic_error("LVGL's RLE blocks of 1 to 4 bytes");
   const size_t compressed =
       encoded >= kLvglRecordHeaderBytes ? encoded - kLvglRecordHeaderBytes : 0;
@@ -66,6 +67,11 @@ size_t LvglRleEncoder::Finish() {
   runLength_ = 0;
   EndCopies();
   HandOn();
+  if (encoded_ != 0 && handedOn_ != encoded_) {
+    throw std::runtime_error(
+        "The picture changed while it was converted: read again, its image "
+        "compressed to another length");
+  }
   return handedOn_;
 }
 

@@ -24,7 +24,8 @@ namespace quillark {
 class LvglRleEncoder final : public Encoder {
  public:
   // `packed` and `encoded` are the data's length and the record's, as the first pass counted
-  // them (zero in that pass).
+  // them (zero in that pass). Finish() fails where the record comes out otherwise: the
+  // picture read otherwise the second time.
   LvglRleEncoder(int blockBytes, size_t packed, size_t encoded, DataSink& out);
 
   void Take(const DataUnit* units, size_t count) override;
@@ -75,6 +76,7 @@ class LvglRleEncoder final : public Encoder {
   std::vector<DataUnit> held_ = std::vector<DataUnit>(kHeldAtOnce + 2 * (1 + 4 * kLongest));
   size_t used_ = 0;
   size_t handedOn_ = 0;
+  size_t encoded_;  // as the first pass counted it
 };
 
 }  // namespace quillark

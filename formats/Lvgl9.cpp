@@ -41,9 +41,7 @@ constexpr Format SwappedSince(int minor, Format format) {
 
 const Format kFormats[] = {
     SwappedSince(
-        3, Row("rgb565",
-               "2 bytes a pixel, low byte first; high byte first with "
-               "--swap-bytes",
+        3, Row("rgb565", "2 bytes a pixel, low byte first; high byte first with --swap-bytes",
                "LV_COLOR_FORMAT_RGB565", 0x12, kRgb565, "LV_COLOR_FORMAT_RGB565_SWAPPED", 0x1B)),
     Row("rgb565a8", "the RGB565 rows, then one alpha byte a pixel", "LV_COLOR_FORMAT_RGB565A8",
         0x14, kRgb565A8),

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -161,6 +162,16 @@ TEST(LvglRleTest, PiecesOfAnyLengthEncodeAlike) {
     for (const size_t piece : {1, 2, 5, 127, 1000})
       EXPECT_EQ(RleRecord(data, block, piece), whole) << "block " << block << " piece " << piece;
   }
+}
+
+// Data that encodes to another length than the first pass counted (a picture that changed
+// between the passes) would leave the record's header wrong: the encoder fails instead.
+TEST(LvglRleTest, FailsWhereTheDataIsNotWhatTheFirstPassCounted) {
+  const std::vector<uint8_t> data = RunsAndNoise(2, 1);
+  const size_t length = RleRecord(data, 2).size();
+  RecordingSink written;
+  LvglRleEncoder encoder(2, data.size(), length + 1, written);
+  EXPECT_THROW(Feed(encoder, data, 0), std::runtime_error);
 }
 
 TEST(LvglLz4Test, DecompressesWithLz4DecompressSafeToItsData) {
