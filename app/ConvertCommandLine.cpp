@@ -66,6 +66,22 @@ int LvglVersionNamed(const char* name) {
   throw EUsage("invalid argument '" + std::string(name) + "' for '--lvgl' (8 or 9)");
 }
 
+Compression CompressionNamed(const char* name) {
+  if (std::string_view(name) == "rle") return Compression::Rle;
+  if (std::string_view(name) == "lz4") return Compression::Lz4;
+  throw EUsage("invalid argument '" + std::string(name) + "' for '--compress' (rle or lz4)");
+}
+
+int DepthNamed(const char* name) {
+  std::vector<std::string> depths;
+  for (const int depth : kLvgl8Depths) {
+    if (std::to_string(depth) == name) return depth;
+    depths.push_back(std::to_string(depth));
+  }
+  throw EUsage("invalid argument '" + std::string(name) + "' for '--depth' (" +
+               Listed({depths.begin(), depths.end()}) + ")");
+}
+
 int ThresholdNamed(const char* text) {
   const std::string_view digits(text);
   int value = 0;
@@ -227,6 +243,12 @@ const CommandOption kOptions[] = {
     // Read once the format is known to take it.
     {"palette", 0, required_argument, Option::Palette,
      [](ConvertOptions& o, const char* v) { o.palette = v; }},
+    {"compress", 0, required_argument, Option::Compress,
+     [](ConvertOptions& o, const char* v) { o.choices.compression = CompressionNamed(v); }},
+    {"depth", 0, required_argument, Option::Depth,
+     [](ConvertOptions& o, const char* v) { o.depth = DepthNamed(v); }},
+    {"binary", 0, no_argument, Option::Binary,
+     [](ConvertOptions& o, const char*) { o.choices.binary = true; }},
     {"list-formats",
      0,
      no_argument,
@@ -290,12 +312,18 @@ std::string UnknownLongOption(std::string_view argument) {
 }
 
 // The format that --format and --lvgl name: Quillark's, or with --lvgl that version's of
-// LVGL; a name that is neither is refused, listing them.
+// LVGL; a name that is neither is refused, listing them. --depth then chooses its row for that
+// colour depth, where it has rows by depth.
 const Format& FormatNamed(const ConvertOptions& options) {
   const int lvgl = options.lvgl.value_or(0);
-  if (!options.formatName) return DefaultFormat(lvgl);
+  const Format* named = options.formatName ? FindFormat(lvgl, *options.formatName) : nullptr;
+  if (!options.formatName) named = &DefaultFormat(lvgl);
+  if (named != nullptr) {
+    const Format* atDepth =
+        options.depth && named->depth != 0 ? FindFormat(lvgl, named->name, *options.depth) : named;
+    return *atDepth;
+  }
   const std::string& name = *options.formatName;
-  if (const Format* format = FindFormat(lvgl, name)) return *format;
   if (lvgl != 0) {
     throw EUsage("invalid argument '" + name + "' for '--format' with --lvgl " +
                  std::to_string(lvgl) + " (" + Listed(AllFormats(lvgl)) + ")");
@@ -314,11 +342,42 @@ std::string FormatWords(const Format& format) {
 }
 
 // Refuses `what` (an option, or --dither with one kind) that the format does not take, naming
-// the formats that do.
+// the formats that do: the format's other colour depths first, or else the other LVGL version.
 template <typename Takes>
 void RefuseUnless(const Format& format, const std::string& what, Takes takes) {
   if (takes(format)) return;
+  if (format.depth != 0) {
+    std::vector<std::string> depths;
+    for (const int depth : kLvgl8Depths) {
+      if (takes(*FindFormat(format.lvgl, format.name, depth)))
+        depths.push_back(std::to_string(depth));
+    }
+    if (!depths.empty()) {
+      throw EUsage(what + " goes only with " + FormatWords(format) + " " +
+                   std::string(format.name) + " --depth " + Listed({depths.begin(), depths.end()}) +
+                   ", not " + std::to_string(format.depth));
+    }
+  }
   const std::vector<std::string_view> others = NamesOfFormats(format.lvgl, takes);
+  if (others.empty()) {
+    // "--lvgl 9" where every format of the version takes it, else "--lvgl 8 --format a or b".
+    std::vector<std::string> whole, some;
+    for (const int version : {8, 9}) {
+      if (version == format.lvgl) continue;
+      const std::vector<std::string_view> names = NamesOfFormats(version, takes);
+      if (names.empty()) continue;
+      if (names.size() == AllFormats(version).size()) {
+        whole.push_back(std::to_string(version));
+      } else {
+        some.push_back("--lvgl " + std::to_string(version) + " --format " + Listed(names));
+      }
+    }
+    if (!whole.empty()) some.insert(some.begin(), "--lvgl " + Listed({whole.begin(), whole.end()}));
+    if (!some.empty()) {
+      throw EUsage(what + " goes only with " + Listed({some.begin(), some.end()}) + ", not " +
+                   FormatWords(format) + " " + std::string(format.name));
+    }
+  }
   if (others.empty()) {
     throw EUsage(what + " does not go with " + FormatWords(format) + " " +
                  std::string(format.name));
@@ -390,6 +449,9 @@ void Check(ConvertOptions& options) {
     throw EUsage("--preview needs a file for the table, not standard output");
   }
   for (const Option option : options.given) {
+    // -u is accepted where nothing is compressed, which --compress would contradict.
+    if (option == Option::Uncompressed && options.choices.compression != Compression::None)
+      throw EUsage("--uncompressed and --compress contradict each other: give one of them");
     RefuseUnless(format, std::string(OptionName(option)),
                  [option](const Format& f) { return f.Accepts(option); });
   }

@@ -32,6 +32,7 @@ struct ConvertOptions {
   std::optional<std::string> formatName;
   std::optional<int> lvgl;
   std::optional<std::string> palette;       // a palette's name or file
+  std::optional<int> depth;
   std::vector<Option> given;                // each format option given, once
   std::vector<std::string_view> givenOnce;  // the options that may be given once, as given
 };

@@ -72,6 +72,7 @@ std::string Help() {
          "                        [--extended] [--swap-bytes] [--dither KIND] [--format KIND]\n"
          "                        [--threshold T] [--invert] [--preview] [--background COLOUR]\n"
          "                        [--mask] [--palette PALETTE] [--lvgl VERSION]\n"
+         "                        [--compress METHOD] [--depth BITS] [--binary]\n"
          "                        [--crop AREA|--trim] [--rotate DEGREES] [--flip WAY]\n"
          "                        [--resize SIZE [--fit KIND] [--filter KIND]] PICTURE...\n"
          "       quillark-convert --list-formats [--verbose]\n"
@@ -141,6 +142,14 @@ std::string Help() {
          "                           drawings), box, bilinear or nearest (copies pixels, for "
          "pixel\n"
          "                           art and palettes)\n"
+         "      --compress METHOD    LVGL 9: compress the image's data as LVGL decompresses it,\n"
+         "                           rle (LVGL's run-length encoding) or lz4 (an LZ4 block)\n"
+         "      --depth BITS         LVGL 8's true colour formats: the LV_COLOR_DEPTH the pixels\n"
+         "                           are for, 1, 8, 16 or 32 (default 16; --swap-bytes only at "
+         "16)\n"
+         "      --binary             with --lvgl, the image as LVGL's file decoder reads it, its\n"
+         "                           header and then its data (default: the picture's name with\n"
+         "                           .bin), instead of C\n"
          "      --list-formats       list every format, a line each: NAME, FAMILY and what it\n"
          "                           holds, tab-separated (LVGL's as lvgl8:NAME and lvgl9:NAME)\n"
          "      --verbose            with --list-formats, two more columns: the options each\n"
@@ -229,6 +238,7 @@ std::string_view UnitsOf(const Format& format) {
 std::vector<std::string> Warnings(const Format& format, const Result& result) {
   std::vector<std::string> warnings;
   if (!result.warning.empty()) warnings.push_back(result.warning);
+  if (!result.stageWarning.empty()) warnings.push_back(result.stageWarning);
   const size_t unitBytes = static_cast<size_t>(format.unitBits) / 8;
   // LVGL images are for chips with room to spare; the tables live in program memory.
   if (format.lvgl == 0 && result.longestArray * unitBytes > kLongestAvrObject) {
@@ -242,7 +252,11 @@ std::vector<std::string> Warnings(const Format& format, const Result& result) {
                        "most 32767 bytes" +
                        limit + ")");
   }
-  if (result.compressed && result.units >= result.plainUnits) {
+  if (result.compressed && result.units >= result.plainUnits && format.lvgl != 0) {
+    warnings.push_back("the compressed image (" + std::to_string(result.units) +
+                       " bytes) is not shorter than the plain one would be (" +
+                       std::to_string(result.plainUnits) + " bytes, without --compress)");
+  } else if (result.compressed && result.units >= result.plainUnits) {
     warnings.push_back(
         "the compressed table (" + std::to_string(result.units) + " " +
         std::string(UnitsOf(format)) + ") is not shorter than the plain one would be (" +
@@ -338,7 +352,8 @@ void CheckRunOutputs(const Request& request, const RunSoFar& run) {
 Request RequestFor(const ConvertOptions& options, const std::string& picture) {
   Request request;
   request.picturePath = picture;
-  request.outputPath = options.outputPath.value_or(OutputPath(picture));
+  request.outputPath =
+      options.outputPath.value_or(OutputPath(picture, options.choices.binary ? ".bin" : ".c"));
   request.arrayName = options.arrayName.value_or(DefaultArrayName(picture));
   request.format = options.format;
   request.choices = options.choices;

@@ -5,7 +5,8 @@
 #                     [OUTPUT_DIRECTORY <dir>]
 #                     [CROP <x,y,wxh> | TRIM] [ROTATE 90|180|270] [FLIP horizontal|vertical]
 #                     [RESIZE <wxh|wx|xh> [FIT contain|cover|fill]
-#                     [FILTER lanczos|box|bilinear|nearest]])
+#                     [FILTER lanczos|box|bilinear|nearest]]
+#                     [LVGL 8|9 [COMPRESS rle|lz4] [DEPTH 1|8|16|32] [BINARY]])
 #
 # Converts each picture at build time into a table NAME.c and its header NAME.h (as
 # quillark-convert --header does), in <current binary dir>/quillark or OUTPUT_DIRECTORY;
@@ -23,6 +24,12 @@
 # FILTER pass the transforms --crop, --trim, --rotate, --flip, --resize, --fit and --filter,
 # which every format takes. A table is made again when its picture, its palette file, its
 # options or the converter change, and only then.
+#
+# With LVGL, each picture becomes an LVGL image instead (quillark-convert --lvgl): NAME.c, no
+# header, compiled into the target as it stands, which then needs LVGL's lvgl.h on its include
+# path; COMPRESS, DEPTH and BINARY pass --compress, --depth and --binary. With BINARY the image
+# is NAME.bin, LVGL's image file, made with the target and not compiled, for the firmware's
+# file system.
 
 # The name quillark-convert gives the array of `picture` when none is asked for, read off the
 # declaration that opens the table it writes.
@@ -59,7 +66,7 @@ function(_quillark_check_options converter options)
   endif()
   string(REGEX REPLACE "^quillark-convert: ([^\n]*).*$" "\\1" errors "${errors}")
   foreach(keyword UNCOMPRESSED MASK SWAP_BYTES INVERT BACKGROUND DITHER FORMAT THRESHOLD PALETTE
-                  LVGL)
+                  LVGL COMPRESS DEPTH BINARY)
     string(TOLOWER "--${keyword}" option)
     string(REPLACE "_" "-" option "${option}")
     string(REPLACE "${option}" "${keyword}" errors "${errors}")
@@ -75,8 +82,8 @@ endfunction()
 function(quillark_add_tables)
   # The transforms' keywords: TRIM alone, the others with a value.
   set(transform_values CROP ROTATE FLIP RESIZE FIT FILTER)
-  cmake_parse_arguments(PARSE_ARGV 0 arg "UNCOMPRESSED;MASK;SWAP_BYTES;INVERT;TRIM"
-                        "TARGET;BACKGROUND;DITHER;FORMAT;THRESHOLD;PALETTE;OUTPUT_DIRECTORY;${transform_values}"
+  cmake_parse_arguments(PARSE_ARGV 0 arg "UNCOMPRESSED;MASK;SWAP_BYTES;INVERT;TRIM;BINARY"
+                        "TARGET;BACKGROUND;DITHER;FORMAT;THRESHOLD;PALETTE;OUTPUT_DIRECTORY;LVGL;COMPRESS;DEPTH;${transform_values}"
                         "PICTURES;NAMES")
   if(arg_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "quillark_add_tables: unknown arguments: ${arg_UNPARSED_ARGUMENTS}")
@@ -102,16 +109,20 @@ function(quillark_add_tables)
                            BASE_DIR "${CMAKE_CURRENT_BINARY_DIR}")
   endif()
   file(MAKE_DIRECTORY "${folder}")
-  # Each keyword stands for the converter's option of the same name.
+  # Each keyword stands for the converter's option of the same name. An LVGL image has no
+  # header.
   set(options --header)
-  foreach(flag UNCOMPRESSED MASK SWAP_BYTES INVERT TRIM)
+  if(DEFINED arg_LVGL)
+    set(options)
+  endif()
+  foreach(flag UNCOMPRESSED MASK SWAP_BYTES INVERT TRIM BINARY)
     if(arg_${flag})
       string(TOLOWER "--${flag}" option)
       string(REPLACE "_" "-" option "${option}")
       list(APPEND options ${option})
     endif()
   endforeach()
-  foreach(value BACKGROUND DITHER FORMAT THRESHOLD ${transform_values})
+  foreach(value BACKGROUND DITHER FORMAT THRESHOLD LVGL COMPRESS DEPTH ${transform_values})
     if(DEFINED arg_${value})
       string(TOLOWER "--${value}" option)
       list(APPEND options ${option} "${arg_${value}}")
@@ -135,6 +146,7 @@ function(quillark_add_tables)
 
   set(tables)
   set(headers)
+  set(files)
   math(EXPR last "${picture_count} - 1")
   foreach(index RANGE ${last})
     list(GET arg_PICTURES ${index} picture)
@@ -148,6 +160,13 @@ function(quillark_add_tables)
     endif()
     set(table "${folder}/${name}.c")
     set(header "${folder}/${name}.h")
+    if(arg_BINARY)
+      set(table "${folder}/${name}.bin")
+    endif()
+    set(outputs "${table}" "${header}")
+    if(DEFINED arg_LVGL)
+      set(outputs "${table}")
+    endif()
     get_property(made GLOBAL PROPERTY QUILLARK_TABLES)
     list(FIND made "${table}" found)
     if(NOT found EQUAL -1)
@@ -156,28 +175,40 @@ function(quillark_add_tables)
     set_property(GLOBAL APPEND PROPERTY QUILLARK_TABLES "${table}")
     # A header's guard and macros are the array's name in capitals: arrays whose names differ
     # only in case would define the same macros.
-    string(TOUPPER "${name}" capitals)
-    get_property(named GLOBAL PROPERTY QUILLARK_ARRAYS)
-    foreach(other IN LISTS named)
-      string(TOUPPER "${other}" other_capitals)
-      if(other_capitals STREQUAL capitals AND NOT other STREQUAL name)
-        message(FATAL_ERROR "quillark_add_tables: the arrays ${other} and ${name} differ only in "
-                            "case, so their headers would share the macros ${capitals}_WIDTH and "
-                            "the rest")
-      endif()
-    endforeach()
-    set_property(GLOBAL APPEND PROPERTY QUILLARK_ARRAYS "${name}")
+    if(NOT DEFINED arg_LVGL)
+      string(TOUPPER "${name}" capitals)
+      get_property(named GLOBAL PROPERTY QUILLARK_ARRAYS)
+      foreach(other IN LISTS named)
+        string(TOUPPER "${other}" other_capitals)
+        if(other_capitals STREQUAL capitals AND NOT other STREQUAL name)
+          message(FATAL_ERROR "quillark_add_tables: the arrays ${other} and ${name} differ only "
+                              "in case, so their headers would share the macros "
+                              "${capitals}_WIDTH and the rest")
+        endif()
+      endforeach()
+      set_property(GLOBAL APPEND PROPERTY QUILLARK_ARRAYS "${name}")
+    endif()
 
     # Both the Makefile and the Ninja builds run a command again when its line changes, so
     # a change of options remakes the table too.
     set(command ${options} ${naming} --output "${table}" -- "${picture_path}")
-    add_custom_command(OUTPUT "${table}" "${header}"
+    set(made_names "${name}.c and ${name}.h")
+    if(DEFINED arg_LVGL)
+      get_filename_component(made_names "${table}" NAME)
+    endif()
+    add_custom_command(OUTPUT ${outputs}
       COMMAND "${converter}" ${command}
       DEPENDS "${picture_path}" "${converter}" ${palette_file}
-      COMMENT "Converting ${picture} into ${name}.c and ${name}.h"
+      COMMENT "Converting ${picture} into ${made_names}"
       VERBATIM)
-    list(APPEND tables "${table}")
-    list(APPEND headers "${header}")
+    if(arg_BINARY)
+      list(APPEND files "${table}")
+    else()
+      list(APPEND tables "${table}")
+    endif()
+    if(NOT DEFINED arg_LVGL)
+      list(APPEND headers "${header}")
+    endif()
   endforeach()
 
   # A custom command's outputs are known only in the folder that adds it: for a target of
@@ -193,13 +224,18 @@ function(quillark_add_tables)
     get_property(count GLOBAL PROPERTY QUILLARK_TABLE_TARGETS)
     math(EXPR count "${count} + 1")
     set_property(GLOBAL PROPERTY QUILLARK_TABLE_TARGETS ${count})
-    add_custom_target(quillark_tables_${count} DEPENDS ${tables} ${headers})
+    add_custom_target(quillark_tables_${count} DEPENDS ${tables} ${headers} ${files})
     add_dependencies(${arg_TARGET} quillark_tables_${count})
     set(elsewhere TARGET_DIRECTORY ${arg_TARGET})
-    set_source_files_properties(${tables} ${headers} ${elsewhere} PROPERTIES GENERATED TRUE)
+    set_source_files_properties(${tables} ${headers} ${files} ${elsewhere}
+                                PROPERTIES GENERATED TRUE)
   endif()
 
-  target_sources(${arg_TARGET} PRIVATE ${tables} ${headers})
+  # LVGL's binary files go with the target, made when it is, and are not compiled.
+  target_sources(${arg_TARGET} PRIVATE ${tables} ${headers} ${files})
+  if(files)
+    set_source_files_properties(${files} ${elsewhere} PROPERTIES HEADER_FILE_ONLY TRUE)
+  endif()
   # Only #include "NAME.h" may find a table's header: on the include path, a picture named
   # signal.png would hide <signal.h> from the whole firmware, and stdint.png its own table's
   # <stdint.h>. Compilers without a search path for quoted includes alone get an include
@@ -213,7 +249,7 @@ function(quillark_add_tables)
   # The tables are C; a project that compiles only C++ compiles them as C++.
   get_property(languages GLOBAL PROPERTY ENABLED_LANGUAGES)
   list(FIND languages C c_found)
-  if(c_found EQUAL -1)
+  if(c_found EQUAL -1 AND tables)
     set_source_files_properties(${tables} ${elsewhere} PROPERTIES LANGUAGE CXX)
   endif()
 endfunction()

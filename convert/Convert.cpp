@@ -30,8 +30,11 @@ void CheckStandardOutputIsNotThePicture(const std::string& picturePath) {
 // when there is none. The header goes where neither the picture nor the table is, under a
 // name that an #include line can hold.
 std::string CheckOutputs(const Request& request) {
-  CheckArrayName(request.arrayName);
-  CheckPictureNames(NamesOf(request));
+  // A binary image file names nothing in C.
+  if (!request.choices.binary) {
+    CheckArrayName(request.arrayName);
+    CheckPictureNames(NamesOf(request));
+  }
   if (request.outputPath == "-") {
     CheckStandardOutputIsNotThePicture(request.picturePath);
   } else {
@@ -76,6 +79,7 @@ class FormatRows final : public RowSink {
     packer_->Pack(y, values_.data(), alpha, out_);
   }
   void Finish() { packer_->Finish(out_); }
+  std::string Warning() const { return quantiser_->Warning(); }
 
  private:
   std::unique_ptr<Quantiser> quantiser_;
@@ -96,6 +100,8 @@ class DataPath {
 
   RowSink& Rows() { return rows_; }
   bool Encodes() const { return encoder_ != nullptr; }
+  bool CountsFirst() const { return encoder_ && encoder_->CountsFirst(); }
+  std::string Warning() const { return rows_.Warning(); }
   // After the last row.
   void Finish() {
     rows_.Finish();
@@ -112,6 +118,25 @@ class DataPath {
   DataTee packed_;
   FormatRows rows_;
 };
+
+// Hands the picture's rows to `rows`, composited onto the background unless the format keeps
+// alpha.
+void ReadFormatRows(const Format& format, const Table& table, RowSource& picture, RowSink& rows) {
+  if (format.keepsAlpha) return picture.ReadRows(rows);
+  CompositedRows composited(table.size.width, table.choices.background, rows);
+  picture.ReadRows(composited);
+}
+
+// For an encoder that begins with the lengths of what it hands on: those lengths, from a pass
+// over the rows that writes nothing.
+void CountFirst(const Format& format, Table& table, RowSource& picture) {
+  DataCounter counted;
+  DataPath data(format, table, counted);
+  if (!data.CountsFirst()) return;
+  ReadFormatRows(format, table, picture, data.Rows());
+  data.Finish();
+  table.counted = {data.Packed(), data.Written()};
+}
 
 // Writes the header of the table in `file`, finished but not committed; the table goes if the
 // header fails.
@@ -189,6 +214,7 @@ Result Convert(const Request& request, RowSource& picture) {
     table.palette = &palette;
     if (format.lvgl == 0) result.colours = palette.colours.size();
   }
+  if (stages.encoder != nullptr) CountFirst(format, table, picture);
   // The preview's file is made first: a name it cannot have stops the conversion before
   // anything is written.
   std::optional<PreviewFile> preview;
@@ -212,16 +238,17 @@ Result Convert(const Request& request, RowSource& picture) {
     DataTee written(*writer, preview ? &*preview : nullptr);
     DataPath data(format, table, written);
     // What dithering costs a compressed table: the same table undithered, counted alongside.
+    // Not for LVGL's compressed images, whose LZ4 block would hold the data twice.
     DataCounter nowhere;
     Table unditheredTable = table;
     unditheredTable.choices.dither = Dither::None;
     std::optional<DataPath> plain;
-    if (data.Encodes() && request.choices.dither != Dither::None)
+    if (data.Encodes() && request.choices.dither != Dither::None && format.lvgl == 0)
       plain.emplace(format, unditheredTable, nowhere);
     RowTee formats{&data.Rows(), plain ? &plain->Rows() : nullptr, mask ? &*mask : nullptr};
-    CompositedRows composited(size.width, request.choices.background, formats);
-    picture.ReadRows(format.keepsAlpha ? static_cast<RowSink&>(formats) : composited);
+    ReadFormatRows(format, table, picture, formats);
     data.Finish();
+    result.stageWarning = data.Warning();
     writer->Close(mask ? &mask->Bytes() : nullptr);
     // The units the writer adds of its own (a table's header words).
     const size_t leading = writer->Units() - data.Written();

@@ -41,6 +41,9 @@ struct Result {
   std::string headerPath;   // empty for none
   std::string previewPath;  // empty for none
   std::string warning;      // the reader's, empty when it had none
+  // The format's stages': what the image shows otherwise than the picture (visible pixels in a
+  // chroma key's colour); empty when nothing is amiss.
+  std::string stageWarning;
   // The preview could not be made or written: what went wrong. The table and its header were
   // written all the same.
   std::string previewFailure;
@@ -62,12 +65,12 @@ class EHeaderFailed : public EInOutError {
 // after a trim, as soon as the trim's pass has found it), an array name that does not compile
 // or takes another's (CheckArrayName, CheckPictureNames), an output that is the picture itself
 // (standard output included), a header that cannot be included, and a preview whose file
-// cannot be made. Then reads the picture's rows once (twice for a palette chosen for it, once
-// more for a trim) through the transforms (Transformed) and the format's stages: reader ->
-// transforms -> quantiser -> packer -> encoder -> writer, the mask and the preview alongside,
-// and puts the files in place all together, the preview last. A crop reads the picture no
-// further than its last row. A failure while reading or writing leaves the earlier files of
-// those names as they were; a header that fails raises EHeaderFailed.
+// cannot be made. Then reads the picture's rows once (once more for a palette chosen for it,
+// for an encoder that counts first, and for a trim) through the transforms (Transformed) and the
+// format's stages: reader -> transforms -> quantiser -> packer -> encoder -> writer, the mask and
+// the preview alongside, and puts the files in place all together, the preview last. A crop
+// reads the picture no further than its last row. A failure while reading or writing leaves the
+// earlier files of those names as they were; a header that fails raises EHeaderFailed.
 Result Convert(const Request& request);
 // The same for a picture read already, and transformed already: request.transforms are not
 // applied again (its path names it in the files and in refusals).

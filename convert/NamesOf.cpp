@@ -11,6 +11,8 @@ PictureNamePlan NamesOf(const Request& request) {
   const Format& format = *request.format;
   const std::string& name = request.arrayName;
   PictureNamePlan plan{request.picturePath, {}, {}, format.lvgl != 0};
+  // A binary image file defines nothing in C.
+  if (request.choices.binary) return plan;
   plan.arrays.push_back({name, format.lvgl != 0 ? "the image" : "the array"});
   for (const std::string_view suffix : format.arrays)
     plan.arrays.push_back({DerivedName(name, suffix), "the " + std::string(suffix)});

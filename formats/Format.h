@@ -51,11 +51,14 @@ enum class Option {
   Background,
   Mask,
   Palette,
+  Compress,
+  Depth,
+  Binary,
 };
 inline constexpr Option kFormatOptions[] = {
-    Option::Uncompressed, Option::Header,    Option::Extended, Option::SwapBytes,
-    Option::Dither,       Option::Threshold, Option::Invert,   Option::Preview,
-    Option::Background,   Option::Mask,      Option::Palette,
+    Option::Uncompressed, Option::Header, Option::Extended, Option::SwapBytes,  Option::Dither,
+    Option::Threshold,    Option::Invert, Option::Preview,  Option::Background, Option::Mask,
+    Option::Palette,      Option::Compress, Option::Depth,  Option::Binary,
 };
 // Its long name: "--swap-bytes".
 std::string_view OptionName(Option option);
@@ -76,6 +79,10 @@ class Options {
   uint32_t bits_ = 0;
 };
 
+// How --compress has an LVGL 9 image's data compressed: none, LVGL's run-length encoding, or
+// an LZ4 block.
+enum class Compression { None, Rle, Lz4 };
+
 // What the options ask of a conversion, as a format's stages take them.
 struct Choices {
   bool compressed = true;
@@ -89,6 +96,8 @@ struct Choices {
   // The palette --palette gives (0x00BBGGRR, in its order), which the palette stage takes
   // instead of choosing one; empty when none was given.
   std::vector<uint32_t> palette;
+  Compression compression = Compression::None;  // LVGL 9's compressed image
+  bool binary = false;  // LVGL's image file, as its file decoder reads it, instead of C
 };
 
 // The sizes a format's header can state: sides of 1 to maxSide pixels, at most maxPixels in
@@ -109,6 +118,14 @@ struct Table {
   bool mask = false;  // the mask array follows the data
   // The palette the user gave or the one chosen for the picture; null for formats without one.
   const Palette* palette = nullptr;
+  // For an encoder that states the length of what it hands on ahead of it (Encoder::
+  // CountsFirst()): the units packed and those the encoder handed on, as a first pass over the
+  // rows counted them; zero before that pass.
+  struct Counted {
+    size_t packed = 0;
+    size_t encoded = 0;
+  };
+  Counted counted = {};
 };
 
 struct Format;
@@ -163,6 +180,14 @@ struct Format {
   std::span<const std::string_view> macros;
   std::span<const std::string_view> arrays;
   const Stages& stages;
+
+  // LVGL 8's true colour: the LV_COLOR_DEPTH its pixels are for (1, 8, 16 or 32; --depth), of
+  // the rows FindFormat gives for that depth; 0 for the other formats.
+  int depth = 0;
+  // LVGL 9: the minor release that brought its colour format (argb8565 9.1) and the swapped
+  // one; 0 for those of 9.0 and for the other formats.
+  int lvglMinor = 0;
+  int swappedLvglMinor = 0;
 
   // Bytes from one row, or one page, to the next.
   size_t Stride(int width) const {

@@ -48,9 +48,15 @@ std::string_view OptionName(Option option) {
     case Option::Mask:
       return "--mask";
     case Option::Palette:
+      return "--palette";
+    case Option::Compress:
+      return "--compress";
+    case Option::Depth:
+      return "--depth";
+    case Option::Binary:
       break;
   }
-  return "--palette";
+  return "--binary";
 }
 
 bool Format::TakesDither(Dither dither) const {
@@ -74,9 +80,14 @@ std::span<const Format* const> Formats() {
   return formats;
 }
 
-const Format* FindFormat(int lvgl, std::string_view name) {
+const Format* FindFormat(int lvgl, std::string_view name, int depth) {
   for (const Format* format : Formats()) {
-    if (format->lvgl == lvgl && format->name == name) return format;
+    if (format->lvgl == lvgl && format->name == name && (depth == 0 || format->depth == depth))
+      return format;
+  }
+  if (depth == 0) return nullptr;
+  for (const Format& format : Lvgl8DepthFormats()) {
+    if (format.lvgl == lvgl && format.name == name && format.depth == depth) return &format;
   }
   return nullptr;
 }

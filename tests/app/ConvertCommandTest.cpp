@@ -391,6 +391,7 @@ TEST(ConvertCommandTest, HelpShowsTheCommandLine) {
         "KIND]\n"
         "                        [--threshold T] [--invert] [--preview] [--background COLOUR]\n"
         "                        [--mask] [--palette PALETTE] [--lvgl VERSION]\n"
+        "                        [--compress METHOD] [--depth BITS] [--binary]\n"
         "                        [--crop AREA|--trim] [--rotate DEGREES] [--flip WAY]\n"
         "                        [--resize SIZE [--fit KIND] [--filter KIND]] PICTURE...\n"))
         << help << ": " << result.out;

@@ -96,6 +96,9 @@ const std::map<std::string, std::vector<std::string>> kFormatOptions = {
     {"--background", {"--background", "336699"}},
     {"--mask", {"--mask"}},
     {"--palette", {"--palette", "bw"}},
+    {"--compress", {"--compress", "lz4"}},
+    {"--depth", {"--depth", "32"}},
+    {"--binary", {"--binary"}},
 };
 
 // The arguments of an option for a format: for a plane format --palette names `inks`, a file of

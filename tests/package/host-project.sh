@@ -10,7 +10,8 @@ mkdir -p "$work"
 bash "$source/tests/package/install-copy.sh" "$build" "$work/prefix"
 project=$source/tests/package/host-project
 CXXFLAGS="-Wall -Wextra -Werror" cmake -S "$project" -B "$work/build" -G "$generator" \
-  -DCMAKE_PREFIX_PATH="$work/prefix" -DPICTURES="$source/tests/data" >/dev/null
+  -DCMAKE_PREFIX_PATH="$work/prefix" -DPICTURES="$source/tests/data" \
+  -DLVGL_STAND_IN="$source/tests/firmware/displays/lvgl9" >/dev/null
 cmake --build "$work/build" >/dev/null
 for table in quillark/splash plain/c_10x5_rgb24 swapped/swapped dithered/dithered named/class_ \
   named/caf_ large/background system/stdio system/stdint more/quillark/more oled/oled \
@@ -18,7 +19,13 @@ for table in quillark/splash plain/c_10x5_rgb24 swapped/swapped dithered/dithere
   [ -f "$work/build/$table.c" ] && [ -f "$work/build/$table.h" ] ||
     { echo "no $table.c and $table.h" >&2; exit 1; }
 done
+[ -f "$work/build/lvgl/lvgl_icon.c" ] && [ ! -e "$work/build/lvgl/lvgl_icon.h" ] ||
+  { echo "no lvgl_icon.c, or a header beside it" >&2; exit 1; }
 "$work/build/tables"
+# The binary image file is the one the converter makes when asked directly.
+"$work/prefix/bin/quillark-convert" --lvgl 9 --compress lz4 --binary \
+  --output "$work/lvgl_file.bin" "$source/tests/data/png/basn6a08.png" >/dev/null
+cmp "$work/lvgl_file.bin" "$work/build/lvgl/lvgl_file.bin"
 # The dithered table is the one the converter makes when asked directly.
 "$work/prefix/bin/quillark-convert" --header --dither diffusion --name dithered \
   --output "$work/dithered.c" "$source/tests/data/jpeg/c420_quads_64x48.jpg" >/dev/null
@@ -58,7 +65,8 @@ fi
 # Another converter in the same place of the build: the one the project names.
 cp "$work/prefix/bin/quillark-convert" "$work/other-convert"
 cmake -S "$project" -B "$work/other" -G "$generator" -DCMAKE_PREFIX_PATH="$work/prefix" \
-  -DPICTURES="$source/tests/data" -DQUILLARK_CONVERT_EXECUTABLE="$work/other-convert" >/dev/null
+  -DPICTURES="$source/tests/data" -DQUILLARK_CONVERT_EXECUTABLE="$work/other-convert" \
+  -DLVGL_STAND_IN="$source/tests/firmware/displays/lvgl9" >/dev/null
 cmake --build "$work/other" --verbose | grep -F "$work/other-convert --header" >/dev/null ||
   { echo "the build did not run QUILLARK_CONVERT_EXECUTABLE" >&2; exit 1; }
 "$work/other/tables"
@@ -100,7 +108,13 @@ for refusal in \
   'FORMAT rgb332 SWAP_BYTES|SWAP_BYTES goes only with FORMAT rgb565, index1, index2, index4 or index8, not rgb332' \
   'FORMAT index4 INVERT|INVERT goes only with FORMAT mono, xbm, pages, grey2, grey4, grey8 or planes, not index4' \
   'FORMAT index2 PALETTE acep7|PALETTE acep7 holds 7 colours, more than the 4 that FORMAT index2 takes' \
-  'PALETTE bw|PALETTE goes only with FORMAT index1, index2, index4, index8 or planes, not rgb565'; do
+  'PALETTE bw|PALETTE goes only with FORMAT index1, index2, index4, index8 or planes, not rgb565' \
+  'COMPRESS rle|COMPRESS goes only with LVGL 9, not FORMAT rgb565' \
+  'LVGL 8 COMPRESS lz4|COMPRESS goes only with LVGL 9, not LVGL 8 FORMAT true_color' \
+  "LVGL 9 COMPRESS zip|invalid argument 'zip' for 'COMPRESS' (rle or lz4)" \
+  'LVGL 9 DEPTH 8|DEPTH goes only with LVGL 8 FORMAT true_color, true_color_alpha or true_color_chroma_keyed, not LVGL 9 FORMAT rgb565' \
+  'LVGL 8 DEPTH 32 SWAP_BYTES|SWAP_BYTES goes only with LVGL 8 FORMAT true_color DEPTH 16, not 32' \
+  'BINARY|BINARY goes only with LVGL 8 or 9, not FORMAT rgb565'; do
   arguments=${refusal%%|*}
   refused "level-${arguments// /-}" \
     "quillark_add_tables(TARGET tables PICTURES picture.bmp $arguments)" "${refusal#*|}"

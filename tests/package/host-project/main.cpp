@@ -12,12 +12,16 @@
 #include "class_.h"
 #include "dithered.h"
 #include "epaper.h"
+#include "lvgl.h"
 #include "more.h"
 #include "oled.h"
 #include "splash.h"
 #include "stdint.h"
 #include "stdio.h"
 #include "swapped.h"
+
+// The LVGL image compiled into the program, LVGL 9's descriptor and its compressed record.
+extern const lv_image_dsc_t lvgl_icon;
 
 namespace {
 
@@ -101,8 +105,18 @@ int main() {
       epaper_ok = epaper_ok && quillark_plane_pixel(epaper_black, epaper_colour, EPAPER_PLANE_BYTES,
                                                     EPAPER_WIDTH, EPAPER_HEIGHT, 0, x, y) >= 0;
   if (!epaper_ok) std::fprintf(stderr, "epaper: a pixel outside its planes\n");
+  // An RLE record (method 1) of 32 x 32 pixels of 4 bytes, as long as data_size says.
+  const uint8_t* record = lvgl_icon.data;
+  const uint32_t compressed = record[4] | record[5] << 8 | record[6] << 16 | record[7] << 24;
+  const uint32_t decompressed = record[8] | record[9] << 8 | record[10] << 16 | record[11] << 24;
+  const bool lvgl_ok = lvgl_icon.header.magic == LV_IMAGE_HEADER_MAGIC &&
+                       lvgl_icon.header.cf == LV_COLOR_FORMAT_ARGB8888 &&
+                       lvgl_icon.header.flags == LV_IMAGE_FLAGS_COMPRESSED &&
+                       lvgl_icon.header.w == 32 && record[0] == 1 &&
+                       compressed + 12 == lvgl_icon.data_size && decompressed == 32 * 32 * 4;
+  if (!lvgl_ok) std::fprintf(stderr, "lvgl_icon: not the compressed ARGB8888 image\n");
   return splash_ok && plain_ok && swapped_ok && dithered_ok && named_ok && large_ok && system_ok &&
-                 more_ok && oled_ok && epaper_ok
+                 more_ok && oled_ok && epaper_ok && lvgl_ok
              ? 0
              : 1;
 }
