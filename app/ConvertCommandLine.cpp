@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "formats/Formats.h"
+#include "formats/Palettes.h"
 #include "transform/TransformArguments.h"
 #include "transform/TransformError.h"
 
@@ -63,6 +64,22 @@ int LvglVersionNamed(const char* name) {
   if (std::string_view(name) == "8") return 8;
   if (std::string_view(name) == "9") return 9;
   throw EUsage("invalid argument '" + std::string(name) + "' for '--lvgl' (8 or 9)");
+}
+
+Compression CompressionNamed(const char* name) {
+  if (std::string_view(name) == "rle") return Compression::Rle;
+  if (std::string_view(name) == "lz4") return Compression::Lz4;
+  throw EUsage("invalid argument '" + std::string(name) + "' for '--compress' (rle or lz4)");
+}
+
+int DepthNamed(const char* name) {
+  std::vector<std::string> depths;
+  for (const int depth : kLvgl8Depths) {
+    if (std::to_string(depth) == name) return depth;
+    depths.push_back(std::to_string(depth));
+  }
+  throw EUsage("invalid argument '" + std::string(name) + "' for '--depth' (" +
+               Listed({depths.begin(), depths.end()}) + ")");
 }
 
 int ThresholdNamed(const char* text) {
@@ -224,6 +241,15 @@ const CommandOption kOptions[] = {
      {},
      [](ConvertOptions& o, const char* v) { o.transforms.filter = TransformValue(ParseFilter, v); },
      true},
+    // Read once the format is known to take it.
+    {"palette", 0, required_argument, Option::Palette,
+     [](ConvertOptions& o, const char* v) { o.palette = v; }},
+    {"compress", 0, required_argument, Option::Compress,
+     [](ConvertOptions& o, const char* v) { o.choices.compression = CompressionNamed(v); }},
+    {"depth", 0, required_argument, Option::Depth,
+     [](ConvertOptions& o, const char* v) { o.depth = DepthNamed(v); }},
+    {"binary", 0, no_argument, Option::Binary,
+     [](ConvertOptions& o, const char*) { o.choices.binary = true; }},
     {"list-formats",
      0,
      no_argument,
@@ -292,12 +318,18 @@ std::string UnknownLongOption(std::string_view argument) {
 }
 
 // The format that --format and --lvgl name: Quillark's, or with --lvgl that version's of
-// LVGL; a name that is neither is refused, listing them.
+// LVGL; a name that is neither is refused, listing them. --depth then chooses its row for that
+// colour depth, where it has rows by depth.
 const Format& FormatNamed(const ConvertOptions& options) {
   const int lvgl = options.lvgl.value_or(0);
-  if (!options.formatName) return DefaultFormat(lvgl);
+  const Format* named = options.formatName ? FindFormat(lvgl, *options.formatName) : nullptr;
+  if (!options.formatName) named = &DefaultFormat(lvgl);
+  if (named != nullptr) {
+    const Format* atDepth =
+        options.depth && named->depth != 0 ? FindFormat(lvgl, named->name, *options.depth) : named;
+    return *atDepth;
+  }
   const std::string& name = *options.formatName;
-  if (const Format* format = FindFormat(lvgl, name)) return *format;
   if (lvgl != 0) {
     throw EUsage("invalid argument '" + name + "' for '--format' with --lvgl " +
                  std::to_string(lvgl) + " (" + Listed(AllFormats(lvgl)) + ")");
@@ -316,11 +348,42 @@ std::string FormatWords(const Format& format) {
 }
 
 // Refuses `what` (an option, or --dither with one kind) that the format does not take, naming
-// the formats that do.
+// the formats that do: the format's other colour depths first, or else the other LVGL version.
 template <typename Takes>
 void RefuseUnless(const Format& format, const std::string& what, Takes takes) {
   if (takes(format)) return;
+  if (format.depth != 0) {
+    std::vector<std::string> depths;
+    for (const int depth : kLvgl8Depths) {
+      if (takes(*FindFormat(format.lvgl, format.name, depth)))
+        depths.push_back(std::to_string(depth));
+    }
+    if (!depths.empty()) {
+      throw EUsage(what + " goes only with " + FormatWords(format) + " " +
+                   std::string(format.name) + " --depth " + Listed({depths.begin(), depths.end()}) +
+                   ", not " + std::to_string(format.depth));
+    }
+  }
   const std::vector<std::string_view> others = NamesOfFormats(format.lvgl, takes);
+  if (others.empty()) {
+    // "--lvgl 9" where every format of the version takes it, else "--lvgl 8 --format a or b".
+    std::vector<std::string> whole, some;
+    for (const int version : {8, 9}) {
+      if (version == format.lvgl) continue;
+      const std::vector<std::string_view> names = NamesOfFormats(version, takes);
+      if (names.empty()) continue;
+      if (names.size() == AllFormats(version).size()) {
+        whole.push_back(std::to_string(version));
+      } else {
+        some.push_back("--lvgl " + std::to_string(version) + " --format " + Listed(names));
+      }
+    }
+    if (!whole.empty()) some.insert(some.begin(), "--lvgl " + Listed({whole.begin(), whole.end()}));
+    if (!some.empty()) {
+      throw EUsage(what + " goes only with " + Listed({some.begin(), some.end()}) + ", not " +
+                   FormatWords(format) + " " + std::string(format.name));
+    }
+  }
   if (others.empty()) {
     throw EUsage(what + " does not go with " + FormatWords(format) + " " +
                  std::string(format.name));
@@ -347,6 +410,10 @@ void CheckTransforms(const ConvertOptions& options) {
   if (options.transforms.trim && options.transforms.crop) {
     throw EUsage("--trim and --crop do not go together: a trim finds the rectangle to keep");
   }
+  // LVGL's image file holds one image.
+  if (options.choices.binary && options.frames) {
+    throw EUsage("--binary and --frames do not go together: an image file holds one image");
+  }
   // Each frame would be trimmed to a border of its own, and the frames' sizes differ.
   if (options.transforms.trim && options.frames) {
     throw EUsage(
@@ -358,6 +425,23 @@ void CheckTransforms(const ConvertOptions& options) {
       throw EUsage("--" + std::string(resizing) + " goes only with --resize");
     }
   }
+}
+
+// Reads the palette --palette names into the choices, if the format takes that many colours.
+void TakePalette(ConvertOptions& options, const Format& format) {
+  const PaletteColours given = PaletteNamed(*options.palette);
+  const PaletteCounts counts = GivenPaletteCounts(format);
+  const std::string refusal = "--palette " + *options.palette + " holds " +
+                              std::to_string(given.count) +
+                              (given.count == 1 ? " colour, " : " colours, ");
+  const std::string takes = FormatWords(format) + " " + std::string(format.name) + " takes";
+  if (counts.least == counts.most && given.count != counts.most) {
+    throw EUsage(refusal + "and " + takes + " " + std::to_string(counts.most));
+  }
+  if (given.count > counts.most) {
+    throw EUsage(refusal + "more than the " + std::to_string(counts.most) + " that " + takes);
+  }
+  options.choices.palette = given.colours;
 }
 
 // Checks what the options say together, once all are read.
@@ -381,6 +465,9 @@ void Check(ConvertOptions& options) {
     throw EUsage("--preview needs a file for the table, not standard output");
   }
   for (const Option option : options.given) {
+    // -u is accepted where nothing is compressed, which --compress would contradict.
+    if (option == Option::Uncompressed && options.choices.compression != Compression::None)
+      throw EUsage("--uncompressed and --compress contradict each other: give one of them");
     RefuseUnless(format, std::string(OptionName(option)),
                  [option](const Format& f) { return f.Accepts(option); });
   }
@@ -391,6 +478,7 @@ void Check(ConvertOptions& options) {
       return f.Accepts(Option::Dither) && f.TakesDither(dither);
     });
   }
+  if (options.palette) TakePalette(options, format);
   options.format = &format;
 }
 

@@ -33,6 +33,8 @@ struct ConvertOptions {
   // As the options gave them, for the checks once all are read.
   std::optional<std::string> formatName;
   std::optional<int> lvgl;
+  std::optional<std::string> palette;  // a palette's name or file
+  std::optional<int> depth;
   std::vector<Option> given;                // each format option given, once
   std::vector<std::string_view> givenOnce;  // the options that may be given once, as given
 };
@@ -49,7 +51,10 @@ class EUsage : public std::runtime_error {
 // getopt's own. The transforms (--crop, --trim, --rotate, --flip, --resize, --fit, --filter),
 // which every format takes, are each given once at most, a second time refused by name. Then
 // finds the format in the registry and refuses every option the format does not accept
-// (Format::Accepts), naming the option and the format.
+// (Format::Accepts), naming the option and the format. Last, reads the palette that --palette
+// names (PaletteNamed: a file that cannot be read or parsed raises EPaletteFile, the io/
+// layer's errors, not EUsage) into choices.palette, and refuses one of more or fewer colours
+// than the format takes, naming both counts.
 ConvertOptions ParseConvertCommandLine(const std::vector<std::string>& arguments);
 
 }  // namespace quillark

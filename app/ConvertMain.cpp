@@ -21,6 +21,7 @@
 #include "convert/Convert.h"
 #include "convert/NamesOf.h"
 #include "formats/Formats.h"
+#include "formats/Palettes.h"
 #include "io/Exception.h"
 #include "io/Path.h"
 #include "io/StandardStreams.h"
@@ -57,6 +58,13 @@ std::vector<std::string_view> FormatNames(int lvgl) {
   for (const Format* format : Formats()) {
     if (format->lvgl == lvgl) names.push_back(format->name);
   }
+  return names;
+}
+
+std::vector<std::string_view> PaletteNames() {
+  std::vector<std::string_view> names;
+  for (const BuiltInPalette& palette : BuiltInPalettes())
+    names.push_back(palette.name);
   return names;
 }
 
@@ -101,16 +109,17 @@ std::string Help() {
          "[--header]\n"
          "                        [--extended] [--swap-bytes] [--dither KIND] [--format KIND]\n"
          "                        [--threshold T] [--invert] [--preview] [--background COLOUR]\n"
-         "                        [--mask] [--lvgl VERSION] [--crop AREA|--trim]\n"
-         "                        [--rotate DEGREES] [--flip WAY] [--resize SIZE [--fit KIND]\n"
-         "                        [--filter KIND]] [--frames] PICTURE...\n"
+         "                        [--mask] [--palette PALETTE] [--lvgl VERSION]\n"
+         "                        [--compress METHOD] [--depth BITS] [--binary] [--frames]\n"
+         "                        [--crop AREA|--trim] [--rotate DEGREES] [--flip WAY]\n"
+         "                        [--resize SIZE [--fit KIND] [--filter KIND]] PICTURE...\n"
          "       quillark-convert --list-formats [--verbose]\n"
          "       quillark-convert --list-pictures\n"
          "Converts pictures into C source: one const uint16_t table of RGB565 pixel words per\n"
          "picture, run-length compressed unless -u is given, or with --format a const uint8_t\n"
-         "array for a monochrome or greyscale panel, or of indices into a palette; with --lvgl,\n"
-         "an image of LVGL 8 or 9 in one of its colour formats. A PICTURE is read as its name's\n"
-         "last extension says, in any case:\n" +
+         "array for a monochrome or greyscale panel, or of indices into a palette, or two, the\n"
+         "planes of three-colour e-paper; with --lvgl, an image of LVGL 8 or 9 in one of its\n"
+         "colour formats. A PICTURE is read as its name's last extension says, in any case:\n" +
          PictureHelp() +
          "\n"
          "  -u, --uncompressed       one word per pixel\n"
@@ -133,7 +142,7 @@ std::string Help() {
          "      --threshold T        mono, xbm and pages: a pixel is 1 where its luma is at least\n"
          "                           T, 0 to 256 (default 128)\n"
          "      --invert             the level formats: level k becomes the last level minus k,\n"
-         "                           for panels where 1 is dark\n"
+         "                           for panels where 1 is dark; planes: 0 is ink\n"
          "      --preview            also a PNG beside each table (its name with -preview.png):\n"
          "                           its pixels as the firmware reads them back, as a panel shows\n"
          "                           them\n"
@@ -141,6 +150,11 @@ std::string Help() {
          "                           RRGGBB in hexadecimal (default: #FFFFFF, white)\n"
          "      --mask               after the table, the array NAME_mask: one bit a pixel,\n"
          "                           1 where alpha >= 128, rows padded to whole bytes\n"
+         "      --palette PALETTE    the index formats, LVGL's indexed ones and planes: the\n"
+         "                           colours of a GIMP palette file, a file of one #RRGGBB a\n"
+         "                           line or a palette built in, in their order, instead of the\n"
+         "                           palette chosen for the picture (or the planes' bwr):\n" +
+         HelpList("", PaletteNames()) +
          "      --lvgl VERSION       instead of the table, an LVGL 8 or 9 image: the data array\n"
          "                           NAME_map and its descriptor NAME; --format then names\n"
          "                           LVGL's colour format in lower case. LVGL 9 (default\n"
@@ -167,6 +181,14 @@ std::string Help() {
          "                           drawings), box, bilinear or nearest (copies pixels, for "
          "pixel\n"
          "                           art and palettes)\n"
+         "      --compress METHOD    LVGL 9: compress the image's data as LVGL decompresses it,\n"
+         "                           rle (LVGL's run-length encoding) or lz4 (an LZ4 block)\n"
+         "      --depth BITS         LVGL 8's true colour formats: the LV_COLOR_DEPTH the pixels\n"
+         "                           are for, 1, 8, 16 or 32 (default 16; --swap-bytes only at "
+         "16)\n"
+         "      --binary             with --lvgl, the image as LVGL's file decoder reads it, its\n"
+         "                           header and then its data (default: the picture's name with\n"
+         "                           .bin), instead of C\n"
          "      --frames             every frame of the picture, each a table or image of the\n"
          "                           format, NAME_0, NAME_1, ... in the one file, then\n"
          "                           NAME_delays, how long each shows in milliseconds (const\n"
@@ -174,7 +196,7 @@ std::string Help() {
          "                           NAME_frames, the images in their order as lv_animimg takes\n"
          "                           them); the header declares them all and NAME_FRAMES. A\n"
          "                           picture of one frame is written so too; the transforms\n"
-         "                           take every frame alike, but for --trim\n"
+         "                           take every frame alike; not with --trim or --binary\n"
          "      --list-formats       list every format, a line each: NAME, FAMILY and what it\n"
          "                           holds, tab-separated (LVGL's as lvgl8:NAME and lvgl9:NAME)\n"
          "      --verbose            with --list-formats, two more columns: the options each\n"
@@ -279,25 +301,33 @@ std::string_view UnitsOf(const Format& format) {
 std::vector<std::string> Warnings(const Format& format, const Result& result) {
   std::vector<std::string> warnings;
   if (!result.warning.empty()) warnings.push_back(result.warning);
+  if (!result.stageWarning.empty()) warnings.push_back(result.stageWarning);
   const size_t unitBytes = static_cast<size_t>(format.unitBits) / 8;
   const bool frames = result.frames != 0;
   // LVGL images are for chips with room to spare; the tables live in program memory.
-  if (format.lvgl == 0 && result.longestUnits * unitBytes > kLongestAvrObject) {
+  if (format.lvgl == 0 && result.longestArray * unitBytes > kLongestAvrObject) {
     const std::string limit =
         unitBytes == 1 ? "" : ", " + std::to_string(kLongestAvrObject / unitBytes) + " words";
-    warnings.push_back((frames ? "the longest frame's table's " : "the table's ") +
-                       std::to_string(result.longestUnits) + " " + std::string(UnitsOf(format)) +
-                       " do not fit one object in an AVR's program memory (avr-gcc allows at "
-                       "most 32767 bytes" +
+    // Each of the arrays that the data is split over, and each frame's, is an object of its own.
+    const std::string arrays = result.longestArray == result.units ? "" : "arrays of ";
+    const std::string units =
+        std::to_string(result.longestArray) + " " + std::string(UnitsOf(format));
+    warnings.push_back((frames ? "the frames' longest array, of " + units + ", does not fit"
+                               : "the table's " + arrays + units + " do not fit") +
+                       " one object in an AVR's program memory (avr-gcc allows at most 32767 "
+                       "bytes" +
                        limit + ")");
   }
   if (result.compressed && result.units >= result.plainUnits) {
     const std::string units = " " + std::string(UnitsOf(format));
-    warnings.push_back((frames ? "the compressed tables (" + std::to_string(result.units) + units +
-                                     " in all) are not shorter than the plain ones would be ("
-                               : "the compressed table (" + std::to_string(result.units) + units +
-                                     ") is not shorter than the plain one would be (") +
-                       std::to_string(result.plainUnits) + units + ", with -u)");
+    const std::string what = format.lvgl != 0 ? "image" : "table";
+    warnings.push_back((frames
+                            ? "the compressed " + what + "s (" + std::to_string(result.units) +
+                                  units + " in all) are not shorter than the plain ones would be ("
+                            : "the compressed " + what + " (" + std::to_string(result.units) +
+                                  units + ") is not shorter than the plain one would be (") +
+                       std::to_string(result.plainUnits) + units +
+                       (format.lvgl != 0 ? ", without --compress)" : ", with -u)"));
   }
   if (result.longDelays != 0) {
     warnings.push_back(std::to_string(result.longDelays) +
@@ -399,7 +429,8 @@ void CheckRunOutputs(const Request& request, const RunSoFar& run) {
 Request RequestFor(const ConvertOptions& options, const std::string& picture) {
   Request request;
   request.picturePath = picture;
-  request.outputPath = options.outputPath.value_or(OutputPath(picture));
+  request.outputPath =
+      options.outputPath.value_or(OutputPath(picture, options.choices.binary ? ".bin" : ".c"));
   request.arrayName = options.arrayName.value_or(DefaultArrayName(picture));
   request.format = options.format;
   request.choices = options.choices;
@@ -513,6 +544,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", kProgram, error.what(),
                  kProgram);
     return 2;
+  } catch (const Exception& error) {
+    // A palette file that cannot be read: nothing is written.
+    std::fprintf(stderr, "%s: %s\n", kProgram, ErrorBoxText(error.Message()).c_str());
+    return 1;
   }
   if (options.help) return Print(kProgram, Help());
   if (options.version)

@@ -1,10 +1,12 @@
 # quillark_add_tables(TARGET <target> PICTURES <picture>... [NAMES <name>...]
 #                     [UNCOMPRESSED] [MASK] [BACKGROUND <colour>] [SWAP_BYTES]
 #                     [DITHER ordered|diffusion|atkinson] [FORMAT <format>]
-#                     [THRESHOLD <0..256>] [INVERT] [FRAMES] [OUTPUT_DIRECTORY <dir>]
+#                     [THRESHOLD <0..256>] [INVERT] [PALETTE <file|name>] [FRAMES]
+#                     [OUTPUT_DIRECTORY <dir>]
 #                     [CROP <x,y,wxh> | TRIM] [ROTATE 90|180|270] [FLIP horizontal|vertical]
 #                     [RESIZE <wxh|wx|xh> [FIT contain|cover|fill]
-#                     [FILTER lanczos|box|bilinear|nearest]])
+#                     [FILTER lanczos|box|bilinear|nearest]]
+#                     [LVGL 8|9 [COMPRESS rle|lz4] [DEPTH 1|8|16|32] [BINARY]])
 #
 # Converts each picture at build time into a table NAME.c and its header NAME.h (as
 # quillark-convert --header does), in <current binary dir>/quillark or OUTPUT_DIRECTORY;
@@ -13,14 +15,22 @@
 # quillark-convert gives the picture, which it is asked for when the project is configured
 # ("my logo.v2.jpg" gives my_logo, int.bmp gives int_). Pictures are relative to the current
 # source folder. Tables are run-length compressed unless UNCOMPRESSED is given; MASK,
-# BACKGROUND, SWAP_BYTES, DITHER, FORMAT, THRESHOLD and INVERT pass --mask, --background,
-# --swap-bytes, --dither, --format, --threshold and --invert to the converter, FRAMES
-# --frames (every frame a table NAME_0, NAME_1, ... in NAME.c, then NAME_delays), and what the
-# converter would refuse stops the configuration, in its words (quillark-convert
-# --list-formats lists the formats and, with --verbose, the options each takes). CROP, TRIM,
-# ROTATE, FLIP, RESIZE, FIT and FILTER pass the transforms --crop, --trim, --rotate, --flip,
-# --resize, --fit and --filter, which every format takes. A table is made again when its
-# picture, its options or the converter change, and only then.
+# BACKGROUND, SWAP_BYTES, DITHER, FORMAT, THRESHOLD, INVERT and PALETTE pass --mask,
+# --background, --swap-bytes, --dither, --format, --threshold, --invert and --palette to the
+# converter, FRAMES --frames (every frame a table NAME_0, NAME_1, ... in NAME.c, then
+# NAME_delays), and what the converter would refuse stops the configuration, in its words
+# (quillark-convert --list-formats lists the formats and, with --verbose, the options each
+# takes). A PALETTE that names a file relative to the current source folder is that file;
+# otherwise the converter takes it as it stands. CROP, TRIM, ROTATE, FLIP, RESIZE, FIT and
+# FILTER pass the transforms --crop, --trim, --rotate, --flip, --resize, --fit and --filter,
+# which every format takes. A table is made again when its picture, its palette file, its
+# options or the converter change, and only then.
+#
+# With LVGL, each picture becomes an LVGL image instead (quillark-convert --lvgl): NAME.c, no
+# header, compiled into the target as it stands, which then needs LVGL's lvgl.h on its include
+# path; COMPRESS, DEPTH and BINARY pass --compress, --depth and --binary. With BINARY the image
+# is NAME.bin, LVGL's image file, made with the target and not compiled, for the firmware's
+# file system.
 
 # The name quillark-convert gives the array of `picture` when none is asked for, read off the
 # declaration that opens the table it writes.
@@ -56,8 +66,8 @@ function(_quillark_check_options converter options)
     return()
   endif()
   string(REGEX REPLACE "^quillark-convert: ([^\n]*).*$" "\\1" errors "${errors}")
-  foreach(keyword UNCOMPRESSED MASK SWAP_BYTES INVERT BACKGROUND DITHER FORMAT THRESHOLD LVGL
-                  FRAMES)
+  foreach(keyword UNCOMPRESSED MASK SWAP_BYTES INVERT BACKGROUND DITHER FORMAT THRESHOLD PALETTE
+                  LVGL COMPRESS DEPTH BINARY FRAMES)
     string(TOLOWER "--${keyword}" option)
     string(REPLACE "_" "-" option "${option}")
     string(REPLACE "${option}" "${keyword}" errors "${errors}")
@@ -73,8 +83,8 @@ endfunction()
 function(quillark_add_tables)
   # The transforms' keywords: TRIM alone, the others with a value.
   set(transform_values CROP ROTATE FLIP RESIZE FIT FILTER)
-  cmake_parse_arguments(PARSE_ARGV 0 arg "UNCOMPRESSED;MASK;SWAP_BYTES;INVERT;FRAMES;TRIM"
-                        "TARGET;BACKGROUND;DITHER;FORMAT;THRESHOLD;OUTPUT_DIRECTORY;${transform_values}"
+  cmake_parse_arguments(PARSE_ARGV 0 arg "UNCOMPRESSED;MASK;SWAP_BYTES;INVERT;TRIM;BINARY;FRAMES"
+                        "TARGET;BACKGROUND;DITHER;FORMAT;THRESHOLD;PALETTE;OUTPUT_DIRECTORY;LVGL;COMPRESS;DEPTH;${transform_values}"
                         "PICTURES;NAMES")
   if(arg_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "quillark_add_tables: unknown arguments: ${arg_UNPARSED_ARGUMENTS}")
@@ -100,26 +110,44 @@ function(quillark_add_tables)
                            BASE_DIR "${CMAKE_CURRENT_BINARY_DIR}")
   endif()
   file(MAKE_DIRECTORY "${folder}")
-  # Each keyword stands for the converter's option of the same name.
+  # Each keyword stands for the converter's option of the same name. An LVGL image has no
+  # header.
   set(options --header)
-  foreach(flag UNCOMPRESSED MASK SWAP_BYTES INVERT FRAMES TRIM)
+  if(DEFINED arg_LVGL)
+    set(options)
+  endif()
+  foreach(flag UNCOMPRESSED MASK SWAP_BYTES INVERT TRIM BINARY FRAMES)
     if(arg_${flag})
       string(TOLOWER "--${flag}" option)
       string(REPLACE "_" "-" option "${option}")
       list(APPEND options ${option})
     endif()
   endforeach()
-  foreach(value BACKGROUND DITHER FORMAT THRESHOLD ${transform_values})
+  foreach(value BACKGROUND DITHER FORMAT THRESHOLD LVGL COMPRESS DEPTH ${transform_values})
     if(DEFINED arg_${value})
       string(TOLOWER "--${value}" option)
       list(APPEND options ${option} "${arg_${value}}")
     endif()
   endforeach()
+  # A palette file is found where the pictures are, and its tables made again when it changes.
+  set(palette_file)
+  if(DEFINED arg_PALETTE)
+    get_filename_component(palette_file "${arg_PALETTE}" ABSOLUTE)
+    if(NOT EXISTS "${palette_file}" OR IS_DIRECTORY "${palette_file}")
+      set(palette_file)
+    endif()
+    if(palette_file)
+      list(APPEND options --palette "${palette_file}")
+    else()
+      list(APPEND options --palette "${arg_PALETTE}")
+    endif()
+  endif()
   get_target_property(converter Quillark::convert IMPORTED_LOCATION)
   _quillark_check_options("${converter}" "${options}")
 
   set(tables)
   set(headers)
+  set(files)
   math(EXPR last "${picture_count} - 1")
   foreach(index RANGE ${last})
     list(GET arg_PICTURES ${index} picture)
@@ -133,6 +161,13 @@ function(quillark_add_tables)
     endif()
     set(table "${folder}/${name}.c")
     set(header "${folder}/${name}.h")
+    if(arg_BINARY)
+      set(table "${folder}/${name}.bin")
+    endif()
+    set(outputs "${table}" "${header}")
+    if(DEFINED arg_LVGL)
+      set(outputs "${table}")
+    endif()
     get_property(made GLOBAL PROPERTY QUILLARK_TABLES)
     list(FIND made "${table}" found)
     if(NOT found EQUAL -1)
@@ -141,28 +176,40 @@ function(quillark_add_tables)
     set_property(GLOBAL APPEND PROPERTY QUILLARK_TABLES "${table}")
     # A header's guard and macros are the array's name in capitals: arrays whose names differ
     # only in case would define the same macros.
-    string(TOUPPER "${name}" capitals)
-    get_property(named GLOBAL PROPERTY QUILLARK_ARRAYS)
-    foreach(other IN LISTS named)
-      string(TOUPPER "${other}" other_capitals)
-      if(other_capitals STREQUAL capitals AND NOT other STREQUAL name)
-        message(FATAL_ERROR "quillark_add_tables: the arrays ${other} and ${name} differ only in "
-                            "case, so their headers would share the macros ${capitals}_WIDTH and "
-                            "the rest")
-      endif()
-    endforeach()
-    set_property(GLOBAL APPEND PROPERTY QUILLARK_ARRAYS "${name}")
+    if(NOT DEFINED arg_LVGL)
+      string(TOUPPER "${name}" capitals)
+      get_property(named GLOBAL PROPERTY QUILLARK_ARRAYS)
+      foreach(other IN LISTS named)
+        string(TOUPPER "${other}" other_capitals)
+        if(other_capitals STREQUAL capitals AND NOT other STREQUAL name)
+          message(FATAL_ERROR "quillark_add_tables: the arrays ${other} and ${name} differ only "
+                              "in case, so their headers would share the macros "
+                              "${capitals}_WIDTH and the rest")
+        endif()
+      endforeach()
+      set_property(GLOBAL APPEND PROPERTY QUILLARK_ARRAYS "${name}")
+    endif()
 
     # Both the Makefile and the Ninja builds run a command again when its line changes, so
     # a change of options remakes the table too.
     set(command ${options} ${naming} --output "${table}" -- "${picture_path}")
-    add_custom_command(OUTPUT "${table}" "${header}"
+    set(made_names "${name}.c and ${name}.h")
+    if(DEFINED arg_LVGL)
+      get_filename_component(made_names "${table}" NAME)
+    endif()
+    add_custom_command(OUTPUT ${outputs}
       COMMAND "${converter}" ${command}
-      DEPENDS "${picture_path}" "${converter}"
-      COMMENT "Converting ${picture} into ${name}.c and ${name}.h"
+      DEPENDS "${picture_path}" "${converter}" ${palette_file}
+      COMMENT "Converting ${picture} into ${made_names}"
       VERBATIM)
-    list(APPEND tables "${table}")
-    list(APPEND headers "${header}")
+    if(arg_BINARY)
+      list(APPEND files "${table}")
+    else()
+      list(APPEND tables "${table}")
+    endif()
+    if(NOT DEFINED arg_LVGL)
+      list(APPEND headers "${header}")
+    endif()
   endforeach()
 
   # A custom command's outputs are known only in the folder that adds it: for a target of
@@ -178,13 +225,18 @@ function(quillark_add_tables)
     get_property(count GLOBAL PROPERTY QUILLARK_TABLE_TARGETS)
     math(EXPR count "${count} + 1")
     set_property(GLOBAL PROPERTY QUILLARK_TABLE_TARGETS ${count})
-    add_custom_target(quillark_tables_${count} DEPENDS ${tables} ${headers})
+    add_custom_target(quillark_tables_${count} DEPENDS ${tables} ${headers} ${files})
     add_dependencies(${arg_TARGET} quillark_tables_${count})
     set(elsewhere TARGET_DIRECTORY ${arg_TARGET})
-    set_source_files_properties(${tables} ${headers} ${elsewhere} PROPERTIES GENERATED TRUE)
+    set_source_files_properties(${tables} ${headers} ${files} ${elsewhere}
+                                PROPERTIES GENERATED TRUE)
   endif()
 
-  target_sources(${arg_TARGET} PRIVATE ${tables} ${headers})
+  # LVGL's binary files go with the target, made when it is, and are not compiled.
+  target_sources(${arg_TARGET} PRIVATE ${tables} ${headers} ${files})
+  if(files)
+    set_source_files_properties(${files} ${elsewhere} PROPERTIES HEADER_FILE_ONLY TRUE)
+  endif()
   # Only #include "NAME.h" may find a table's header: on the include path, a picture named
   # signal.png would hide <signal.h> from the whole firmware, and stdint.png its own table's
   # <stdint.h>. Compilers without a search path for quoted includes alone get an include
@@ -198,7 +250,7 @@ function(quillark_add_tables)
   # The tables are C; a project that compiles only C++ compiles them as C++.
   get_property(languages GLOBAL PROPERTY ENABLED_LANGUAGES)
   list(FIND languages C c_found)
-  if(c_found EQUAL -1)
+  if(c_found EQUAL -1 AND tables)
     set_source_files_properties(${tables} ${elsewhere} PROPERTIES LANGUAGE CXX)
   endif()
 endfunction()

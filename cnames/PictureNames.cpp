@@ -22,10 +22,10 @@ std::string_view BaseName(std::string_view path) {
   return dot == std::string_view::npos ? name : name.substr(0, dot);
 }
 
-std::string OutputPath(std::string_view path) {
+std::string OutputPath(std::string_view path, std::string_view extension) {
   std::string output(FolderPart(path));
   output += BaseName(path);
-  output += ".c";
+  output += extension;
   return output;
 }
 

@@ -8,8 +8,9 @@ namespace quillark {
 // The file name up to its first "." that is not its first character: logo.v2.jpg -> logo,
 // .logo.bmp -> .logo, photo -> photo.
 std::string_view BaseName(std::string_view path);
-// The table's path: the picture's folder, its base name and ".c".
-std::string OutputPath(std::string_view path);
+// The table's path: the picture's folder, its base name and the extension (".c", or ".bin" for
+// a binary file).
+std::string OutputPath(std::string_view path, std::string_view extension = ".c");
 // The path without its file name's last extension: art/logo.v2.c -> art/logo.v2; a name whose
 // only dot is its first (.logo) keeps it.
 std::string_view WithoutExtension(std::string_view path);

@@ -35,7 +35,8 @@ void CheckStandardOutputIsNotThePicture(const std::string& picturePath) {
 // name that an #include line can hold. The names the files define are the caller's to check,
 // once it knows how many frames there are.
 std::string CheckOutputs(const Request& request) {
-  CheckArrayName(request.arrayName);
+  // A binary image file names nothing in C.
+  if (!request.choices.binary) CheckArrayName(request.arrayName);
   if (request.outputPath == "-") {
     CheckStandardOutputIsNotThePicture(request.picturePath);
   } else {
@@ -61,6 +62,12 @@ std::string CheckOutputs(const Request& request) {
   CheckNotOverwriting("header", headerPath, "picture", request.picturePath);
   CheckNotOverwriting("header", headerPath, "table", request.outputPath);
   return headerPath;
+}
+
+// Refuses names of the files (NamesOf) that would take others', as CheckPictureNames does; a
+// binary image file names nothing in C.
+void CheckNames(const Request& request, int frames = 1) {
+  if (!request.choices.binary) CheckPictureNames(NamesOf(request, frames));
 }
 
 // The files of one conversion: the table's C file, its header and its preview, written and
@@ -124,12 +131,13 @@ class Outputs {
 // Adds what one table's pass wrote to the result.
 void Add(const TableWritten& written, Result& result) {
   result.units += written.units;
-  result.longestUnits = std::max(result.longestUnits, written.units);
+  result.longestArray = std::max(result.longestArray, written.longestArray);
   result.compressed = written.compressed;
   result.plainUnits += written.plainUnits;
   result.colours = std::max(result.colours, written.colours);
   if (written.undithered) result.undithered = result.undithered.value_or(0) + *written.undithered;
   result.maskBytes += written.maskBytes;
+  if (result.stageWarning.empty()) result.stageWarning = written.stageWarning;
 }
 
 // The table that the request writes of a picture of `size`, named `arrayName`.
@@ -219,7 +227,7 @@ std::string HeaderPathFor(const std::string& outputPath) {
 Result Convert(const Request& request) {
   const Format& format = *request.format;
   CheckOutputs(request);
-  if (!request.frames) CheckPictureNames(NamesOf(request));
+  if (!request.frames) CheckNames(request);
   // The size written is refused before the reader takes the memory and time of the picture,
   // or after a trim as soon as the trim has found it.
   const Extent size = PictureSize(request.picturePath, {kNoBackground, format.rgb565Colours});
@@ -230,6 +238,11 @@ Result Convert(const Request& request) {
   CheckTransformable(size, transforms);
   Result result;
   if (request.frames) {
+    // An image file holds one image.
+    if (request.choices.binary) {
+      throw EConversionRefused("Cannot write the frames of " + request.picturePath +
+                               " as one binary image file");
+    }
     // Each frame trimmed would find a border, and a size, of its own.
     if (!written) {
       throw EConversionRefused("Cannot trim the frames of " + request.picturePath +
@@ -253,7 +266,7 @@ Result Convert(const Request& request) {
 Result Convert(const Request& request, RowSource& picture) {
   const Format& format = *request.format;
   const std::string headerPath = CheckOutputs(request);
-  CheckPictureNames(NamesOf(request));
+  CheckNames(request);
   const Extent size = picture.Size();
   CheckSize(format, size);
   Result result;
@@ -281,7 +294,7 @@ Result Convert(const Request& request, FrameSource& frames) {
   const Format& format = *request.format;
   const std::string headerPath = CheckOutputs(request);
   // Named before a frame is decoded, as many as the file's blocks hold.
-  CheckPictureNames(NamesOf(request, frames.CountWithoutDecoding()));
+  CheckNames(request, frames.CountWithoutDecoding());
   const Extent size = frames.Size();
   CheckSize(format, size);
   const int count = frames.Count();

@@ -35,21 +35,25 @@ struct Result {
   Extent size;              // the table's: the picture's after the transforms
   Extent pictureSize;       // the picture's own
   size_t units = 0;         // the data array's, in its format's units, header words included
+  size_t longestArray = 0;  // those of the longest array the data is written as (one plane)
   bool compressed = false;  // the format encoded the data
   size_t plainUnits = 0;    // what it would hold uncompressed
   size_t colours = 0;       // the entries of the palette array beside it; 0 for none
   // The compressed length undithered, for a table that is compressed and dithered.
   std::optional<size_t> undithered;
   size_t maskBytes = 0;
-  // With Request::frames: the frames written (0 without), the longest of their data arrays,
-  // and how many frames show longer than NAME_delays of a table holds (65535 ms), which it
-  // holds as that. Without, the totals above are the one table's.
+  // With Request::frames: the frames written (0 without), and how many show longer than a
+  // table's NAME_delays holds (65535 ms), which it holds as that. The counts above are then
+  // those of all the frames' tables, the longest array the longest of any, the colours the most
+  // of any frame's palette.
   int frames = 0;
-  size_t longestUnits = 0;
   int longDelays = 0;
   std::string headerPath;   // empty for none
   std::string previewPath;  // empty for none
   std::string warning;      // the reader's, empty when it had none
+  // The format's stages': what the image shows otherwise than the picture (visible pixels in a
+  // chroma key's colour); empty when nothing is amiss.
+  std::string stageWarning;
   // The preview could not be made or written: what went wrong. The table and its header were
   // written all the same.
   std::string previewFailure;
@@ -71,15 +75,15 @@ class EHeaderFailed : public EInOutError {
 // after a trim, as soon as the trim's pass has found it), an array name that does not compile
 // or takes another's (CheckArrayName, CheckPictureNames), an output that is the picture itself
 // (standard output included), a header that cannot be included, and a preview whose file
-// cannot be made. Then reads the picture's rows once (twice for a palette chosen for it, once
-// more for a trim) through the transforms (Transformed) and the format's stages: reader ->
-// transforms -> quantiser -> packer -> encoder -> writer, the mask and the preview alongside,
-// and puts the files in place all together, the preview last. A crop reads the picture no
-// further than its last row. A failure while reading or writing leaves the earlier files of
-// those names as they were; a header that fails raises EHeaderFailed.
+// cannot be made. Then reads the picture's rows once (once more for a palette chosen for it,
+// for an encoder that counts first, and for a trim) through the transforms (Transformed) and the
+// format's stages: reader -> transforms -> quantiser -> packer -> encoder -> writer, the mask and
+// the preview alongside, and puts the files in place all together, the preview last. A crop
+// reads the picture no further than its last row. A failure while reading or writing leaves the
+// earlier files of those names as they were; a header that fails raises EHeaderFailed.
 // With Request::frames, the picture's frames (OpenFrames) are read one after another, each
-// once (twice for a palette chosen for it) and through the transforms, which may not trim
-// them, the totals of Result summed over them.
+// so and through the transforms, which may not trim them, the totals of Result summed over
+// them.
 Result Convert(const Request& request);
 // The same for a picture read already, and transformed already: request.transforms are not
 // applied again (its path names it in the files and in refusals).

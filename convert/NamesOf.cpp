@@ -30,6 +30,8 @@ PictureNamePlan NamesOf(const Request& request, int frames) {
   const Format& format = *request.format;
   const std::string& name = request.arrayName;
   PictureNamePlan plan{request.picturePath, {}, {}, format.lvgl != 0};
+  // A binary image file defines nothing in C.
+  if (request.choices.binary) return plan;
   if (request.header) plan.macros.push_back({HeaderGuard(name), "the header's guard"});
   if (!request.frames) {
     AddTableNames(format, request, name, "the ", plan);

@@ -7,7 +7,8 @@ namespace quillark {
 
 // Every C name the files of the request define (CheckPictureNames, CheckRunNames): the array,
 // those its format defines beside it, the mask, and with a header its guard and macros; with
-// Request::frames, those of each of the `frames` frames' tables, and the animation's own.
+// Request::frames, those of each of the `frames` frames' tables, and the animation's own; none
+// for a binary image file.
 PictureNamePlan NamesOf(const Request& request, int frames = 1);
 
 // How many frames to plan the names of a request for before its picture is converted: with

@@ -29,6 +29,7 @@ class FormatRows final : public RowSink {
     packer_->Pack(y, values_.data(), alpha, out_);
   }
   void Finish() { packer_->Finish(out_); }
+  std::string Warning() const { return quantiser_->Warning(); }
 
  private:
   std::unique_ptr<Quantiser> quantiser_;
@@ -49,6 +50,8 @@ class DataPath {
 
   RowSink& Rows() { return rows_; }
   bool Encodes() const { return encoder_ != nullptr; }
+  bool CountsFirst() const { return encoder_ && encoder_->CountsFirst(); }
+  std::string Warning() const { return rows_.Warning(); }
   // After the last row.
   void Finish() {
     rows_.Finish();
@@ -65,6 +68,25 @@ class DataPath {
   DataTee packed_;
   FormatRows rows_;
 };
+
+// Hands the picture's rows to `rows`, composited onto the background unless the format keeps
+// alpha.
+void ReadFormatRows(const Format& format, const Table& table, RowSource& picture, RowSink& rows) {
+  if (format.keepsAlpha) return picture.ReadRows(rows);
+  CompositedRows composited(table.size.width, table.choices.background, rows);
+  picture.ReadRows(composited);
+}
+
+// For an encoder that begins with the lengths of what it hands on: those lengths, from a pass
+// over the rows that writes nothing.
+void CountFirst(const Format& format, Table& table, RowSource& picture) {
+  DataCounter counted;
+  DataPath data(format, table, counted);
+  if (!data.CountsFirst()) return;
+  ReadFormatRows(format, table, picture, data.Rows());
+  data.Finish();
+  table.counted = {data.Packed(), data.Written()};
+}
 
 // The mask's array as a header declares it, its length made of the header's macros.
 HeaderArray MaskDeclaration(std::string_view arrayName) {
@@ -87,6 +109,7 @@ TableWritten WriteTable(const Format& format, Table table, RowSource& picture, T
     table.palette = &palette;
     if (format.lvgl == 0) written.colours = palette.colours.size();
   }
+  if (stages.encoder != nullptr) CountFirst(format, table, picture);
   std::optional<MaskRows> mask;
   if (table.mask) mask.emplace(size.width, size.height, size.width);
   const std::unique_ptr<DataWriter> writer = stages.writer(format, table, file);
@@ -94,20 +117,22 @@ TableWritten WriteTable(const Format& format, Table table, RowSource& picture, T
   DataTee out(*writer, preview);
   DataPath data(format, table, out);
   // What dithering costs a compressed table: the same table undithered, counted alongside.
+  // Not for LVGL's compressed images, whose LZ4 block would hold the data twice.
   DataCounter nowhere;
   Table unditheredTable = table;
   unditheredTable.choices.dither = Dither::None;
   std::optional<DataPath> plain;
-  if (data.Encodes() && table.choices.dither != Dither::None)
+  if (data.Encodes() && table.choices.dither != Dither::None && format.lvgl == 0)
     plain.emplace(format, unditheredTable, nowhere);
   RowTee formats{&data.Rows(), plain ? &plain->Rows() : nullptr, mask ? &*mask : nullptr};
-  CompositedRows composited(size.width, table.choices.background, formats);
-  picture.ReadRows(format.keepsAlpha ? static_cast<RowSink&>(formats) : composited);
+  ReadFormatRows(format, table, picture, formats);
   data.Finish();
+  written.stageWarning = data.Warning();
   writer->Close(mask ? &mask->Bytes() : nullptr);
   // The units the writer adds of its own (a table's header words).
   const size_t leading = writer->Units() - data.Written();
   written.units = writer->Units();
+  written.longestArray = writer->LongestArray();
   written.compressed = data.Encodes();
   written.plainUnits = data.Packed() + leading;
   if (plain) {

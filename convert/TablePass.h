@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 
 #include "emit/HeaderWriter.h"
 #include "formats/Format.h"
@@ -14,20 +15,24 @@ namespace quillark {
 // What one table's pass wrote.
 struct TableWritten {
   size_t units = 0;         // the data array's, in its format's units, header words included
+  size_t longestArray = 0;  // those of the longest array the data is written as (one plane)
   bool compressed = false;  // the format encoded the data
   size_t plainUnits = 0;    // what it would hold uncompressed
   size_t colours = 0;       // the entries of the palette array beside it; 0 for none
   // The compressed length undithered, for a table that is compressed and dithered.
   std::optional<size_t> undithered;
   size_t maskBytes = 0;
+  // The format's stages': what the image shows otherwise than the picture; empty for nothing.
+  std::string stageWarning;
   // What its header states, when one was asked for: its macros and its arrays, the mask's too.
   std::optional<HeaderFacts> facts;
 };
 
 // Writes one table of `format` as `table` describes it into `file`, which holds what comes
 // before it: the palette chosen when the format has one (reading the picture's rows when the
-// stage must), then ONE pass over the rows -> (composited onto the background unless the
-// format keeps alpha) -> quantiser -> packer -> [encoder] -> writer, beside it the mask, the
+// stage must), the lengths counted first for an encoder that states them ahead (another pass
+// that writes nothing), then ONE pass over the rows -> (composited onto the background unless
+// the format keeps alpha) -> quantiser -> packer -> [encoder] -> writer, beside it the mask, the
 // same table undithered counted, and the preview's read-back; then the writer's close. With
 // `header`, the facts of its header too (formats that have one). A failure leaves the file
 // half-written: the caller abandons it.

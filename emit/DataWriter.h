@@ -19,6 +19,9 @@ class DataWriter : public DataSink {
   // The units the data's array holds in all, those the writer adds itself (a table's header
   // words) included.
   virtual size_t Units() const = 0;
+  // The units of the longest array the data is written as: all of them, unless the writer
+  // splits them over several arrays.
+  virtual size_t LongestArray() const { return Units(); }
 };
 
 }  // namespace quillark

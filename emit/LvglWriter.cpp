@@ -9,6 +9,15 @@ std::string Field(std::string_view name, const std::string& value) {
   return "    ." + std::string(name) + " = " + value + ",";
 }
 
+// The flags by the names lv_image_dsc.h gives them.
+std::string FlagNames(const LvglImage& image) {
+  if (image.premultiplied && image.compressed)
+    return "LV_IMAGE_FLAGS_PREMULTIPLIED | LV_IMAGE_FLAGS_COMPRESSED";
+  if (image.premultiplied) return "LV_IMAGE_FLAGS_PREMULTIPLIED";
+  if (image.compressed) return "LV_IMAGE_FLAGS_COMPRESSED";
+  return "0";
+}
+
 }  // namespace
 
 LvglWriter::LvglWriter(TextFile& file, const LvglImage& image)
@@ -25,14 +34,33 @@ void LvglWriter::WriteOpening() {
   file_.WriteLine("#include \"lvgl/lvgl.h\"");
   file_.WriteLine("#endif");
   file_.WriteLine();
-  // LVGL 8 keeps the byte order of its colours in its configuration, not in the image.
-  if (image_.sixteenBitSwap) {
-    const std::string swap = *image_.sixteenBitSwap ? "1" : "0";
+  // LVGL 8 keeps the depth and byte order of its colours in its configuration, not in the
+  // image.
+  if (image_.colourDepth == 16) {
+    const std::string swap = image_.sixteenBitSwap ? "1" : "0";
     file_.WriteLine("#if defined(LV_COLOR_DEPTH) && (LV_COLOR_DEPTH != 16 || LV_COLOR_16_SWAP != " +
                     swap + ")");
     file_.WriteLine("#error \"" + name_ +
                     " holds 16-bit colours for LV_COLOR_DEPTH 16 and LV_COLOR_16_SWAP " + swap +
                     "\"");
+    file_.WriteLine("#endif");
+    file_.WriteLine();
+  } else if (image_.colourDepth != 0) {
+    const std::string depth = std::to_string(image_.colourDepth);
+    file_.WriteLine("#if defined(LV_COLOR_DEPTH) && LV_COLOR_DEPTH != " + depth);
+    file_.WriteLine("#error \"" + name_ + " holds " + depth + "-bit colours for LV_COLOR_DEPTH " +
+                    depth + "\"");
+    file_.WriteLine("#endif");
+    file_.WriteLine();
+  }
+  if (image_.minor != 0) {
+    const std::string minor = std::to_string(image_.minor);
+    file_.WriteLine(
+        "#if defined(LVGL_VERSION_MAJOR) && defined(LVGL_VERSION_MINOR) && (LVGL_VERSION_MAJOR < 9 "
+        "|| (LVGL_VERSION_MAJOR == 9 && LVGL_VERSION_MINOR < " +
+        minor + "))");
+    file_.WriteLine("#error \"" + name_ + " needs LVGL 9." + minor + " or later for " +
+                    std::string(image_.constant) + "\"");
     file_.WriteLine("#endif");
     file_.WriteLine();
   }
@@ -71,7 +99,7 @@ void LvglWriter::WriteDescriptor() {
   if (nine) {
     file_.WriteLine(Field("magic", "LV_IMAGE_HEADER_MAGIC"));
     file_.WriteLine(Field("cf", constant));
-    file_.WriteLine(Field("flags", "0"));
+    file_.WriteLine(Field("flags", FlagNames(image_)));
     file_.WriteLine(Field("w", std::to_string(image_.width)));
     file_.WriteLine(Field("h", std::to_string(image_.height)));
     file_.WriteLine(Field("stride", std::to_string(image_.stride)));

@@ -33,6 +33,23 @@
  *
  * LVGL 8 draws nothing of an image one pixel wide or one pixel high: give such a picture a
  * second row or column.
+ *
+ * `quillark-convert --lvgl` writes LVGL's own images instead, which need no header of Quillark's
+ * but some of LVGL's options (lv_conf.h) for some kinds:
+ *   --compress rle     (LVGL 9) LV_USE_RLE 1, whose decoder expands the image into RAM;
+ *   --compress lz4     (LVGL 9) LV_USE_LZ4_INTERNAL 1, or LV_USE_LZ4_EXTERNAL 1 with a liblz4
+ *                      that gives LZ4_decompress_safe, likewise into RAM;
+ *   --binary           a file system driver (LV_USE_FS_STDIO, LV_USE_FS_POSIX, LV_USE_FS_FATFS
+ *                      or one registered with lv_fs_drv_register) for the letter of the path
+ *                      given to lv_image_set_src (lv_img_set_src on LVGL 8), "S:logo.bin";
+ *   argb8565, al88, argb8888_premultiplied and --swap-bytes rgb565
+ *                      LVGL 9.1, 9.2, 9.3 and 9.3 on, and the software renderer's support of
+ *                      the format where it has a setting (LV_DRAW_SW_SUPPORT_...);
+ *   --depth (LVGL 8)   LV_COLOR_DEPTH of that value, and at 16 the LV_COLOR_16_SWAP of
+ *                      --swap-bytes; true_color_chroma_keyed keeps LV_COLOR_CHROMA_KEY at its
+ *                      default, #00FF00 (lv_color_hex(0x00ff00)).
+ * Each image's file refuses to compile (#error) where the version or the colour depth is not
+ * the one it needs; the other options it cannot see.
  */
 #ifndef QUILLARK_LVGL_H
 #define QUILLARK_LVGL_H

@@ -153,6 +153,8 @@
 #define QUILLARK_FORMAT_INDEX4 0x5A00
 #define QUILLARK_FORMAT_INDEX8 0x5B00
 #define QUILLARK_FORMAT_RGB332 0x5C00
+/* The two planes of three-colour e-paper (quillark_planes.h). */
+#define QUILLARK_FORMAT_PLANES 0x5D00
 
 typedef struct quillark_reader {
   uint16_t width; /* 0 for a table that reads as an empty picture */

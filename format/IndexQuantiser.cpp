@@ -84,6 +84,21 @@ IndexQuantiser IndexQuantiser::Rgb332(Dither dither, int width) {
   return quantiser;
 }
 
+void IndexQuantiser::TakeAsGiven() {
+  nearest_.BreakTiesByIndex();
+  for (const Values& entry : entries_) {
+    keptEntries_.push_back(
+        static_cast<uint32_t>(entry[0] | entry[1] << 8 | entry[2] << 16 | entry[3] << 24));
+  }
+  std::sort(keptEntries_.begin(), keptEntries_.end());
+}
+
+bool IndexQuantiser::IsKeptEntry(const Values& values) const {
+  const uint32_t key =
+      static_cast<uint32_t>(values[0] | values[1] << 8 | values[2] << 16 | values[3] << 24);
+  return !keptEntries_.empty() && std::binary_search(keptEntries_.begin(), keptEntries_.end(), key);
+}
+
 IndexQuantiser::Values IndexQuantiser::ValuesOf(uint32_t colour, const uint8_t* alpha,
                                                 int x) const {
   return {RedOf(colour), GreenOf(colour), BlueOf(colour),
@@ -157,7 +172,7 @@ void IndexQuantiser::Ordered(int y, const uint32_t* colours, const uint8_t* alph
       indices[x] = static_cast<uint8_t>(index);
       continue;
     }
-    const int offset = (2 * threshold + 1 - 64) * spacing_ / 128;
+    const int offset = IsKeptEntry(values) ? 0 : (2 * threshold + 1 - 64) * spacing_ / 128;
     for (int c = 0; c < 3; ++c)
       values[c] = std::clamp(values[c] + offset, 0, 255);
     indices[x] = Nearest(values);
@@ -175,7 +190,8 @@ void IndexQuantiser::FloydSteinberg(int y, const uint32_t* colours, const uint8_
   int x = leftToRight ? 0 : width_ - 1;
   for (int i = 0; i < width_; ++i, x += step) {
     Values values = ValuesOf(colours[x], alpha, x);
-    for (int c = 0; c < kChannels; ++c)
+    const bool kept = IsKeptEntry(values);
+    for (int c = 0; c < kChannels && !kept; ++c)
       values[c] = std::clamp(values[c] + here[x * kChannels + c] + ahead[c], 0, 255);
     const uint8_t index = Nearest(values);
     // The error is measured against what the panel shows.

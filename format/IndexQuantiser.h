@@ -32,6 +32,10 @@ class IndexQuantiser final : public Quantiser {
  public:
   IndexQuantiser(std::vector<uint32_t> palette, Dither dither, int width, bool withAlpha = false);
   static IndexQuantiser Rgb332(Dither dither, int width);
+  // For a palette the user gave: a pixel whose colour is exactly an entry's is not dithered,
+  // so that it takes that entry (the lowest such) and leaves no error to diffuse; and of entries
+  // equally near a colour, the lower index is taken, as the entries' order is the user's.
+  void TakeAsGiven();
 
   // Row y's `width` indices; rows come in order from 0. `alpha` may be null (opaque).
   void QuantiseRow(int y, const uint32_t* colours, const uint8_t* alpha, uint8_t* indices);
@@ -44,6 +48,7 @@ class IndexQuantiser final : public Quantiser {
   uint8_t Nearest(const Values& values);
   uint8_t NearestOfPalette(const Values& values);
   Values ValuesOf(uint32_t colour, const uint8_t* alpha, int x) const;
+  bool IsKeptEntry(const Values& values) const;
   void Ordered(int y, const uint32_t* colours, const uint8_t* alpha, uint8_t* indices);
   void FloydSteinberg(int y, const uint32_t* colours, const uint8_t* alpha, uint8_t* indices);
 
@@ -58,6 +63,7 @@ class IndexQuantiser final : public Quantiser {
   // entry plus one (0: none yet).
   std::vector<uint32_t> cachedColours_;
   std::vector<uint16_t> cachedEntries_;
+  std::vector<uint32_t> keptEntries_;  // the entries' colour and alpha, sorted; empty: none kept
   // One row's carried errors, four channels a pixel, with a spare pixel at each end for the
   // shares that fall beside the picture: this row's and the next.
   std::array<std::vector<int>, 2> errors_;

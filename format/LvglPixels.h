@@ -43,9 +43,23 @@ inline void PutBgrx(uint32_t colour, uint8_t alpha, DataUnit* bytes) {
   PutBgr(colour, alpha, bytes);
   bytes[3] = 0xFF;
 }
-// One byte a pixel: a luma.
+// Each channel multiplied by the opacity, divided by 255 and rounded to the nearest, then the
+// opacity: LVGL 9's premultiplied ARGB8888.
+inline void PutBgraPremultiplied(uint32_t colour, uint8_t alpha, DataUnit* bytes) {
+  const auto scaled = [alpha](uint32_t channel) { return (channel * alpha + 127) / 255; };
+  bytes[0] = scaled(BlueOf(colour));
+  bytes[1] = scaled(GreenOf(colour));
+  bytes[2] = scaled(RedOf(colour));
+  bytes[3] = alpha;
+}
+// One byte a pixel: a luma, or LVGL 8's colour of 8 bits or of 1.
 inline void PutByte(uint32_t value, uint8_t, DataUnit* bytes) {
   bytes[0] = value & 0xFF;
+}
+// That byte, then the opacity.
+inline void PutByteAlpha(uint32_t value, uint8_t alpha, DataUnit* bytes) {
+  bytes[0] = value & 0xFF;
+  bytes[1] = alpha;
 }
 
 }  // namespace quillark

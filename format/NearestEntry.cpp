@@ -34,6 +34,11 @@ NearestEntry::NearestEntry(std::span<const uint32_t> palette, bool withAlpha)
   }
 }
 
+void NearestEntry::BreakTiesByIndex() {
+  for (size_t i = 0; i < order_.size(); ++i)
+    order_[i] = i;
+}
+
 NearestEntry::Point NearestEntry::PointOf(const std::array<int, 4>& values) const {
   if (!withAlpha_) return {values[0], values[1], values[2], 0};
   const int alpha = values[3];

@@ -29,6 +29,8 @@ class NearestEntry {
 
   // The entry nearest to red, green, blue and alpha, 0..255 each (alpha ignored when opaque).
   size_t Of(const std::array<int, 4>& values);
+  // Of entries equally near a colour, the lowest index from now on, whatever their colours.
+  void BreakTiesByIndex();
   // The distance of two colours, as Of measures it.
   int64_t Distance(const std::array<int, 4>& a, const std::array<int, 4>& b) const;
 

@@ -36,6 +36,19 @@ class LumaValues final : public Quantiser {
   int width_;
 };
 
+// LVGL 8's colour of 1 bit: 1 where any channel's top bit is set, as its lv_color_make has it.
+class AnyTopBitValues final : public Quantiser {
+ public:
+  explicit AnyTopBitValues(int width) : width_(width) {}
+  void Quantise(int, const uint32_t* colours, const uint8_t*, uint32_t* values) override {
+    for (int x = 0; x < width_; ++x)
+      values[x] = (colours[x] & 0x808080) != 0 ? 1 : 0;
+  }
+
+ private:
+  int width_;
+};
+
 // The opacity's top `bits` bits.
 class AlphaValues final : public Quantiser {
  public:

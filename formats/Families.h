@@ -11,8 +11,12 @@ namespace quillark {
 std::span<const Format> Rgb565Formats();
 std::span<const Format> LevelFormats();
 std::span<const Format> IndexFormats();
+std::span<const Format> PlaneFormats();
 std::span<const Format> Lvgl9Formats();
 std::span<const Format> Lvgl8Formats();
+// LVGL 8's true colour at the depths other than 16, which --depth chooses and the registry
+// does not list.
+std::span<const Format> Lvgl8DepthFormats();
 
 // The limits of what Quillark's tables hold: 1 to 65535 pixels a side (a word each), and at
 // most 16,777,216 pixels in all (4096 x 4096), whose plain RGB565 table (32 MiB) is already

@@ -33,6 +33,7 @@ enum class Family {
   Levels,   // an array of grey levels for a monochrome or greyscale panel
   Indices,  // an array of indices into a palette of RGB565 words, or RGB332 bytes
   Lvgl,     // an LVGL image: its data and its descriptor
+  Planes,   // two planes of 1 bit a pixel for three-colour e-paper: black ink and colour ink
 };
 std::string_view FamilyName(Family family);
 
@@ -49,10 +50,15 @@ enum class Option {
   Preview,
   Background,
   Mask,
+  Palette,
+  Compress,
+  Depth,
+  Binary,
 };
 inline constexpr Option kFormatOptions[] = {
-    Option::Uncompressed, Option::Header, Option::Extended, Option::SwapBytes,  Option::Dither,
-    Option::Threshold,    Option::Invert, Option::Preview,  Option::Background, Option::Mask,
+    Option::Uncompressed, Option::Header,   Option::Extended, Option::SwapBytes,  Option::Dither,
+    Option::Threshold,    Option::Invert,   Option::Preview,  Option::Background, Option::Mask,
+    Option::Palette,      Option::Compress, Option::Depth,    Option::Binary,
 };
 // Its long name: "--swap-bytes".
 std::string_view OptionName(Option option);
@@ -73,6 +79,10 @@ class Options {
   uint32_t bits_ = 0;
 };
 
+// How --compress has an LVGL 9 image's data compressed: none, LVGL's run-length encoding, or
+// an LZ4 block.
+enum class Compression { None, Rle, Lz4 };
+
 // What the options ask of a conversion, as a format's stages take them.
 struct Choices {
   bool compressed = true;
@@ -80,8 +90,14 @@ struct Choices {
   bool extended = false;  // the RGB565 table's extended header whatever its size
   Dither dither = Dither::None;
   int threshold = 128;           // the 1-bit level formats: a luma of at least this is 1 (0 to 256)
-  bool invert = false;           // the level formats: level k becomes the last level minus k
+  bool invert = false;           // the level formats: level k becomes the last level minus k; the
+                                 // planes: 0 is ink
   uint32_t background = kWhite;  // what formats without alpha composite transparent pixels onto
+  // The palette --palette gives (0x00BBGGRR, in its order), which the palette stage takes
+  // instead of choosing one; empty when none was given.
+  std::vector<uint32_t> palette;
+  Compression compression = Compression::None;  // LVGL 9's compressed image
+  bool binary = false;  // LVGL's image file, as its file decoder reads it, instead of C
 };
 
 // The sizes a format's header can state: sides of 1 to maxSide pixels, at most maxPixels in
@@ -100,8 +116,16 @@ struct Table {
   Extent size;
   Choices choices;
   bool mask = false;  // the mask array follows the data
-  const Palette* palette =
-      nullptr;  // the palette chosen for the picture; null for formats without one
+  // The palette the user gave or the one chosen for the picture; null for formats without one.
+  const Palette* palette = nullptr;
+  // For an encoder that states the length of what it hands on ahead of it (Encoder::
+  // CountsFirst()): the units packed and those the encoder handed on, as a first pass over the
+  // rows counted them; zero before that pass.
+  struct Counted {
+    size_t packed = 0;
+    size_t encoded = 0;
+  };
+  Counted counted = {};
   // The table opens its file: what comes first in a file (the include of its header, LVGL's
   // headers) comes before it. False for the frames of an animation after the first.
   bool opensFile = true;
@@ -112,7 +136,8 @@ struct Format;
 // The stages of a format, chosen once, as libjpeg's master chooses its modules: each makes its
 // stage for one conversion. Null where the format has no such stage.
 struct Stages {
-  // Chooses the palette of an index format, reading the picture's rows when it must.
+  // The palette of a format that has one: the one given (Choices::palette), or else one chosen
+  // for the picture, reading its rows when it must.
   Palette (*palette)(const Format& format, const Choices& choices, RowSource& picture);
   std::unique_ptr<Quantiser> (*quantiser)(const Format& format, const Table& table);
   std::unique_ptr<Packer> (*packer)(const Format& format, const Table& table);
@@ -158,6 +183,14 @@ struct Format {
   std::span<const std::string_view> macros;
   std::span<const std::string_view> arrays;
   const Stages& stages;
+
+  // LVGL 8's true colour: the LV_COLOR_DEPTH its pixels are for (1, 8, 16 or 32; --depth), of
+  // the rows FindFormat gives for that depth; 0 for the other formats.
+  int depth = 0;
+  // LVGL 9: the minor release that brought its colour format (argb8565 9.1) and the swapped
+  // one; 0 for those of 9.0 and for the other formats.
+  int lvglMinor = 0;
+  int swappedLvglMinor = 0;
 
   // Bytes from one row, or one page, to the next.
   size_t Stride(int width) const {

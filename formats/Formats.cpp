@@ -17,6 +17,8 @@ std::string_view FamilyName(Family family) {
       return "levels";
     case Family::Indices:
       return "indices";
+    case Family::Planes:
+      return "planes";
     case Family::Lvgl:
       break;
   }
@@ -44,9 +46,17 @@ std::string_view OptionName(Option option) {
     case Option::Background:
       return "--background";
     case Option::Mask:
+      return "--mask";
+    case Option::Palette:
+      return "--palette";
+    case Option::Compress:
+      return "--compress";
+    case Option::Depth:
+      return "--depth";
+    case Option::Binary:
       break;
   }
-  return "--mask";
+  return "--binary";
 }
 
 bool Format::TakesDither(Dither dither) const {
@@ -60,8 +70,8 @@ std::string Format::ListedName() const {
 std::span<const Format* const> Formats() {
   static const std::vector<const Format*> formats = [] {
     std::vector<const Format*> all;
-    for (const std::span<const Format> family :
-         {Rgb565Formats(), LevelFormats(), IndexFormats(), Lvgl9Formats(), Lvgl8Formats()}) {
+    for (const std::span<const Format> family : {Rgb565Formats(), LevelFormats(), IndexFormats(),
+                                                 PlaneFormats(), Lvgl9Formats(), Lvgl8Formats()}) {
       for (const Format& format : family)
         all.push_back(&format);
     }
@@ -70,9 +80,14 @@ std::span<const Format* const> Formats() {
   return formats;
 }
 
-const Format* FindFormat(int lvgl, std::string_view name) {
+const Format* FindFormat(int lvgl, std::string_view name, int depth) {
   for (const Format* format : Formats()) {
-    if (format->lvgl == lvgl && format->name == name) return format;
+    if (format->lvgl == lvgl && format->name == name && (depth == 0 || format->depth == depth))
+      return format;
+  }
+  if (depth == 0) return nullptr;
+  for (const Format& format : Lvgl8DepthFormats()) {
+    if (format.lvgl == lvgl && format.name == name && format.depth == depth) return &format;
   }
   return nullptr;
 }

@@ -11,8 +11,12 @@ namespace quillark {
 // The registry: every format Quillark writes, one row each, Quillark's own first and then
 // LVGL 9's and LVGL 8's, in the order --list-formats and the help give them.
 std::span<const Format* const> Formats();
-// The format of that name among Quillark's own (lvgl 0) or that LVGL version's, or null.
-const Format* FindFormat(int lvgl, std::string_view name);
+// The format of that name among Quillark's own (lvgl 0) or that LVGL version's, or null; with
+// a depth, its row for that LV_COLOR_DEPTH (Format::depth), which for depths other than the
+// default is not among Formats().
+const Format* FindFormat(int lvgl, std::string_view name, int depth = 0);
+// The colour depths that --depth may name, for LVGL 8's true colour: 16 is the default.
+inline constexpr int kLvgl8Depths[] = {1, 8, 16, 32};
 // What --format is without it: rgb565, or LVGL 8's true_color.
 const Format& DefaultFormat(int lvgl);
 

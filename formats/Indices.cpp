@@ -1,5 +1,5 @@
-// The index tables: a palette of RGB565 words chosen for the picture and then 1- to 8-bit
-// indices into it; and rgb332, a byte a pixel that is its own colour.
+// The index tables: a palette of RGB565 words, given or chosen for the picture, and then 1- to
+// 8-bit indices into it; and rgb332, a byte a pixel that is its own colour.
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +12,7 @@
 #include "format/PaletteChoice.h"
 #include "format/PixelWord.h"
 #include "formats/Families.h"
+#include "formats/Palettes.h"
 #include "formats/TableBytes.h"
 #include "preview/IndexReadBack.h"
 
@@ -23,23 +24,27 @@ constexpr std::string_view kPaletteMacros[] = {"WIDTH",  "HEIGHT",  "BYTES",  "S
                                                "FORMAT", "COLOURS", "SWAPPED"};
 constexpr std::string_view kPaletteArrays[] = {"palette"};
 
-// The palette's entries as the table's words, as the colours show, before --swap-bytes.
+// The palette's entries as the table's words, each the word nearest to its colour, before
+// --swap-bytes.
 std::vector<PixelWord> PaletteWords(const Table& table) {
   std::vector<PixelWord> words;
   for (const uint32_t colour : table.palette->colours)
-    words.push_back(PackPixel(colour & 0x00FFFFFF));
+    words.push_back(PackPixel(EntryColour(colour, kRgb565Depth) & 0x00FFFFFF));
   return words;
 }
 
 Palette ChooseTablePalette(const Format& format, const Choices& choices, RowSource& picture) {
+  if (!choices.palette.empty()) return GivenPalette(choices.palette);
   return TablePalette(picture, format.paletteEntries, choices.background);
 }
 
 std::unique_ptr<Quantiser> Indices(const Format&, const Table& table) {
   const Palette& palette = *table.palette;
   // Each pixel shows its own colour already; dithering would only scatter others over it.
-  return std::make_unique<IndexQuantiser>(
+  auto indices = std::make_unique<IndexQuantiser>(
       palette.colours, palette.own ? Dither::None : table.choices.dither, table.size.width);
+  if (!table.choices.palette.empty()) indices->TakeAsGiven();
+  return indices;
 }
 
 std::unique_ptr<Quantiser> Rgb332(const Format&, const Table& table) {
@@ -93,7 +98,7 @@ constexpr Format Index(std::string_view name, std::string_view summary, std::str
       .summary = summary,
       .macro = macro,
       .id = id,
-      .takes = kTakes | Options{Option::SwapBytes},
+      .takes = kTakes | Options{Option::SwapBytes, Option::Palette},
       .ignores = {Option::Uncompressed},
       .dithers = kDithers,
       .limits = kTableLimits,

@@ -8,8 +8,10 @@
 namespace quillark {
 
 // How the rows of LVGL's colour formats are made: what each option does to an LVGL image.
-// Nothing is compressed (-u changes nothing); a format that keeps alpha composites nothing
-// (--background changes nothing); only RGB565 words and palette indices are dithered.
+// -u changes nothing (LVGL 9 compresses with --compress); a format that keeps alpha composites
+// nothing (--background changes nothing); only RGB565 words, LVGL 8's 8-bit colour and palette
+// indices are dithered; the indexed formats take a palette given; every image may be written as
+// LVGL's binary file (--binary).
 inline constexpr Dither kLvglDithers[] = {Dither::Ordered, Dither::Diffusion};
 
 struct LvglLayout {
@@ -21,6 +23,8 @@ struct LvglLayout {
   bool swappable;  // --swap-bytes lays its RGB565 words out high byte first
   int paletteEntries = 0;
   PackGroup pack = nullptr;
+  // Not dithered, although its colours drop what a dither would spread: --dither is refused.
+  bool ditherRefused = false;
 };
 
 // The arrays an LVGL image's file defines: its data, NAME_map, beside the descriptor NAME.
@@ -30,12 +34,14 @@ constexpr Format LvglRow(int version, std::string_view name, std::string_view su
                          std::string_view macro, int id, const Limits& limits,
                          const LvglLayout& layout, std::string_view swappedMacro = {},
                          int swappedId = 0) {
-  Options takes, ignores{Option::Uncompressed};
+  Options takes{Option::Binary}, ignores{Option::Uncompressed};
+  takes = version == 9 ? takes | Options{Option::Compress} : takes;
   takes = layout.dithered ? takes | Options{Option::Dither} : takes;
-  ignores = layout.dithered ? ignores : ignores | Options{Option::Dither};
+  ignores = layout.dithered || layout.ditherRefused ? ignores : ignores | Options{Option::Dither};
   takes = layout.keepsAlpha ? takes : takes | Options{Option::Background};
   ignores = layout.keepsAlpha ? ignores | Options{Option::Background} : ignores;
   takes = layout.swappable ? takes | Options{Option::SwapBytes} : takes;
+  takes = layout.paletteEntries != 0 ? takes | Options{Option::Palette} : takes;
   return {
       .family = Family::Lvgl,
       .lvgl = version,

@@ -9,7 +9,9 @@
 namespace quillark {
 
 // The stages of LVGL's colour formats, which the rows of both versions share: each layout a
-// quantiser and a packer, all written by LvglWriter, with no header and no preview.
+// quantiser and a packer, LVGL 9's data compressed as --compress asks (LvglRleEncoder,
+// LvglLz4Encoder), all written by LvglWriter, or LvglBinaryWriter with --binary, with no header
+// and no preview.
 
 // LVGL 8 reads images of up to 2047 pixels a side (11 bits of its header); LVGL 9 65535, with
 // rows of up to 65535 bytes. Both keep the tables' bound on pixels (kTableLimits).
@@ -27,12 +29,27 @@ extern const Stages kLvglRgb565AlphaPlane;
 extern const Stages kLvglBgr;
 extern const Stages kLvglBgra;
 extern const Stages kLvglBgrx;
-// One byte of luma a pixel.
+// Blue, green and red multiplied by alpha, then alpha; the descriptor says so.
+extern const Stages kLvglBgraPremultiplied;
+// One byte of luma a pixel; then the alpha byte.
 extern const Stages kLvglLuma;
+extern const Stages kLvglLumaAlpha;
 // 1 to 8 bits of alpha a pixel (Format::bitsPerPixel), the leftmost in the top bits.
 extern const Stages kLvglAlpha;
 // A palette of Format::paletteEntries entries of blue, green, red and alpha, then 1 to 8-bit
 // indices into it.
 extern const Stages kLvglIndexed;
+// LVGL 8's colours of 8 bits (RRRGGGBB, dithered as asked) and of 1 (1 where any channel's top
+// bit is set), a byte a pixel; then the alpha byte.
+extern const Stages kLvglRgb332;
+extern const Stages kLvglRgb332Alpha;
+extern const Stages kLvglTopBit;
+extern const Stages kLvglTopBitAlpha;
+// LVGL 8's colours of 16, 32, 8 and 1 bits with pixels of alpha below 128 in the colour of
+// its default chroma key, #00FF00, at that depth.
+extern const Stages kLvglKeyedRgb565;
+extern const Stages kLvglKeyedBgrx;
+extern const Stages kLvglKeyedRgb332;
+extern const Stages kLvglKeyedTopBit;
 
 }  // namespace quillark

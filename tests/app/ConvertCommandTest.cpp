@@ -390,9 +390,10 @@ TEST(ConvertCommandTest, HelpShowsTheCommandLine) {
         "                        [--extended] [--swap-bytes] [--dither KIND] [--format "
         "KIND]\n"
         "                        [--threshold T] [--invert] [--preview] [--background COLOUR]\n"
-        "                        [--mask] [--lvgl VERSION] [--crop AREA|--trim]\n"
-        "                        [--rotate DEGREES] [--flip WAY] [--resize SIZE [--fit KIND]\n"
-        "                        [--filter KIND]] [--frames] PICTURE...\n"))
+        "                        [--mask] [--palette PALETTE] [--lvgl VERSION]\n"
+        "                        [--compress METHOD] [--depth BITS] [--binary] [--frames]\n"
+        "                        [--crop AREA|--trim] [--rotate DEGREES] [--flip WAY]\n"
+        "                        [--resize SIZE [--fit KIND] [--filter KIND]] PICTURE...\n"))
         << help << ": " << result.out;
   }
 }

@@ -184,6 +184,11 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"lvgl9_i2", {"--lvgl", "9", "--format", "i2"}},
         FormatCase{"lvgl8_true_color", {"--lvgl", "8", "--swap-bytes"}},
         FormatCase{"lvgl8_indexed_2bit", {"--lvgl", "8", "--format", "indexed_2bit"}},
+        FormatCase{"planes", {"--format", "planes", "--palette", "bwr"}},
+        FormatCase{"index1_given_palette", {"--format", "index1", "--palette", "bw"}},
+        FormatCase{"lvgl9_rle", {"--lvgl", "9", "--format", "argb8888", "--compress", "rle"}},
+        FormatCase{"lvgl9_lz4", {"--lvgl", "9", "--compress", "lz4"}},
+        FormatCase{"lvgl8_depth32", {"--lvgl", "8", "--depth", "32"}},
         // Every frame through the same transforms.
         FormatCase{"cropped", {"-u", "--crop", "1,1,3x2"}, "3x2 px from 4x3 px"},
         FormatCase{"turned_and_mirrored",
@@ -194,16 +199,30 @@ INSTANTIATE_TEST_SUITE_P(
                    "8x6 px from 4x3 px"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A trim would find a border, and a size, of each frame's own.
-TEST(ConvertFramesTransformsTest, RefusesToTrimTheFrames) {
+// A trim would find a border, and a size, of each frame's own; LVGL's image file holds one
+// image.
+TEST(ConvertFramesRefusalTest, RefusesToTrimTheFramesOrWriteThemAsOneImageFile) {
   TempDir dir;
   testing::WriteFile(dir / "anim.gif", Animation());
-  const auto result = RunCommand({kConvert, "--frames", "--trim", dir / "anim.gif"});
-  EXPECT_EQ(result.status, 2);
-  EXPECT_EQ(result.err,
-            "quillark-convert: --trim and --frames do not go together: each frame would be "
-            "trimmed to a size of its own; --crop keeps one rectangle of every frame\n"
-            "Try 'quillark-convert --help' for more information.\n");
+  const struct {
+    std::vector<std::string> options;
+    std::string message;
+  } kRefusals[] = {
+      {{"--trim"},
+       "--trim and --frames do not go together: each frame would be trimmed to a size of its "
+       "own; --crop keeps one rectangle of every frame"},
+      {{"--lvgl", "9", "--binary"},
+       "--binary and --frames do not go together: an image file holds one image"},
+  };
+  for (const auto& refusal : kRefusals) {
+    std::vector<std::string> command{kConvert, "--frames"};
+    command.insert(command.end(), refusal.options.begin(), refusal.options.end());
+    command.push_back(dir / "anim.gif");
+    const auto result = RunCommand(command);
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.err, "quillark-convert: " + refusal.message +
+                              "\nTry 'quillark-convert --help' for more information.\n");
+  }
   EXPECT_EQ(testing::ListFolder(dir.path()), "anim.gif\n");
 }
 

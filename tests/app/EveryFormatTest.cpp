@@ -95,7 +95,20 @@ const std::map<std::string, std::vector<std::string>> kFormatOptions = {
     {"--preview", {"--preview"}},
     {"--background", {"--background", "336699"}},
     {"--mask", {"--mask"}},
+    {"--palette", {"--palette", "bw"}},
+    {"--compress", {"--compress", "lz4"}},
+    {"--depth", {"--depth", "32"}},
+    {"--binary", {"--binary"}},
 };
+
+// The arguments of an option for a format: for a plane format --palette names `inks`, a file of
+// the three inks it takes (not its bwr), and for every other format two colours, which each
+// indexes.
+std::vector<std::string> ArgumentsFor(const std::string& option, const ListedFormat& format,
+                                      const std::string& inks) {
+  if (option == "--palette" && format.family == "planes") return {"--palette", inks};
+  return kFormatOptions.at(option);
+}
 
 // A picture that every option has something to change in: a gradient of more colours than any
 // palette holds, its opacity falling from the left edge to nothing at the right.
@@ -148,7 +161,7 @@ TEST(EveryFormatListTest, ListsEachFormatOnceInItsFamily) {
   ASSERT_EQ(plain.status, 0) << plain.err;
   EXPECT_EQ(plain.err, "");
   std::set<std::string> names;
-  const std::set<std::string> families{"rgb565", "levels", "indices", "lvgl"};
+  const std::set<std::string> families{"rgb565", "levels", "indices", "planes", "lvgl"};
   for (const std::string& line : Split(plain.out, '\n')) {
     const std::vector<std::string> columns = Split(line, '\t');
     ASSERT_EQ(columns.size(), 3u) << line;
@@ -171,9 +184,13 @@ TEST_P(EveryFormatTest, OptionsChangeItsOutputDoNothingOrAreRefusedAsItLists) {
       RunCommand(Command(format, {}, dir / "plain/table.c", picture));
   ASSERT_EQ(plain.status, 0) << plain.err;
   const std::map<std::string, std::string> plainFiles = Written(dir.path() / "plain");
+  // Black, white and blue, of which the picture has plenty.
+  const std::string inks = dir / "inks.txt";
+  WriteFile(inks, "#000000\n#FFFFFF\n#0000FF\n");
 
-  for (const auto& [option, arguments] : kFormatOptions) {
+  for (const auto& [option, unused] : kFormatOptions) {
     SCOPED_TRACE(option);
+    const std::vector<std::string> arguments = ArgumentsFor(option, format, inks);
     const std::filesystem::path folder = dir.path() / option.substr(2);
     std::filesystem::create_directory(folder);
     const testing::CommandResult run =

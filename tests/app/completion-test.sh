@@ -53,7 +53,8 @@ check "quillark-convert pic" "pictures"
 check "quillark-convert pictures/" "pictures/g.bmp"
 check "quillark-convert --u" "--uncompressed"
 check "quillark-convert --he" "--header --help"
-check "quillark-convert --d" "--dither"
+check "quillark-convert --d" "--depth --dither"
+check "quillark-convert --di" "--dither"
 check "quillark-convert -o " "- $everything"
 check "quillark-convert -o -" "- -x.bmp"
 check "quillark-convert --out e" "e.txt"
@@ -78,13 +79,29 @@ formats=$(kinds --format)
 check "quillark-convert --dither " "$dithers"
 check "quillark-convert --format " "$formats"
 check "quillark-convert --lvgl " "8 9"
+# The palettes built in, as the program's refusal of a file it cannot open lists them, and files.
+palettes=$(kinds --palette --format index4 a.bmp)
+[[ $palettes == *bwr* ]] || fail "the program's refusal lists no palettes: '$palettes'"
+# shellcheck disable=SC2086
+check "quillark-convert --palette " \
+  "$(sorted $palettes -x.bmp B.JPG a.bmp c.jpeg d.Png e.txt f.bmp.txt h.GIF pictures \
+    "with space.jpg")"
+check "quillark-convert --pal = b" "bw bwr bwy"
+check "quillark-convert --palette e" "e.txt"
+compressions=$(kinds --compress --lvgl 9)
+depths=$(kinds --depth --lvgl 8)
+[[ $compressions == *lz4* && $depths == *32* ]] ||
+  fail "the program's refusals list no kinds: '$compressions', '$depths'"
+check "quillark-convert --lvgl 9 --compress " "$compressions"
+check "quillark-convert --lvgl 8 --dep " "$depths"
 # After --lvgl, LVGL's formats of that version, as the program's refusal lists them.
 for version in 8 9; do
   lvglFormats=$(kinds --format --lvgl "$version")
   [[ $lvglFormats == *a* ]] || fail "--lvgl $version's refusal lists no formats"
   check "quillark-convert --lvgl $version --format " "$lvglFormats"
 done
-check "quillark-convert --lvgl 8 --format true_color" "true_color true_color_alpha"
+check "quillark-convert --lvgl 8 --format true_color" \
+  "true_color true_color_alpha true_color_chroma_keyed"
 check "quillark-convert --form g" "grey2 grey4 grey8"
 check "quillark-convert --threshold " ""
 check "quillark-convert --dith o" "ordered"

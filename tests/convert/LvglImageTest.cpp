@@ -1,20 +1,25 @@
 // LVGL images written for a picture with every kind of alpha, read back the way LVGL's
-// decoders read them (header fields, stride, planes, byte order) and compared, pixel by
-// pixel, with the picture composited where the format has no alpha.
+// decoders read them (header fields, stride, planes, byte order, LVGL 8's colour depths) and
+// compared, pixel by pixel, with the picture composited where the format has no alpha; their
+// compressed data decompressed as LVGL does, and their binary files read by their header.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "convert/Convert.h"
+#include "formats/Formats.h"
 #include "io/Exception.h"
 #include "tests/app/TableFile.h"
 #include "tests/convert/LvglImageFile.h"
 #include "tests/convert/RequestFor.h"
 #include "tests/png/PngFixture.h"
 #include "tests/support/ArrayValues.h"
+#include "tests/support/LvglRecord.h"
 #include "tests/support/TempDir.h"
 
 namespace quillark {
@@ -49,17 +54,22 @@ Rgba SourcePixel(int x, int y, int colours = 0) {
           kAlphas[i % std::size(kAlphas)]};
 }
 
-std::string FixturePng(int colours) {
+template <typename Pixel>
+std::string PngOf(int width, int height, Pixel pixel) {
   std::string scanlines;
-  for (int y = 0; y < kHeight; ++y) {
+  for (int y = 0; y < height; ++y) {
     scanlines += '\0';
-    for (int x = 0; x < kWidth; ++x) {
-      const Rgba p = SourcePixel(x, y, colours);
+    for (int x = 0; x < width; ++x) {
+      const Rgba p = pixel(x, y);
       scanlines += {static_cast<char>(p.red), static_cast<char>(p.green), static_cast<char>(p.blue),
                     static_cast<char>(p.alpha)};
     }
   }
-  return testing::PngFileOf(testing::IhdrChunk(kWidth, kHeight, 8, 6), "", scanlines);
+  return testing::PngFileOf(testing::IhdrChunk(width, height, 8, 6), "", scanlines);
+}
+
+std::string FixturePng(int colours) {
+  return PngOf(kWidth, kHeight, [colours](int x, int y) { return SourcePixel(x, y, colours); });
 }
 
 // The model: onto white, rounded to the nearest; luma with Rec. 601 weights, rounded.
@@ -70,15 +80,49 @@ int LumaOf(int red, int green, int blue) {
   return (299 * red + 587 * green + 114 * blue + 500) / 1000;
 }
 
-enum class Kind { Rgb565, Rgb565Alpha, Rgb888, Argb8888, Xrgb8888, L8, Alpha, Indexed };
+enum class Kind {
+  Rgb565,
+  Rgb565Alpha,
+  Rgb888,
+  Argb8888,
+  Premultiplied,
+  Xrgb8888,
+  L8,
+  Al88,
+  Alpha,
+  Indexed,
+  Rgb332,  // LVGL 8's 8-bit colour
+  Rgb332Alpha,
+  TopBit,  // LVGL 8's 1-bit colour
+  TopBitAlpha,
+};
 
 // What a format keeps of a pixel, from the picture alone.
 Stored Expected(Kind kind, int alphaBits, const Rgba& p) {
-  const bool keepsAlpha = kind == Kind::Rgb565Alpha || kind == Kind::Argb8888;
+  const bool keepsAlpha = kind == Kind::Rgb565Alpha || kind == Kind::Argb8888 ||
+                          kind == Kind::Premultiplied || kind == Kind::Al88 ||
+                          kind == Kind::Rgb332Alpha || kind == Kind::TopBitAlpha;
   const int red = keepsAlpha ? p.red : OverWhite(p.red, p.alpha);
   const int green = keepsAlpha ? p.green : OverWhite(p.green, p.alpha);
   const int blue = keepsAlpha ? p.blue : OverWhite(p.blue, p.alpha);
+  const int alpha = keepsAlpha ? p.alpha : 255;
+  const auto premultiplied = [&](int channel) {
+    return static_cast<int>(std::lround(channel * p.alpha / 255.0));
+  };
+  const int topBit = (red | green | blue) >= 128 ? 1 : 0;
   switch (kind) {
+    case Kind::Premultiplied:
+      return {premultiplied(red), premultiplied(green), premultiplied(blue), p.alpha};
+    case Kind::Al88: {
+      const int luma = LumaOf(red, green, blue);
+      return {luma, luma, luma, p.alpha};
+    }
+    case Kind::Rgb332:
+    case Kind::Rgb332Alpha:
+      return {red >> 5, green >> 5, blue >> 6, alpha};
+    case Kind::TopBit:
+    case Kind::TopBitAlpha:
+      return {topBit, topBit, topBit, alpha};
     case Kind::Rgb565:
       return {red >> 3, green >> 2, blue >> 3, 255};
     case Kind::Rgb565Alpha:
@@ -106,10 +150,25 @@ Stored Expected(Kind kind, int alphaBits, const Rgba& p) {
 // An image's layout as LVGL's decoders take it from the header's colour format.
 struct Layout {
   Kind kind;
-  int bits;         // a pixel, in the first plane
-  bool bigEndian;   // 16-bit colours high byte first
-  bool alphaPlane;  // RGB565A8's plane of alpha bytes after the colours, at half the stride
+  int bits;            // a pixel, in the first plane
+  bool bigEndian;      // 16-bit colours high byte first
+  bool alphaPlane;     // RGB565A8's plane of alpha bytes after the colours, at half the stride
+  bool keyed = false;  // LVGL 8's chroma-keyed: pixels of the key's colour are transparent
 };
+
+// LVGL 8's true colour at its LV_COLOR_DEPTH (lv_color.h), with an alpha byte after each
+// pixel below 32 bits.
+Layout TrueColour(int depth, bool alpha, bool swap) {
+  switch (depth) {
+    case 32:
+      return {alpha ? Kind::Argb8888 : Kind::Xrgb8888, 32, false, false};
+    case 8:
+      return {alpha ? Kind::Rgb332Alpha : Kind::Rgb332, alpha ? 16 : 8, false, false};
+    case 1:
+      return {alpha ? Kind::TopBitAlpha : Kind::TopBit, alpha ? 16 : 8, false, false};
+  }
+  return {alpha ? Kind::Rgb565Alpha : Kind::Rgb565, alpha ? 24 : 16, swap, false};
+}
 
 Layout LayoutOf(const LvglImageFile& file) {
   const std::string cf = file.fields.at("cf");
@@ -117,10 +176,15 @@ Layout LayoutOf(const LvglImageFile& file) {
   if (cf == "LV_COLOR_FORMAT_RGB565") return {Kind::Rgb565, 16, false, false};
   if (cf == "LV_COLOR_FORMAT_RGB565_SWAPPED") return {Kind::Rgb565, 16, true, false};
   if (cf == "LV_COLOR_FORMAT_RGB565A8") return {Kind::Rgb565Alpha, 16, false, true};
+  // As LVGL's renderer reads it: the RGB565 word, low byte first, then the alpha byte.
+  if (cf == "LV_COLOR_FORMAT_ARGB8565") return {Kind::Rgb565Alpha, 24, false, false};
   if (cf == "LV_COLOR_FORMAT_RGB888") return {Kind::Rgb888, 24, false, false};
   if (cf == "LV_COLOR_FORMAT_ARGB8888") return {Kind::Argb8888, 32, false, false};
+  if (cf == "LV_COLOR_FORMAT_ARGB8888_PREMULTIPLIED")
+    return {Kind::Premultiplied, 32, false, false};
   if (cf == "LV_COLOR_FORMAT_XRGB8888") return {Kind::Xrgb8888, 32, false, false};
   if (cf == "LV_COLOR_FORMAT_L8") return {Kind::L8, 8, false, false};
+  if (cf == "LV_COLOR_FORMAT_AL88") return {Kind::Al88, 16, false, false};
   for (const int bits : {1, 2, 4, 8}) {
     if (cf == "LV_COLOR_FORMAT_A" + std::to_string(bits) ||
         cf == "LV_IMG_CF_ALPHA_" + std::to_string(bits) + "BIT") {
@@ -133,8 +197,13 @@ Layout LayoutOf(const LvglImageFile& file) {
       return {Kind::Indexed, bits, false, false};
     }
   }
-  if (cf == "LV_IMG_CF_TRUE_COLOR") return {Kind::Rgb565, 16, swap8, false};
-  if (cf == "LV_IMG_CF_TRUE_COLOR_ALPHA") return {Kind::Rgb565Alpha, 24, swap8, false};
+  if (cf == "LV_IMG_CF_TRUE_COLOR") return TrueColour(file.colourDepth, false, swap8);
+  if (cf == "LV_IMG_CF_TRUE_COLOR_ALPHA") return TrueColour(file.colourDepth, true, swap8);
+  if (cf == "LV_IMG_CF_TRUE_COLOR_CHROMA_KEYED") {
+    Layout layout = TrueColour(file.colourDepth, false, swap8);
+    layout.keyed = true;
+    return layout;
+  }
   throw std::runtime_error("unknown colour format " + cf);
 }
 
@@ -149,8 +218,8 @@ Stored Entry(const LvglImageFile& file, int k) {
   return {entry[2], entry[1], entry[0], entry[3]};
 }
 
-// Pixel (x, y) as LVGL reads it.
-Stored Decode(const LvglImageFile& file, const Layout& layout, size_t stride, int x, int y) {
+// Pixel (x, y) as LVGL reads it, its chroma key aside.
+Stored DecodeColour(const LvglImageFile& file, const Layout& layout, size_t stride, int x, int y) {
   const uint8_t* row = file.data.data() + PaletteBytes(layout) + stride * y;
   if (layout.kind == Kind::Alpha || layout.kind == Kind::Indexed) {
     const int bit = x * layout.bits;
@@ -179,11 +248,44 @@ Stored Decode(const LvglImageFile& file, const Layout& layout, size_t stride, in
       return {pixel[2], pixel[1], pixel[0], pixel[3]};
     case Kind::L8:
       return {pixel[0], pixel[0], pixel[0], 255};
+    case Kind::Premultiplied:
+      return {pixel[2], pixel[1], pixel[0], pixel[3]};
+    case Kind::Al88:
+      return {pixel[0], pixel[0], pixel[0], pixel[1]};
+    case Kind::Rgb332:
+    case Kind::Rgb332Alpha:
+      return {pixel[0] >> 5, pixel[0] >> 2 & 7, pixel[0] & 3,
+              layout.kind == Kind::Rgb332Alpha ? pixel[1] : 255};
+    case Kind::TopBit:
+    case Kind::TopBitAlpha:
+      return {pixel[0], pixel[0], pixel[0], layout.kind == Kind::TopBitAlpha ? pixel[1] : 255};
     case Kind::Alpha:
     case Kind::Indexed:
       break;
   }
   return {};
+}
+
+// LVGL 8's default chroma key, LV_COLOR_CHROMA_KEY: #00FF00 at the colour depth.
+Stored KeyOf(Kind kind) {
+  return Expected(kind, 0, Rgba{0, 255, 0, 255});
+}
+
+// Pixel (x, y) as LVGL shows it: of a chroma-keyed image, the key's colour is transparent.
+Stored Decode(const LvglImageFile& file, const Layout& layout, size_t stride, int x, int y) {
+  Stored pixel = DecodeColour(file, layout, stride, x, y);
+  if (layout.keyed && pixel == KeyOf(layout.kind)) pixel.alpha = 0;
+  return pixel;
+}
+
+// What a chroma-keyed image shows of a pixel: its colour, or nothing where it was less than
+// half opaque or has the key's colour.
+Stored ExpectedShown(const Layout& layout, const Rgba& p) {
+  const Stored colour = Expected(layout.kind, layout.bits, p);
+  if (!layout.keyed) return colour;
+  const Stored key = KeyOf(layout.kind);
+  if (p.alpha < 128 || colour == key) return {key.red, key.green, key.blue, 0};
+  return colour;
 }
 
 struct Case {
@@ -196,10 +298,13 @@ struct Case {
   // For the indexed formats: the picture repeats that many colours, as many as the palette
   // holds, so that it keeps them all.
   int colours = 0;
+  int depth = 0;  // LVGL 8's true colour: --depth, 0 for the default
+  int minor = 0;  // LVGL 9: the release its colour format came with
 };
 
 void PrintTo(const Case& c, std::ostream* out) {
   *out << c.version << " " << c.format << (c.swap ? " swapped" : "");
+  if (c.depth != 0) *out << " at " << c.depth << " bits";
 }
 
 constexpr size_t kPixels = kWidth * kHeight;
@@ -207,12 +312,16 @@ constexpr size_t kPixels = kWidth * kHeight;
 // The strides and sizes as LVGL's headers define them, worked out by hand.
 constexpr Case kCases[] = {
     {9, "rgb565", false, "LV_COLOR_FORMAT_RGB565", 22, 22 * kHeight},
-    {9, "rgb565", true, "LV_COLOR_FORMAT_RGB565_SWAPPED", 22, 22 * kHeight},
+    {9, "rgb565", true, "LV_COLOR_FORMAT_RGB565_SWAPPED", 22, 22 * kHeight, 0, 0, 3},
     {9, "rgb565a8", false, "LV_COLOR_FORMAT_RGB565A8", 22, 22 * kHeight + kPixels},
+    {9, "argb8565", false, "LV_COLOR_FORMAT_ARGB8565", 33, 33 * kHeight, 0, 0, 1},
     {9, "rgb888", false, "LV_COLOR_FORMAT_RGB888", 33, 33 * kHeight},
     {9, "argb8888", false, "LV_COLOR_FORMAT_ARGB8888", 44, 44 * kHeight},
+    {9, "argb8888_premultiplied", false, "LV_COLOR_FORMAT_ARGB8888_PREMULTIPLIED", 44, 44 * kHeight,
+     0, 0, 3},
     {9, "xrgb8888", false, "LV_COLOR_FORMAT_XRGB8888", 44, 44 * kHeight},
     {9, "l8", false, "LV_COLOR_FORMAT_L8", 11, 11 * kHeight},
+    {9, "al88", false, "LV_COLOR_FORMAT_AL88", 22, 22 * kHeight, 0, 0, 2},
     {9, "a1", false, "LV_COLOR_FORMAT_A1", 2, 2 * kHeight},
     {9, "a2", false, "LV_COLOR_FORMAT_A2", 3, 3 * kHeight},
     {9, "a4", false, "LV_COLOR_FORMAT_A4", 6, 6 * kHeight},
@@ -229,6 +338,22 @@ constexpr Case kCases[] = {
     {8, "true_color", true, "LV_IMG_CF_TRUE_COLOR", 22, 22 * kHeight},
     {8, "true_color_alpha", false, "LV_IMG_CF_TRUE_COLOR_ALPHA", 33, 33 * kHeight},
     {8, "true_color_alpha", true, "LV_IMG_CF_TRUE_COLOR_ALPHA", 33, 33 * kHeight},
+    {8, "true_color_chroma_keyed", false, "LV_IMG_CF_TRUE_COLOR_CHROMA_KEYED", 22, 22 * kHeight},
+    {8, "true_color_chroma_keyed", true, "LV_IMG_CF_TRUE_COLOR_CHROMA_KEYED", 22, 22 * kHeight},
+    // The other colour depths: lv_color_t of 32 bits (blue, green, red, alpha or 0xFF), of 8
+    // and of 1, then the alpha byte.
+    {8, "true_color", false, "LV_IMG_CF_TRUE_COLOR", 44, 44 * kHeight, 0, 32},
+    {8, "true_color_alpha", false, "LV_IMG_CF_TRUE_COLOR_ALPHA", 44, 44 * kHeight, 0, 32},
+    {8, "true_color_chroma_keyed", false, "LV_IMG_CF_TRUE_COLOR_CHROMA_KEYED", 44, 44 * kHeight, 0,
+     32},
+    {8, "true_color", false, "LV_IMG_CF_TRUE_COLOR", 11, 11 * kHeight, 0, 8},
+    {8, "true_color_alpha", false, "LV_IMG_CF_TRUE_COLOR_ALPHA", 22, 22 * kHeight, 0, 8},
+    {8, "true_color_chroma_keyed", false, "LV_IMG_CF_TRUE_COLOR_CHROMA_KEYED", 11, 11 * kHeight, 0,
+     8},
+    {8, "true_color", false, "LV_IMG_CF_TRUE_COLOR", 11, 11 * kHeight, 0, 1},
+    {8, "true_color_alpha", false, "LV_IMG_CF_TRUE_COLOR_ALPHA", 22, 22 * kHeight, 0, 1},
+    {8, "true_color_chroma_keyed", false, "LV_IMG_CF_TRUE_COLOR_CHROMA_KEYED", 11, 11 * kHeight, 0,
+     1},
     {8, "alpha_1bit", false, "LV_IMG_CF_ALPHA_1BIT", 2, 2 * kHeight},
     {8, "alpha_2bit", false, "LV_IMG_CF_ALPHA_2BIT", 3, 3 * kHeight},
     {8, "alpha_4bit", false, "LV_IMG_CF_ALPHA_4BIT", 6, 6 * kHeight},
@@ -237,10 +362,11 @@ constexpr Case kCases[] = {
 
 // Converts the fixture and reads the file back.
 LvglImageFile ConvertFixture(const TempDir& folder, int version, const char* format, bool swap,
-                             int colours = 0, Dither dither = Dither::None) {
+                             int colours = 0, Dither dither = Dither::None, int depth = 0) {
   testing::WriteFile(folder / "pic.png", FixturePng(colours));
   Request request =
       testing::RequestFor(folder / "pic.png", folder / "pic.c", "pic", format, version);
+  if (depth != 0) request.format = FindFormat(version, format, depth);
   request.choices.swapBytes = swap;
   request.choices.dither = dither;
   const Result result = Convert(request);
@@ -258,7 +384,8 @@ TEST_P(LvglDecodeTest, ReadsBackAsThePictureCompositedAsTheFormatSays) {
   const Case& c = GetParam();
   TempDir folder;
   const int colours = c.colours;
-  const LvglImageFile file = ConvertFixture(folder, c.version, c.format, c.swap, colours);
+  const LvglImageFile file =
+      ConvertFixture(folder, c.version, c.format, c.swap, colours, Dither::None, c.depth);
 
   EXPECT_EQ(file.fields.at("cf"), c.constant);
   EXPECT_EQ(file.Number("w"), uint32_t{kWidth});
@@ -269,7 +396,8 @@ TEST_P(LvglDecodeTest, ReadsBackAsThePictureCompositedAsTheFormatSays) {
   if (c.version == 9) {
     EXPECT_EQ(file.type, "lv_image_dsc_t");
     EXPECT_EQ(file.fields.at("magic"), "LV_IMAGE_HEADER_MAGIC");
-    EXPECT_EQ(file.Number("flags"), 0u);
+    // LV_IMAGE_FLAGS_PREMULTIPLIED where the colours are.
+    EXPECT_EQ(file.Flags(), std::string_view(c.format).ends_with("premultiplied") ? 1u : 0u);
     EXPECT_EQ(file.Number("stride"), c.stride);
   } else {
     EXPECT_EQ(file.type, "lv_img_dsc_t");
@@ -277,14 +405,18 @@ TEST_P(LvglDecodeTest, ReadsBackAsThePictureCompositedAsTheFormatSays) {
     EXPECT_EQ(file.Number("reserved"), 0u);
   }
   const Layout layout = LayoutOf(file);
-  // LVGL 8's 16-bit colours demand their configuration's byte order; nothing else does.
-  const bool colours16 = layout.kind == Kind::Rgb565 || layout.kind == Kind::Rgb565Alpha;
-  EXPECT_EQ(file.colour16Swap, c.version == 8 && colours16 ? c.swap : -1);
+  // LVGL 8's true colour demands its configuration's depth, and at 16 bits its byte order;
+  // nothing else does. An LVGL 9 colour format that came after 9.0 demands that release.
+  const bool trueColour = std::string_view(c.constant).starts_with("LV_IMG_CF_TRUE_COLOR");
+  const int depth = trueColour ? (c.depth != 0 ? c.depth : 16) : 0;
+  EXPECT_EQ(file.colourDepth, depth);
+  EXPECT_EQ(file.colour16Swap, depth == 16 ? c.swap : -1);
+  EXPECT_EQ(file.minor, c.minor);
   ASSERT_EQ(file.data.size(), c.dataSize);
   for (int y = 0; y < kHeight; ++y) {
     for (int x = 0; x < kWidth; ++x) {
       EXPECT_EQ(Decode(file, layout, c.stride, x, y),
-                Expected(layout.kind, layout.bits, SourcePixel(x, y, colours)))
+                ExpectedShown(layout, SourcePixel(x, y, colours)))
           << "at (" << x << ", " << y << ")";
     }
   }
@@ -466,6 +598,193 @@ TEST(LvglRefusalTest, RefusesPicturesTheHeaderCannotHold) {
       Convert(testing::RequestFor(folder / "wide.png", folder / "wide.c", "wide", "true_color", 8))
           .units,
       2u * 2047);
+}
+
+// A picture of long runs and short ones, every kind of alpha among them: a run of 192 pixels
+// across rows, runs of 7 and single pixels. Its 384 pixels fill RLE's blocks of every format.
+Rgba RunsPixel(int x, int y) {
+  constexpr int kRunsWidth = 64;
+  if (y < 3) return {20, 200, 90, 255};
+  const int i = (y * kRunsWidth + x) / (x % 3 == 0 ? 1 : 7);
+  return {(29 * i) & 0xFF, (71 * i + 5) & 0xFF, 255 - i % 256, kAlphas[i % std::size(kAlphas)]};
+}
+
+// RLE's block: a pixel's bytes for formats of 8 bits a pixel or more (RGB565A8's 2 bytes of
+// colour), one byte for the others.
+size_t RleBlock(const Layout& layout) {
+  return layout.bits >= 8 ? static_cast<size_t>(layout.bits) / 8 : 1;
+}
+
+// Every LVGL 9 format, compressed either way: the descriptor says so, data_size is the record's
+// length, and the record decompresses, as LVGL decompresses it, to the uncompressed image's
+// data, byte for byte.
+TEST(LvglCompressedTest, DecompressesToTheDataOfTheImageUncompressed) {
+  TempDir folder;
+  testing::WriteFile(folder / "runs.png", PngOf(64, 6, RunsPixel));
+  for (const Format* format : Formats()) {
+    if (format->lvgl != 9) continue;
+    Request request =
+        testing::RequestFor(folder / "runs.png", folder / "plain.c", "runs", format->name, 9);
+    const Result plainResult = Convert(request);
+    EXPECT_FALSE(plainResult.compressed);
+    const LvglImageFile plain = ReadLvglImageFile(testing::ReadFile(folder / "plain.c"));
+    for (const Compression compression : {Compression::Rle, Compression::Lz4}) {
+      const bool rle = compression == Compression::Rle;
+      SCOPED_TRACE(std::string(format->name) + (rle ? " rle" : " lz4"));
+      request.outputPath = folder / "packed.c";
+      request.choices.compression = compression;
+      const Result result = Convert(request);
+      const LvglImageFile packed = ReadLvglImageFile(testing::ReadFile(folder / "packed.c"));
+      EXPECT_TRUE(result.compressed);
+      EXPECT_EQ(result.units, packed.data.size());
+      EXPECT_EQ(result.plainUnits, plain.data.size());
+      EXPECT_EQ(packed.Flags(), plain.Flags() | 0x0008);
+      EXPECT_EQ(packed.Number("data_size"), packed.data.size());
+      for (const char* field : {"cf", "w", "h", "stride"})
+        EXPECT_EQ(packed.fields.at(field), plain.fields.at(field)) << field;
+      const testing::LvglRecord record = testing::ReadLvglRecord(packed.data);
+      EXPECT_EQ(record.method, rle ? 1u : 2u);
+      EXPECT_EQ(record.decompressed, plain.data.size());
+      EXPECT_EQ(testing::DecompressLvglRecord(packed.data, RleBlock(LayoutOf(plain))), plain.data);
+    }
+  }
+}
+
+// RGB565A8 of an odd number of pixels has 3 bytes a pixel that RLE's blocks of 2 do not
+// fill: refused before anything is written. LZ4 takes it.
+TEST(LvglCompressedTest, RefusesRleOfRgb565A8OfAnOddNumberOfPixels) {
+  TempDir folder;
+  testing::WriteFile(folder / "pic.png", FixturePng(0));
+  Request request = testing::RequestFor(folder / "pic.png", folder / "pic.c", "pic", "rgb565a8", 9);
+  request.choices.compression = Compression::Rle;
+  try {
+    Convert(request);
+    ADD_FAILURE() << "accepted";
+  } catch (const EConversionRefused& error) {
+    EXPECT_EQ(error.Message(),
+              "Cannot compress LV_COLOR_FORMAT_RGB565A8 of 55 pixels with RLE: its 165 bytes do "
+              "not fill LVGL's blocks of 2 bytes; give the picture an even number of pixels, or "
+              "use --compress lz4");
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder / "pic.c"));
+  request.choices.compression = Compression::Lz4;
+  EXPECT_EQ(testing::DecompressLvglRecord(
+                ReadLvglImageFile((Convert(request), testing::ReadFile(folder / "pic.c"))).data, 1)
+                .size(),
+            3 * kPixels);
+}
+
+// An LVGL image file's header, read as LVGL's file decoder reads it.
+struct BinaryHeader {
+  uint32_t cf, flags, width, height, stride;
+  size_t bytes;  // the header's
+};
+
+BinaryHeader ReadBinaryHeader(int version, const std::string& file) {
+  const auto byte = [&](size_t i) { return static_cast<uint32_t>(static_cast<uint8_t>(file[i])); };
+  const auto half = [&](size_t i) { return byte(i) | byte(i + 1) << 8; };
+  if (version == 9) {
+    EXPECT_EQ(byte(0), 0x19u) << "LV_IMAGE_HEADER_MAGIC";
+    EXPECT_EQ(half(10), 0u) << "reserved";
+    return {byte(1), half(2), half(4), half(6), half(8), 12};
+  }
+  // cf: 5 bits, always_zero: 3, reserved: 2, w: 11, h: 11.
+  const uint32_t word = half(0) | half(2) << 16;
+  EXPECT_EQ(word >> 5 & 0x1F, 0u) << "always_zero and reserved";
+  return {word & 0x1F, 0, word >> 10 & 0x7FF, word >> 21, 0, 4};
+}
+
+// The colour formats' values, as LVGL's lv_color.h and lv_img_buf.h define them.
+uint32_t ValueOf(const std::string& constant) {
+  const std::map<std::string, uint32_t> values{
+      {"LV_COLOR_FORMAT_RGB565", 0x12},   {"LV_COLOR_FORMAT_RGB565_SWAPPED", 0x1B},
+      {"LV_COLOR_FORMAT_ARGB8565", 0x13}, {"LV_COLOR_FORMAT_AL88", 0x15},
+      {"LV_COLOR_FORMAT_I4", 0x09},       {"LV_COLOR_FORMAT_ARGB8888_PREMULTIPLIED", 0x1A},
+      {"LV_IMG_CF_TRUE_COLOR", 4},        {"LV_IMG_CF_TRUE_COLOR_CHROMA_KEYED", 6},
+      {"LV_IMG_CF_INDEXED_2BIT", 8},      {"LV_IMG_CF_ALPHA_4BIT", 13},
+  };
+  return values.at(constant);
+}
+
+// A binary file is what the C file's descriptor and data array hold: its header the
+// descriptor's fields, then the data, compressed or not.
+TEST(LvglBinaryTest, HoldsTheHeaderAndTheDataOfTheCFile) {
+  struct Case {
+    int version;
+    const char* format;
+    int depth;
+    Compression compression;
+    bool swap;
+  } const cases[] = {
+      {9, "rgb565", 0, Compression::None, true},
+      {9, "argb8565", 0, Compression::Rle, false},
+      {9, "al88", 0, Compression::Lz4, false},
+      {9, "i4", 0, Compression::None, false},
+      {9, "argb8888_premultiplied", 0, Compression::Lz4, false},
+      {8, "true_color", 16, Compression::None, false},
+      {8, "true_color_chroma_keyed", 32, Compression::None, false},
+      {8, "indexed_2bit", 0, Compression::None, false},
+      {8, "alpha_4bit", 0, Compression::None, false},
+  };
+  TempDir folder;
+  testing::WriteFile(folder / "pic.png", PngOf(64, 6, RunsPixel));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.format);
+    Request request = testing::RequestFor(folder / "pic.png", folder / "pic.c", "pic");
+    request.format = FindFormat(c.version, c.format, c.depth);
+    request.choices.compression = c.compression;
+    request.choices.swapBytes = c.swap;
+    Convert(request);
+    const LvglImageFile source = ReadLvglImageFile(testing::ReadFile(folder / "pic.c"));
+    request.outputPath = folder / "pic.bin";
+    request.choices.binary = true;
+    // A binary file names nothing in C: any name goes.
+    request.arrayName = "lv_taken";
+    const Result result = Convert(request);
+    const std::string file = testing::ReadFile(folder / "pic.bin");
+    const BinaryHeader header = ReadBinaryHeader(c.version, file);
+    EXPECT_EQ(result.units, file.size());
+    EXPECT_EQ(header.cf, ValueOf(source.fields.at("cf")));
+    EXPECT_EQ(header.width, source.Number("w"));
+    EXPECT_EQ(header.height, source.Number("h"));
+    if (c.version == 9) {
+      EXPECT_EQ(header.flags, source.Flags());
+      EXPECT_EQ(header.stride, source.Number("stride"));
+    }
+    EXPECT_EQ(std::vector<uint8_t>(file.begin() + static_cast<ptrdiff_t>(header.bytes), file.end()),
+              source.data);
+  }
+}
+
+// A visible pixel of the chroma key's colour disappears with the transparent ones: the
+// warning counts them, at the depth's precision of #00FF00.
+TEST(LvglChromaKeyTest, WarnsOfVisiblePixelsInTheKeysColour) {
+  struct Case {
+    int depth;
+    const char* warning;
+  } const cases[] = {
+      // #04FC03 is #00FF00 in RGB565; #1FE03F in RGB332 as well; #10FF10 only at 8 bits.
+      {16, "2 visible pixels have the chroma key's colour #00FF00 and are drawn transparent"},
+      {32, "1 visible pixel has the chroma key's colour #00FF00 and is drawn transparent"},
+      {8, "4 visible pixels have the chroma key's colour #00FF00 and are drawn transparent"},
+  };
+  const Rgba row[] = {{0, 255, 0, 255},   {0, 255, 0, 100},   {4, 252, 3, 255},
+                      {31, 224, 63, 255}, {16, 255, 16, 255}, {0, 0, 255, 255}};
+  TempDir folder;
+  testing::WriteFile(folder / "green.png", PngOf(static_cast<int>(std::size(row)), 1,
+                                                 [&](int x, int) { return row[x]; }));
+  for (const Case& c : cases) {
+    Request request = testing::RequestFor(folder / "green.png", folder / "green.c", "green");
+    request.format = FindFormat(8, "true_color_chroma_keyed", c.depth);
+    EXPECT_EQ(Convert(request).stageWarning, c.warning) << c.depth;
+  }
+  Request request = testing::RequestFor(folder / "green.png", folder / "green.c", "green",
+                                        "true_color_chroma_keyed", 8);
+  request.choices.background = 0x0000FF;  // red: nothing composites to green
+  testing::WriteFile(folder / "green.png", PngOf(2, 1, [&](int x, int) {
+                       return Rgba{0, 255, 0, x == 0 ? 0 : 90};
+                     }));
+  EXPECT_EQ(Convert(request).stageWarning, "");
 }
 
 }  // namespace

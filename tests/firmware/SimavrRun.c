@@ -2,7 +2,8 @@
    the pixels it sent out and the cycles the pass took. The firmware talks through the general
    purpose I/O registers as it would to a display:
      GPIOR0  a reader's number starts its pass (1 the body words as they stand, 2 plain,
-             3 compressed, 4 runs, 5 pixels of a table that says its kind), 0 ends it;
+             3 compressed, 4 runs, 5 pixels of a table that says its kind, 6 the inks of
+             planes, 7 the planes drawn, 8 an index table drawn), 0 ends it;
      GPIOR1  one pixel, high byte first;
      GPIOR2  a run: colour, then count, each high byte first.
    Exits 0 when the firmware stops itself with interrupts off, 1 when it does not, 2 when it
@@ -16,7 +17,9 @@
 
 enum { kGpior0 = 0x3E, kGpior1 = 0x4A, kGpior2 = 0x4B };
 static const avr_cycle_count_t kCycleLimit = 200000000; /* far beyond any table */
-static const char* const kReaders[] = {"", "words", "plain", "compressed", "runs", "pixels"};
+static const char* const kReaders[] = {"",       "words",  "plain",        "compressed",   "runs",
+                                       "pixels", "planes", "drawn-planes", "drawn-indices"};
+enum { kReaderCount = sizeof kReaders / sizeof kReaders[0] };
 
 #include "PixelChecksum.h"
 
@@ -37,7 +40,8 @@ static void MarkPass(avr_t* avr, avr_io_addr_t addr, uint8_t value, void* param)
     return;
   }
   if (current->reader == 0) return;
-  checksum_print(current->reader < 6 ? kReaders[current->reader] : "unknown", &current->sum);
+  checksum_print(current->reader < kReaderCount ? kReaders[current->reader] : "unknown",
+                 &current->sum);
   printf(" cycles %llu\n", (unsigned long long)(avr->cycle - current->start));
   current->reader = 0;
 }

@@ -1,6 +1,7 @@
 // Reads the tables through their headers alone, as a firmware's other sources do.
 #include <quillark_frames.h>
 #include <quillark_levels.h>
+#include <quillark_planes.h>
 #include <quillark_table.h>
 
 #include <cstdint>
@@ -11,6 +12,8 @@
 #include "caf_.h"
 #include "class_.h"
 #include "dithered.h"
+#include "epaper.h"
+#include "lvgl.h"
 #include "more.h"
 #include "oled.h"
 #include "spinner.h"
@@ -18,6 +21,9 @@
 #include "stdint.h"
 #include "stdio.h"
 #include "swapped.h"
+
+// The LVGL image compiled into the program, LVGL 9's descriptor and its compressed record.
+extern const lv_image_dsc_t lvgl_icon;
 
 namespace {
 
@@ -91,6 +97,26 @@ int main() {
       oled_ok = oled_ok &&
                 quillark_level(oled, OLED_BYTES, OLED_FORMAT, OLED_WIDTH, OLED_HEIGHT, x, y) >= 0;
   if (!oled_ok) std::fprintf(stderr, "oled: a pixel without a level\n");
+  // Two planes, every pixel readable as paper or one of the inks.
+  static_assert(EPAPER_FORMAT == QUILLARK_FORMAT_PLANES && EPAPER_STRIDE == 8 &&
+                    EPAPER_PLANE_BYTES == 8 * 48 && EPAPER_BYTES == 2 * EPAPER_PLANE_BYTES,
+                "the planes' format and sizes");
+  bool epaper_ok = true;
+  for (uint16_t y = 0; y < EPAPER_HEIGHT; ++y)
+    for (uint16_t x = 0; x < EPAPER_WIDTH; ++x)
+      epaper_ok = epaper_ok && quillark_plane_pixel(epaper_black, epaper_colour, EPAPER_PLANE_BYTES,
+                                                    EPAPER_WIDTH, EPAPER_HEIGHT, 0, x, y) >= 0;
+  if (!epaper_ok) std::fprintf(stderr, "epaper: a pixel outside its planes\n");
+  // An RLE record (method 1) of 32 x 32 pixels of 4 bytes, as long as data_size says.
+  const uint8_t* record = lvgl_icon.data;
+  const uint32_t compressed = record[4] | record[5] << 8 | record[6] << 16 | record[7] << 24;
+  const uint32_t decompressed = record[8] | record[9] << 8 | record[10] << 16 | record[11] << 24;
+  const bool lvgl_ok = lvgl_icon.header.magic == LV_IMAGE_HEADER_MAGIC &&
+                       lvgl_icon.header.cf == LV_COLOR_FORMAT_ARGB8888 &&
+                       lvgl_icon.header.flags == LV_IMAGE_FLAGS_COMPRESSED &&
+                       lvgl_icon.header.w == 32 && record[0] == 1 &&
+                       compressed + 12 == lvgl_icon.data_size && decompressed == 32 * 32 * 4;
+  if (!lvgl_ok) std::fprintf(stderr, "lvgl_icon: not the compressed ARGB8888 image\n");
   // Every frame of the animation a table, shown 30 ms each.
   static_assert(SPINNER_FRAMES == 5 && SPINNER_4_WIDTH == 16 && SPINNER_4_HEIGHT == 13,
                 "the animation's frames");
@@ -99,7 +125,7 @@ int main() {
       Check("spinner_4", Pixels(spinner_4, SPINNER_4_WORDS, SPINNER_4_COMPRESSED), 16 * 13) &&
       quillark_frame_at(spinner_delays, SPINNER_FRAMES, 4 * 30 + 1) == 4;
   return splash_ok && plain_ok && swapped_ok && dithered_ok && named_ok && large_ok && system_ok &&
-                 more_ok && oled_ok && frames_ok
+                 more_ok && oled_ok && epaper_ok && lvgl_ok && frames_ok
              ? 0
              : 1;
 }

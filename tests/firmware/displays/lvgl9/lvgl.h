@@ -1,7 +1,8 @@
-/* Stand-in for LVGL 9's lvgl.h: the image descriptor types of src/draw/lv_image_dsc.h and the
-   colour formats of src/misc/lv_color.h that images are written in, with their fields and
-   values as LVGL 9 declares them on a little-endian target, and the software renderer's
-   settings of src/lv_conf_internal.h. LVGL_VERSION_MINOR, LV_USE_DRAW_SW and
+/* Stand-in for LVGL 9's lvgl.h: the image descriptor types and flags of src/draw/lv_image_dsc.h
+   and the colour formats of src/misc/lv_color.h that images are written in, with their fields
+   and values as LVGL 9 declares them on a little-endian target, each colour format from the
+   minor release that brought it, and the software renderer's settings of
+   src/lv_conf_internal.h. LVGL_VERSION_MINOR, LV_USE_DRAW_SW and
    LV_DRAW_SW_SUPPORT_RGB565_SWAPPED may be set by a test, as lv_conf.h sets them. */
 #ifndef LVGL_H
 #define LVGL_H
@@ -40,11 +41,23 @@ enum _lv_color_format_t {
   LV_COLOR_FORMAT_A1 = 0x0B,
   LV_COLOR_FORMAT_A2 = 0x0C,
   LV_COLOR_FORMAT_A4 = 0x0D,
+#if LVGL_VERSION_MINOR >= 1
+  LV_COLOR_FORMAT_ARGB8565 = 0x13,
+#endif
+#if LVGL_VERSION_MINOR >= 2
+  LV_COLOR_FORMAT_AL88 = 0x15,
+#endif
 #if LVGL_VERSION_MINOR >= 3
+  LV_COLOR_FORMAT_ARGB8888_PREMULTIPLIED = 0x1A,
   LV_COLOR_FORMAT_RGB565_SWAPPED = 0x1B,
 #endif
 };
 typedef uint8_t lv_color_format_t;
+
+typedef enum {
+  LV_IMAGE_FLAGS_PREMULTIPLIED = 0x0001,
+  LV_IMAGE_FLAGS_COMPRESSED = 0x0008,
+} lv_image_flags_t;
 
 typedef struct {
   uint32_t magic : 8;
