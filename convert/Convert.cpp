@@ -238,11 +238,6 @@ Result Convert(const Request& request) {
   CheckTransformable(size, transforms);
   Result result;
   if (request.frames) {
-    // An image file holds one image.
-    if (request.choices.binary) {
-      throw EConversionRefused("Cannot write the frames of " + request.picturePath +
-                               " as one binary image file");
-    }
     // Each frame trimmed would find a border, and a size, of its own.
     if (!written) {
       throw EConversionRefused("Cannot trim the frames of " + request.picturePath +
@@ -292,6 +287,11 @@ Result Convert(const Request& request, RowSource& picture) {
 
 Result Convert(const Request& request, FrameSource& frames) {
   const Format& format = *request.format;
+  // An image file holds one image.
+  if (request.choices.binary) {
+    throw EConversionRefused("Cannot write the frames of " + request.picturePath +
+                             " as one binary image file");
+  }
   const std::string headerPath = CheckOutputs(request);
   // Named before a frame is decoded, as many as the file's blocks hold.
   CheckNames(request, frames.CountWithoutDecoding());
