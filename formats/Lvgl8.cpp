@@ -25,13 +25,6 @@ constexpr LvglLayout kTrueColorAlpha1{kLvglTopBitAlpha, 16,  true, false, false,
 constexpr LvglLayout kChromaKeyed1{kLvglKeyedTopBit, 8,   false, false, false, false, 0,
                                    nullptr,          true};
 
-template <int kBits>
-constexpr LvglLayout kAlpha{kLvglAlpha, kBits, true, false,
-                            false,      false, 0,    PackLeftmostHigh<kBits>};
-template <int kBits>
-constexpr LvglLayout kIndexed{kLvglIndexed, kBits, true,       false,
-                              true,         false, 1 << kBits, PackLeftmostHigh<kBits>};
-
 constexpr Format Row(std::string_view name, std::string_view summary, std::string_view macro,
                      int id, const LvglLayout& layout) {
   return LvglRow(8, name, summary, macro, id, kLvgl8Limits, layout);
@@ -68,17 +61,21 @@ const Format kFormats[] = {
     TrueColorAlpha(16, kTrueColorAlpha),
     ChromaKeyed(16, kChromaKeyed),
     Row("indexed_1bit", "a palette of 2 colours with alpha, then 1-bit indices",
-        "LV_IMG_CF_INDEXED_1BIT", 7, kIndexed<1>),
+        "LV_IMG_CF_INDEXED_1BIT", 7, kLvglIndexedLayout<1>),
     Row("indexed_2bit", "a palette of 4 colours with alpha, then 2-bit indices",
-        "LV_IMG_CF_INDEXED_2BIT", 8, kIndexed<2>),
+        "LV_IMG_CF_INDEXED_2BIT", 8, kLvglIndexedLayout<2>),
     Row("indexed_4bit", "a palette of 16 colours with alpha, then 4-bit indices",
-        "LV_IMG_CF_INDEXED_4BIT", 9, kIndexed<4>),
+        "LV_IMG_CF_INDEXED_4BIT", 9, kLvglIndexedLayout<4>),
     Row("indexed_8bit", "a palette of 256 colours with alpha, then 8-bit indices",
-        "LV_IMG_CF_INDEXED_8BIT", 10, kIndexed<8>),
-    Row("alpha_1bit", "alpha alone, 1 bit a pixel", "LV_IMG_CF_ALPHA_1BIT", 11, kAlpha<1>),
-    Row("alpha_2bit", "alpha alone, 2 bits a pixel", "LV_IMG_CF_ALPHA_2BIT", 12, kAlpha<2>),
-    Row("alpha_4bit", "alpha alone, 4 bits a pixel", "LV_IMG_CF_ALPHA_4BIT", 13, kAlpha<4>),
-    Row("alpha_8bit", "alpha alone, 1 byte a pixel", "LV_IMG_CF_ALPHA_8BIT", 14, kAlpha<8>),
+        "LV_IMG_CF_INDEXED_8BIT", 10, kLvglIndexedLayout<8>),
+    Row("alpha_1bit", "alpha alone, 1 bit a pixel", "LV_IMG_CF_ALPHA_1BIT", 11,
+        kLvglAlphaLayout<1>),
+    Row("alpha_2bit", "alpha alone, 2 bits a pixel", "LV_IMG_CF_ALPHA_2BIT", 12,
+        kLvglAlphaLayout<2>),
+    Row("alpha_4bit", "alpha alone, 4 bits a pixel", "LV_IMG_CF_ALPHA_4BIT", 13,
+        kLvglAlphaLayout<4>),
+    Row("alpha_8bit", "alpha alone, 1 byte a pixel", "LV_IMG_CF_ALPHA_8BIT", 14,
+        kLvglAlphaLayout<8>),
 };
 
 const Format kDepthFormats[] = {

@@ -16,13 +16,6 @@ constexpr LvglLayout kXrgb8888{kLvglBgrx, 32, false, false, false, false};
 constexpr LvglLayout kL8{kLvglLuma, 8, false, false, false, false};
 constexpr LvglLayout kAl88{kLvglLumaAlpha, 16, true, false, false, false};
 
-template <int kBits>
-constexpr LvglLayout kAlpha{kLvglAlpha, kBits, true, false,
-                            false,      false, 0,    PackLeftmostHigh<kBits>};
-template <int kBits>
-constexpr LvglLayout kIndexed{kLvglIndexed, kBits, true,       false,
-                              true,         false, 1 << kBits, PackLeftmostHigh<kBits>};
-
 constexpr Format Row(std::string_view name, std::string_view summary, std::string_view macro,
                      int id, const LvglLayout& layout, std::string_view swappedMacro = {},
                      int swappedId = 0) {
@@ -55,18 +48,18 @@ const Format kFormats[] = {
     Row("l8", "one byte of luma a pixel", "LV_COLOR_FORMAT_L8", 0x06, kL8),
     Since(2, Row("al88", "one byte of luma, then the alpha byte", "LV_COLOR_FORMAT_AL88", 0x15,
                  kAl88)),
-    Row("a1", "alpha alone, 1 bit a pixel", "LV_COLOR_FORMAT_A1", 0x0B, kAlpha<1>),
-    Row("a2", "alpha alone, 2 bits a pixel", "LV_COLOR_FORMAT_A2", 0x0C, kAlpha<2>),
-    Row("a4", "alpha alone, 4 bits a pixel", "LV_COLOR_FORMAT_A4", 0x0D, kAlpha<4>),
-    Row("a8", "alpha alone, 1 byte a pixel", "LV_COLOR_FORMAT_A8", 0x0E, kAlpha<8>),
+    Row("a1", "alpha alone, 1 bit a pixel", "LV_COLOR_FORMAT_A1", 0x0B, kLvglAlphaLayout<1>),
+    Row("a2", "alpha alone, 2 bits a pixel", "LV_COLOR_FORMAT_A2", 0x0C, kLvglAlphaLayout<2>),
+    Row("a4", "alpha alone, 4 bits a pixel", "LV_COLOR_FORMAT_A4", 0x0D, kLvglAlphaLayout<4>),
+    Row("a8", "alpha alone, 1 byte a pixel", "LV_COLOR_FORMAT_A8", 0x0E, kLvglAlphaLayout<8>),
     Row("i1", "a palette of 2 colours with alpha, then 1-bit indices", "LV_COLOR_FORMAT_I1", 0x07,
-        kIndexed<1>),
+        kLvglIndexedLayout<1>),
     Row("i2", "a palette of 4 colours with alpha, then 2-bit indices", "LV_COLOR_FORMAT_I2", 0x08,
-        kIndexed<2>),
+        kLvglIndexedLayout<2>),
     Row("i4", "a palette of 16 colours with alpha, then 4-bit indices", "LV_COLOR_FORMAT_I4", 0x09,
-        kIndexed<4>),
+        kLvglIndexedLayout<4>),
     Row("i8", "a palette of 256 colours with alpha, then 8-bit indices", "LV_COLOR_FORMAT_I8", 0x0A,
-        kIndexed<8>),
+        kLvglIndexedLayout<8>),
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "format/GroupLayouts.h"
 #include "formats/Format.h"
+#include "formats/LvglStages.h"
 
 namespace quillark {
 
@@ -26,6 +27,15 @@ struct LvglLayout {
   // Not dithered, although its colours drop what a dither would spread: --dither is refused.
   bool ditherRefused = false;
 };
+
+// The layouts both versions have, of 1 to 8 bits a pixel: alpha alone, and indices into a
+// palette of colours with alpha.
+template <int kBits>
+inline constexpr LvglLayout kLvglAlphaLayout{kLvglAlpha, kBits, true, false,
+                                             false,      false, 0,    PackLeftmostHigh<kBits>};
+template <int kBits>
+inline constexpr LvglLayout kLvglIndexedLayout{
+    kLvglIndexed, kBits, true, false, true, false, 1 << kBits, PackLeftmostHigh<kBits>};
 
 // The arrays an LVGL image's file defines: its data, NAME_map, beside the descriptor NAME.
 inline constexpr std::string_view kLvglArrays[] = {"map"};

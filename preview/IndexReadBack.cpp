@@ -9,15 +9,6 @@
 #include "preview/WordColour.h"
 
 namespace quillark {
-namespace {
-
-[[noreturn]] void Misread(int width, int height) {
-  throw EPreview("The table does not read back as its " + std::to_string(width) + "x" +
-                 std::to_string(height) + " px picture");
-}
-
-}  // namespace
-
 IndexReadBack::IndexReadBack(int format, int width, int height, size_t rowBytes,
                              std::vector<uint16_t> palette, RowSink& rows)
     : format_(format),
@@ -30,7 +21,7 @@ IndexReadBack::IndexReadBack(int format, int width, int height, size_t rowBytes,
 
 void IndexReadBack::Take(const DataUnit* bytes, size_t count) {
   for (size_t i = 0; i < count; ++i) {
-    if (y_ >= height_) Misread(width_, height_);
+    if (y_ >= height_) RefuseMisread(width_, height_);
     bytes_[held_++] = static_cast<uint8_t>(bytes[i]);
     if (held_ == bytes_.size()) ReadRow();
   }
@@ -41,7 +32,7 @@ void IndexReadBack::ReadRow() {
     const int index = quillark_index(bytes_.data(), bytes_.size(), format_,
                                      static_cast<unsigned long>(width_), 1, x, 0);
     if (index < 0 || (!palette_.empty() && static_cast<size_t>(index) >= palette_.size()))
-      Misread(width_, height_);
+      RefuseMisread(width_, height_);
     row_[x] = WordColour(palette_.empty()
                              ? quillark_rgb332_colour(static_cast<uint8_t>(index))
                              : quillark_palette_colour(
@@ -52,7 +43,7 @@ void IndexReadBack::ReadRow() {
 }
 
 void IndexReadBack::Finish() {
-  if (held_ != 0 || y_ != height_) Misread(width_, height_);
+  if (held_ != 0 || y_ != height_) RefuseMisread(width_, height_);
 }
 
 }  // namespace quillark

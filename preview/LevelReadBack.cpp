@@ -8,15 +8,6 @@
 #include "preview/PreviewError.h"
 
 namespace quillark {
-namespace {
-
-[[noreturn]] void Misread(int width, int height) {
-  throw EPreview("The table does not read back as its " + std::to_string(width) + "x" +
-                 std::to_string(height) + " px picture");
-}
-
-}  // namespace
-
 LevelReadBack::LevelReadBack(int format, int width, int height, size_t groupBytes, int rowsPerGroup,
                              bool inverted, RowSink& rows)
     : format_(format),
@@ -30,7 +21,7 @@ LevelReadBack::LevelReadBack(int format, int width, int height, size_t groupByte
 
 void LevelReadBack::Take(const DataUnit* bytes, size_t count) {
   for (size_t i = 0; i < count; ++i) {
-    if (y_ >= height_) Misread(width_, height_);
+    if (y_ >= height_) RefuseMisread(width_, height_);
     group_[held_++] = static_cast<uint8_t>(bytes[i]);
     if (held_ == group_.size()) ReadGroup();
   }
@@ -44,7 +35,7 @@ void LevelReadBack::ReadGroup() {
       const int level =
           quillark_level(group_.data(), group_.size(), format_, static_cast<unsigned long>(width_),
                          static_cast<unsigned long>(rows), x, y);
-      if (level < 0) Misread(width_, height_);
+      if (level < 0) RefuseMisread(width_, height_);
       const uint8_t grey =
           quillark_level_grey(format_, inverted_ ? top - static_cast<unsigned int>(level) : level);
       row_[x] = RGB(grey, grey, grey);
@@ -56,7 +47,7 @@ void LevelReadBack::ReadGroup() {
 }
 
 void LevelReadBack::Finish() {
-  if (held_ != 0 || y_ != height_) Misread(width_, height_);
+  if (held_ != 0 || y_ != height_) RefuseMisread(width_, height_);
 }
 
 }  // namespace quillark

@@ -6,15 +6,6 @@
 #include "preview/PreviewError.h"
 
 namespace quillark {
-namespace {
-
-[[noreturn]] void Misread(int width, int height) {
-  throw EPreview("The table does not read back as its " + std::to_string(width) + "x" +
-                 std::to_string(height) + " px picture");
-}
-
-}  // namespace
-
 PlanesReadBack::PlanesReadBack(int width, int height, bool inverted,
                                const std::array<uint32_t, 3>& inks, RowSink& rows)
     : width_(width),
@@ -35,7 +26,7 @@ void PlanesReadBack::Take(const DataUnit* bytes, size_t count) {
       black_.push_back(static_cast<uint8_t>(bytes[i]));
       continue;
     }
-    if (y_ >= height_) Misread(width_, height_);
+    if (y_ >= height_) RefuseMisread(width_, height_);
     colour_[held_++] = static_cast<uint8_t>(bytes[i]);
     if (held_ == stride_) ReadRow();
   }
@@ -47,7 +38,7 @@ void PlanesReadBack::ReadRow() {
     const int ink = quillark_plane_pixel(black, colour_.data(), static_cast<uint32_t>(stride_),
                                          static_cast<uint16_t>(width_), 1, inverted_,
                                          static_cast<uint16_t>(x), 0);
-    if (ink < 0) Misread(width_, height_);
+    if (ink < 0) RefuseMisread(width_, height_);
     row_[x] = inks_[ink == QUILLARK_PLANE_BLACK ? 0 : ink == QUILLARK_PLANE_PAPER ? 1 : 2];
   }
   rows_.TakeRow(y_++, row_.data(), nullptr);
@@ -55,7 +46,7 @@ void PlanesReadBack::ReadRow() {
 }
 
 void PlanesReadBack::Finish() {
-  if (held_ != 0 || y_ != height_) Misread(width_, height_);
+  if (held_ != 0 || y_ != height_) RefuseMisread(width_, height_);
 }
 
 }  // namespace quillark

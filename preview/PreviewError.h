@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "io/Exception.h"
 
 namespace quillark {
@@ -9,5 +11,12 @@ class EPreview : public Exception {
  public:
   using Exception::Exception;
 };
+
+// Refuses a table whose data does not read back as the width x height px picture it was
+// written from.
+[[noreturn]] inline void RefuseMisread(int width, int height) {
+  throw EPreview("The table does not read back as its " + std::to_string(width) + "x" +
+                 std::to_string(height) + " px picture");
+}
 
 }  // namespace quillark

@@ -95,8 +95,7 @@ void TableReadBack::Show(PixelWord word, uint32_t count) {
 }
 
 void TableReadBack::Refuse() const {
-  throw EPreview("The table does not read back as its " + std::to_string(width_) + "x" +
-                 std::to_string(height_) + " px picture");
+  RefuseMisread(width_, height_);
 }
 
 }  // namespace quillark

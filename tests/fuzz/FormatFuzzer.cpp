@@ -1,18 +1,19 @@
 // Runs any bytes through the stages of a format of the registry as a conversion does: a
-// picture of up to 64 x 64 pixels and the options that format accepts, read out of the input.
-// No stage may read or write out of bounds, the writer must hold every unit the stages hand
-// it, and every table with a preview must read back through the firmware as a picture of its
-// size.
+// picture of up to 64 x 64 pixels and the options that format accepts (a palette given and
+// compression among them), read out of the input.
+// A refusal of the conversion is an answer; no stage may read or write out of bounds, the writer
+// must hold every unit the stages hand it, and every table with a preview must read back through
+// the firmware as a picture of its size.
 #include <cstdint>
 #include <cstdlib>
-#include <memory>
-#include <vector>
+#include <optional>
 
-#include "format/MaskRows.h"
+#include "convert/TablePass.h"
 #include "formats/Formats.h"
+#include "formats/Palettes.h"
+#include "io/Exception.h"
 #include "io/TextFile.h"
-#include "picture/Composite.h"
-#include "picture/RowTee.h"
+#include "preview/PreviewFile.h"
 #include "tests/support/FakeSource.h"
 
 namespace {
@@ -22,16 +23,6 @@ using namespace quillark;
 void Check(bool condition) {
   if (!condition) std::abort();
 }
-
-// Counts the rows a read-back hands over and checks their width.
-class ShownRows final : public RowSink {
- public:
-  void TakeRow(int y, const uint32_t* colours, const uint8_t*) override {
-    Check(y == rows && colours != nullptr);
-    ++rows;
-  }
-  int rows = 0;
-};
 
 // The input read a byte at a time, zeros once it runs out.
 class Bytes {
@@ -44,29 +35,6 @@ class Bytes {
   const uint8_t* data_;
   size_t size_;
   size_t at_ = 0;
-};
-
-// A format's quantiser and packer taking the picture's rows, as a conversion chains them.
-class FormatRows final : public RowSink {
- public:
-  FormatRows(const Format& format, const Table& table, DataSink& out)
-      : quantiser_(format.stages.quantiser(format, table)),
-        packer_(format.stages.packer(format, table)),
-        out_(out),
-        values_(static_cast<size_t>(table.size.width)) {
-    packer_->Begin(out_);
-  }
-  void TakeRow(int y, const uint32_t* colours, const uint8_t* alpha) override {
-    quantiser_->Quantise(y, colours, alpha, values_.data());
-    packer_->Pack(y, values_.data(), alpha, out_);
-  }
-  void Finish() { packer_->Finish(out_); }
-
- private:
-  std::unique_ptr<Quantiser> quantiser_;
-  std::unique_ptr<Packer> packer_;
-  DataSink& out_;
-  std::vector<uint32_t> values_;
 };
 
 constexpr Dither kDithers[] = {Dither::None, Dither::Ordered, Dither::Diffusion, Dither::Atkinson};
@@ -90,6 +58,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const bool mask = format.Accepts(Option::Mask) && in.Bit(flags, 7);
   if (format.Accepts(Option::Threshold)) choices.threshold = in.Next() % 257;
   choices.background = RGB(in.Next(), in.Next(), in.Next());
+  const uint8_t more = in.Next();
+  if (format.Accepts(Option::Compress)) choices.compression = static_cast<Compression>(more % 3);
+  choices.binary = format.Accepts(Option::Binary) && in.Bit(more, 2);
+  if (format.Accepts(Option::Palette) && in.Bit(more, 3)) {
+    const PaletteCounts counts = GivenPaletteCounts(format);
+    const size_t colours = counts.least + in.Next() % (counts.most - counts.least + 1);
+    for (size_t i = 0; i < colours; ++i)
+      choices.palette.push_back(RGB(in.Next(), in.Next(), in.Next()));
+  }
 
   Raster raster{width, height, {}};
   for (int i = 0; i < width * height; ++i) {
@@ -99,39 +76,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   testing::FakeSource picture(raster);
 
   Table table{"fuzz.png", "fuzz", "", {width, height}, choices, mask};
-  Palette palette;
-  if (format.stages.palette != nullptr) {
-    palette = format.stages.palette(format, choices, picture);
-    Check(!palette.colours.empty() &&
-          palette.colours.size() <= static_cast<size_t>(format.paletteEntries));
-    table.palette = &palette;
-  }
+  // Both to /dev/null, which is written as it stands: the pass as a conversion runs it, its
+  // preview's read-back included.
   TextFile file;
   file.Assign("/dev/null");
-  const std::unique_ptr<DataWriter> writer = format.stages.writer(format, table, file);
-  ShownRows shown;
-  std::unique_ptr<ReadBack> readBack;
-  if (format.stages.readBack != nullptr) readBack = format.stages.readBack(format, table, shown);
-  DataCounter written;
-  DataTee toWriter(*writer, &written);
-  DataTee out(toWriter, readBack.get());
-  std::unique_ptr<Encoder> encoder;
-  if (format.stages.encoder != nullptr) encoder = format.stages.encoder(format, table, out);
-  FormatRows rows(format, table, encoder ? static_cast<DataSink&>(*encoder) : out);
-  std::unique_ptr<MaskRows> maskRows;
-  if (mask) maskRows = std::make_unique<MaskRows>(width, height, width);
-  RowTee both{&rows, maskRows.get()};
-  CompositedRows composited(width, choices.background, both);
-  picture.ReadRows(format.keepsAlpha ? static_cast<RowSink&>(both) : composited);
-  rows.Finish();
-  if (encoder) Check(encoder->Finish() == written.Count());
-  writer->Close(maskRows ? &maskRows->Bytes() : nullptr);
-  Check(writer->Units() >= written.Count());
-  if (readBack) {
-    // A table that does not read back as its picture throws EPreview, which ends the fuzzer.
-    readBack->Finish();
-    Check(shown.rows == height);
+  file.Rewrite();
+  std::optional<PreviewFile> preview;
+  if (format.stages.readBack != nullptr) preview.emplace("/dev/null", Extent{width, height});
+  TableWritten written;
+  try {
+    written = WriteTable(format, table, picture, file, preview ? &*preview : nullptr, true);
+  } catch (const EConversionRefused&) {
+    return 0;  // a table the format cannot hold, such as RLE over a ragged last block
   }
+  Check(written.units > 0 && written.plainUnits > 0);
+  Check(written.facts.has_value() == (format.stages.header != nullptr));
+  // A table that does not read back as its picture throws EPreview, which ends the fuzzer.
+  if (preview) preview->Finish();
   file.Close();
   return 0;
 }
