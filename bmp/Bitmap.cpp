@@ -7,25 +7,9 @@
 #include "bmp/BitmapRle.h"
 #include "bmp/BitmapRows.h"
 #include "bmp/InvalidGraphic.h"
+#include "picture/RasterRows.h"
 
 namespace quillark {
-namespace {
-
-// Copies the rows handed over into a raster of their size.
-class RasterRows final : public RowSink {
- public:
-  explicit RasterRows(Raster& raster) : raster_(raster) {}
-  void TakeRow(int y, const uint32_t* colours, const uint8_t*) override {
-    std::copy_n(colours, raster_.width, raster_.colours.begin() + Start(y));
-  }
-
- private:
-  ptrdiff_t Start(int y) const { return static_cast<ptrdiff_t>(y) * raster_.width; }
-
-  Raster& raster_;
-};
-
-}  // namespace
 
 void TBitmap::LoadFromFile(const std::string& path) {
   auto stream = std::make_unique<TFileStream>(path);

@@ -8,26 +8,10 @@
 #include "gif/GifError.h"
 #include "gif/GifInput.h"
 #include "gif/Screen.h"
+#include "picture/RasterRows.h"
 
 namespace quillark {
 namespace {
-
-// Keeps the rows it is handed as a raster of `width` columns.
-class RasterRows final : public RowSink {
- public:
-  explicit RasterRows(Raster& raster) : raster_(raster) {}
-
-  void TakeRow(int y, const uint32_t* colours, const uint8_t* alpha) override {
-    const size_t start = static_cast<size_t>(y) * raster_.width;
-    std::copy_n(colours, raster_.width, &raster_.colours[start]);
-    if (alpha == nullptr) return;
-    raster_.alpha.resize(raster_.colours.size(), 255);
-    std::copy_n(alpha, raster_.width, &raster_.alpha[start]);
-  }
-
- private:
-  Raster& raster_;
-};
 
 std::string FirstFrames(int frames) {
   return frames == 1 ? "its first frame was"
