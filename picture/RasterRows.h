@@ -16,11 +16,12 @@ class RasterRows final : public RowSink {
   explicit RasterRows(Raster& raster) : raster_(raster) {}
 
   void TakeRow(int y, const uint32_t* colours, const uint8_t* alpha) override {
-    const size_t start = static_cast<size_t>(y) * raster_.width;
-    std::copy_n(colours, raster_.width, &raster_.colours[start]);
+    // Iterators, not indices: a picture of no columns has empty planes.
+    const ptrdiff_t start = static_cast<ptrdiff_t>(y) * raster_.width;
+    std::copy_n(colours, raster_.width, raster_.colours.begin() + start);
     if (alpha == nullptr) return;
     raster_.alpha.resize(raster_.colours.size(), 255);
-    std::copy_n(alpha, raster_.width, &raster_.alpha[start]);
+    std::copy_n(alpha, raster_.width, raster_.alpha.begin() + start);
   }
 
  private:

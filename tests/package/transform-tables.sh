@@ -10,7 +10,7 @@ pictures=$source/tests/data
 
 rm -rf "$work"
 mkdir -p "$work/project"
-cmake --install "$build" --prefix "$work/prefix" >/dev/null
+bash "$source/tests/package/install-copy.sh" "$build" "$work/prefix"
 convert=$work/prefix/bin/quillark-convert
 
 # Each table: NAME|PICTURE|OPTIONS AS THE FUNCTION TAKES THEM|THE CONVERTER'S|WIDTH|HEIGHT.
