@@ -6,7 +6,6 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <functional>
@@ -285,18 +284,6 @@ void PrintTo(const LinkCase& c, std::ostream* out) {
   *out << c.name;
 }
 
-// The folder's names, sorted.
-std::string SortedFolder(const TempDir& dir) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(dir.path()))
-    names.push_back(entry.path().filename());
-  std::sort(names.begin(), names.end());
-  std::string list;
-  for (const std::string& name : names)
-    list += name + "\n";
-  return list;
-}
-
 class DanglingLinkTest : public ::testing::TestWithParam<LinkCase> {};
 
 // An output that is a link to where another output of the run will land, not written yet, is
@@ -317,7 +304,7 @@ TEST_P(DanglingLinkTest, NoOutputReplacesAnother) {
     err.replace(at, 3, dir.path());
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(WithoutWarnings(result.err), err);
-  EXPECT_EQ(SortedFolder(dir), c.folder);
+  EXPECT_EQ(ListFolder(dir.path()), c.folder);
 }
 
 INSTANTIATE_TEST_SUITE_P(

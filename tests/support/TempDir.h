@@ -1,9 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace quillark::testing {
 
@@ -43,10 +45,15 @@ inline void WriteFile(const std::string& path, const std::string& content) {
 
 // Names in a folder, for checking that nothing was left behind.
 inline std::string ListFolder(const std::filesystem::path& folder) {
-  std::string names;
+  // A folder's own order depends on the file system and its hash seed.
+  std::vector<std::string> sorted;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    names += entry.path().filename().string() + "\n";
+    sorted.push_back(entry.path().filename().string());
   }
+  std::sort(sorted.begin(), sorted.end());
+  std::string names;
+  for (const std::string& name : sorted)
+    names += name + "\n";
   return names;
 }
 
