@@ -15,7 +15,7 @@ namespace quillark {
 // Encodes the rows it takes, from the top, into an 8-bit RGB PNG file of `width` x `height`
 // pixels written to `file` as they come. Throws EPreview when the PNG cannot be made, and the
 // file's EInOutError when it cannot be written.
-class PngEncoder : public RowSink {
+class PngEncoder final : public RowSink {
  public:
   PngEncoder(int width, int height, TextFile& file);
   ~PngEncoder();
