@@ -8,10 +8,12 @@
 #include <climits>
 #include <cstring>
 #include <ctime>
+#include <system_error>
 
 #include "io/Exception.h"
 #include "io/Path.h"
 #include "io/SignalCleanup.h"
+#include "io/WriterThread.h"
 
 namespace quillark {
 namespace {
@@ -110,6 +112,7 @@ void TextFile::Rewrite() {
     if (geteuid() == 0 && fchown(fd_, existing.st_uid, existing.st_gid) != 0) Fail(errno);
     if (fchmod(fd_, existing.st_mode & 07777) != 0) Fail(errno);
   }
+  replacing_ = exists;
 }
 
 void TextFile::WriteThroughFlushes(std::string_view text) {
@@ -128,17 +131,30 @@ void TextFile::WriteLine(std::string_view text) {
 }
 
 void TextFile::Flush() {
-  const char* data = buffer_.get();
-  size_t left = used_;
-  while (left > 0) {
-    const ssize_t written = write(fd_, data, left);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      Fail(errno);
-    }
-    data += written;
-    left -= static_cast<size_t>(written);
+  if (temporary_.empty()) {
+    FlushLast();
+    return;
   }
+  if (!writer_) {
+    try {
+      writer_ = std::make_unique<WriterThread>(fd_, replacing_);
+    } catch (const std::system_error&) {
+      // No thread to be had (a limit on processes): the buffer is written here.
+      FlushLast();
+      return;
+    }
+    spare_.reset(new char[kBufferSize]);
+  }
+  if (const int error = writer_->Write(buffer_.get(), used_)) Fail(error);
+  buffer_.swap(spare_);
+  used_ = 0;
+}
+
+void TextFile::FlushLast() {
+  if (writer_) {
+    if (const int error = writer_->Wait()) Fail(error);
+  }
+  if (const int error = WriteAll(fd_, buffer_.get(), used_)) Fail(error);
   used_ = 0;
 }
 
@@ -148,7 +164,8 @@ void TextFile::Close() {
 }
 
 void TextFile::Finish() {
-  Flush();
+  FlushLast();
+  writer_.reset();
   if (toStandardOutput_) {
     fd_ = -1;
     return;
@@ -173,6 +190,7 @@ void TextFile::Fail(int error) {
 }
 
 void TextFile::Abandon() noexcept {
+  writer_.reset();
   if (fd_ >= 0 && !toStandardOutput_) close(fd_);
   fd_ = -1;
   if (!temporary_.empty()) {
@@ -182,6 +200,7 @@ void TextFile::Abandon() noexcept {
     watch_ = -1;
     temporary_.clear();
   }
+  replacing_ = false;
   used_ = 0;
 }
 

@@ -7,12 +7,15 @@
 
 namespace quillark {
 
+class WriterThread;
+
 // The run-time text file: assign a name, create the file, write text through a buffer, close.
 // The first failing statement raises EInOutError and abandons the file.
 //
 // A named file is written to a temporary file beside it and put in its place only when
 // Close() succeeds, so an earlier file of that name survives any failure untouched.
 // Names that are not regular files (a terminal, /dev/null, a pipe) are written directly.
+// A file longer than one buffer is written by a WriterThread while the next buffer fills.
 // Files that belong together close in two steps: Finish() each, then Commit() each, so that
 // a failure before the first Commit() leaves all of them as they were. Commit() only renames.
 class TextFile {
@@ -52,18 +55,24 @@ class TextFile {
   static constexpr size_t kBufferSize = 256 * 1024;
 
   void WriteThroughFlushes(std::string_view text);
+  // Hands the buffer to the writer thread, or writes it where there is none.
   void Flush();
+  // Writes what the buffer holds once the writer thread has written the rest.
+  void FlushLast();
   // Releases the file, removes the temporary one and raises the error for `error`.
   [[noreturn]] void Fail(int error);
 
   std::string path_;
   bool toStandardOutput_ = false;
   int fd_ = -1;
-  std::string target_;     // where the text ends up: path_ with its links resolved
-  std::string temporary_;  // what is being written; empty when writing to target_ directly
-  int watch_ = -1;         // the temporary file's watch against signals
+  std::string target_;      // where the text ends up: path_ with its links resolved
+  std::string temporary_;   // what is being written; empty when writing to target_ directly
+  int watch_ = -1;          // the temporary file's watch against signals
+  bool replacing_ = false;  // the temporary file will be renamed over an existing one
   std::unique_ptr<char[]> buffer_;
   size_t used_ = 0;
+  std::unique_ptr<char[]> spare_;  // the buffer the writer thread writes
+  std::unique_ptr<WriterThread> writer_;
 };
 
 }  // namespace quillark

@@ -403,6 +403,43 @@ TEST(InterruptedHeaderTest, RemovesTheUnfinishedTableToo) {
   EXPECT_EQ(ListFolder(dir.path()), "pic.bmp\npic.c\n");
 }
 
+struct LongTableCase {
+  const char* name;
+  bool replacing;  // an earlier table is in the way
+  bool threads;    // false: no thread can be created
+};
+
+void PrintTo(const LongTableCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class LongTableTest : public ::testing::TestWithParam<LongTableCase> {};
+
+// A table of many buffers is written by a thread of its own while the next buffer fills, or
+// by the converter itself where no thread can be had; what reaches the file, new or replacing
+// another, is what standard output gets in one go.
+TEST_P(LongTableTest, FileHoldsWhatStandardOutputGets) {
+  const LongTableCase& c = GetParam();
+  TempDir dir;
+  const std::string picture = Picture(dir, "jpeg-cases/c420_texture_800x480_q75.jpg", "pic");
+  if (c.replacing) WriteFile(dir / "pic.c", kEarlier);
+  const auto toStandardOutput = RunCommand({kConvert, "-o", "-", picture});
+  ASSERT_EQ(toStandardOutput.status, 0);
+  ASSERT_GT(toStandardOutput.out.size(), 2'000'000u);  // several of the writer's buffers
+  const auto result =
+      RunCommand({kConvert, "-o", dir / "pic.c", picture},
+                 c.threads ? std::function<void()>() : testing::WithFault("", "EAGAIN"));
+  EXPECT_EQ(result.status, 0);
+  EXPECT_TRUE(ReadFile(dir / "pic.c") == toStandardOutput.out);
+  EXPECT_EQ(ListFolder(dir.path()), "pic.c\npic.jpg\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Outputs, LongTableTest,
+                         ::testing::Values(LongTableCase{"New", false, true},
+                                           LongTableCase{"Replacing", true, true},
+                                           LongTableCase{"ReplacingWithoutThreads", true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // ulimit -f: a failed write like any other.
 TEST(FileSizeLimitTest, FailsTheWriteAndKeepsTheEarlierTable) {
   TempDir dir;

@@ -3,12 +3,15 @@
  *   QUILLARK_FAULT        EIO: reads of the file fail with EIO from byte QUILLARK_FAULT_AT on
  *                         (0 when unset), a read across that byte stops short there;
  *                         ENOSPC: every write to the file fails with ENOSPC, a full disk;
- *                         a signal's number: the first write to the file raises it.
+ *                         a signal's number: the first write to the file sends it to the
+ *                         process, as a signal from outside comes, whichever thread writes;
+ *                         EAGAIN: no thread can be created, as under a limit on processes.
  */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <errno.h>
 #include <limits.h>
+#include <pthread.h>
 #include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -79,7 +82,18 @@ ssize_t write(int fd, const void* buffer, size_t count) {
   }
   if (signal > 0 && !raised && IsTarget(fd)) {
     raised = 1;
-    raise(signal);
+    kill(getpid(), signal);
   }
   return next(fd, buffer, count);
+}
+
+int pthread_create(pthread_t* thread, const pthread_attr_t* attributes, void* (*start)(void*),
+                   void* argument) {
+  static int (*next)(pthread_t*, const pthread_attr_t*, void* (*)(void*), void*);
+  if (next == NULL) {
+    next = (int (*)(pthread_t*, const pthread_attr_t*, void* (*)(void*), void*))dlsym(
+        RTLD_NEXT, "pthread_create");
+  }
+  if (strcmp(Fault(), "EAGAIN") == 0) return EAGAIN;
+  return next(thread, attributes, start, argument);
 }
