@@ -130,13 +130,7 @@ class Outputs {
 
 // Adds what one table's pass wrote to the result.
 void Add(const TableWritten& written, Result& result) {
-  result.units += written.units;
-  result.longestArray = std::max(result.longestArray, written.longestArray);
-  result.compressed = written.compressed;
-  result.plainUnits += written.plainUnits;
-  result.colours = std::max(result.colours, written.colours);
-  if (written.undithered) result.undithered = result.undithered.value_or(0) + *written.undithered;
-  result.maskBytes += written.maskBytes;
+  result.Add(written);
   if (result.stageWarning.empty()) result.stageWarning = written.stageWarning;
 }
 

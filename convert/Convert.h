@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "convert/TableCounts.h"
 #include "formats/Format.h"
 #include "io/Exception.h"
 #include "io/TextFile.h"
@@ -31,21 +32,12 @@ struct Request {
 };
 
 // What a conversion wrote.
-struct Result {
-  Extent size;              // the table's: the picture's after the transforms
-  Extent pictureSize;       // the picture's own
-  size_t units = 0;         // the data array's, in its format's units, header words included
-  size_t longestArray = 0;  // those of the longest array the data is written as (one plane)
-  bool compressed = false;  // the format encoded the data
-  size_t plainUnits = 0;    // what it would hold uncompressed
-  size_t colours = 0;       // the entries of the palette array beside it; 0 for none
-  // The compressed length undithered, for a table that is compressed and dithered.
-  std::optional<size_t> undithered;
-  size_t maskBytes = 0;
+struct Result : TableCounts {
+  Extent size;         // the table's: the picture's after the transforms
+  Extent pictureSize;  // the picture's own
   // With Request::frames: the frames written (0 without), and how many show longer than a
-  // table's NAME_delays holds (65535 ms), which it holds as that. The counts above are then
-  // those of all the frames' tables, the longest array the longest of any, the colours the most
-  // of any frame's palette.
+  // table's NAME_delays holds (65535 ms), which it holds as that. The counts are then those of
+  // all the frames' tables (TableCounts::Add).
   int frames = 0;
   int longDelays = 0;
   std::string headerPath;   // empty for none

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "convert/TableCounts.h"
 #include "emit/HeaderWriter.h"
 #include "formats/Format.h"
 #include "io/TextFile.h"
@@ -13,15 +14,7 @@
 namespace quillark {
 
 // What one table's pass wrote.
-struct TableWritten {
-  size_t units = 0;         // the data array's, in its format's units, header words included
-  size_t longestArray = 0;  // those of the longest array the data is written as (one plane)
-  bool compressed = false;  // the format encoded the data
-  size_t plainUnits = 0;    // what it would hold uncompressed
-  size_t colours = 0;       // the entries of the palette array beside it; 0 for none
-  // The compressed length undithered, for a table that is compressed and dithered.
-  std::optional<size_t> undithered;
-  size_t maskBytes = 0;
+struct TableWritten : TableCounts {
   // The format's stages': what the image shows otherwise than the picture; empty for nothing.
   std::string stageWarning;
   // What its header states, when one was asked for: its macros and its arrays, the mask's too.
