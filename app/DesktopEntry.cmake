@@ -3,14 +3,8 @@
 # `quillark-convert --list-pictures` lists, the window's kinds too.
 #   cmake -DIN=<entry.desktop.in> -DOUT=<entry.desktop> -DCONVERTER=<quillark-convert>
 #         -P DesktopEntry.cmake
-execute_process(COMMAND "${CONVERTER}" --list-pictures OUTPUT_VARIABLE listed
-                RESULT_VARIABLE status)
-if(NOT status EQUAL 0 OR listed STREQUAL "")
-  message(FATAL_ERROR "${CONVERTER} --list-pictures failed")
-endif()
-string(REPLACE ";" "\\;" listed "${listed}")
-string(REGEX REPLACE "\n$" "" listed "${listed}")
-string(REPLACE "\n" ";" lines "${listed}")
+include("${CMAKE_CURRENT_LIST_DIR}/../cmake/ConverterLines.cmake")
+quillark_converter_lines(lines "${CONVERTER}" --list-pictures)
 set(MIME_TYPES "")
 set(PICTURE_KEYWORDS "")
 foreach(line IN LISTS lines)

@@ -5,6 +5,8 @@
 #   cmake -DIN=<page.in> -DOUT=<page> -DPROJECT_VERSION=<v> -DFIRMWARE_HEADER=<path>
 #         [-DCONVERTER=<quillark-convert>] -P ManPage.cmake
 
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/ConverterLines.cmake")
+
 # Text as troff takes it: backslashes and hyphens escaped.
 function(_troff text result)
   string(REPLACE "\\" "\\e" text "${text}")
@@ -14,14 +16,7 @@ endfunction()
 
 set(FORMATS "")
 if(CONVERTER)
-  execute_process(COMMAND "${CONVERTER}" --list-formats --verbose OUTPUT_VARIABLE listed
-                  RESULT_VARIABLE status)
-  if(NOT status EQUAL 0 OR listed STREQUAL "")
-    message(FATAL_ERROR "${CONVERTER} --list-formats --verbose failed")
-  endif()
-  string(REPLACE ";" "\\;" listed "${listed}")
-  string(REGEX REPLACE "\n$" "" listed "${listed}")
-  string(REPLACE "\n" ";" lines "${listed}")
+  quillark_converter_lines(lines "${CONVERTER}" --list-formats --verbose)
   foreach(line IN LISTS lines)
     string(REPLACE "\t" ";" columns "${line}")
     list(GET columns 0 name)
@@ -45,14 +40,7 @@ if(CONVERTER)
 endif()
 set(PICTURES "")
 if(CONVERTER)
-  execute_process(COMMAND "${CONVERTER}" --list-pictures OUTPUT_VARIABLE listed
-                  RESULT_VARIABLE status)
-  if(NOT status EQUAL 0 OR listed STREQUAL "")
-    message(FATAL_ERROR "${CONVERTER} --list-pictures failed")
-  endif()
-  string(REPLACE ";" "\\;" listed "${listed}")
-  string(REGEX REPLACE "\n$" "" listed "${listed}")
-  string(REPLACE "\n" ";" lines "${listed}")
+  quillark_converter_lines(lines "${CONVERTER}" --list-pictures)
   foreach(line IN LISTS lines)
     string(REPLACE "\t" ";" columns "${line}")
     list(GET columns 1 extensions)
