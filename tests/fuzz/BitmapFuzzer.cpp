@@ -9,8 +9,8 @@
 #include "bmp/InvalidGraphic.h"
 #include "io/Exception.h"
 #include "picture/Canvas.h"
-#include "picture/RowSink.h"
 #include "tests/fuzz/FuzzInputFile.h"
+#include "tests/fuzz/SameRows.h"
 
 namespace {
 
@@ -18,25 +18,6 @@ using namespace quillark;
 
 // Past the surface both ways, small enough for every input to be read in well under a second.
 constexpr Extent kArea{512, 512};
-
-// Aborts unless the rows are the raster's, from the top, without alpha.
-class SameRows final : public RowSink {
- public:
-  explicit SameRows(const Raster& raster) : raster_(raster) {}
-  void TakeRow(int y, const uint32_t* colours, const uint8_t* alpha) override {
-    const uint32_t* expected = raster_.colours.data() + static_cast<size_t>(y) * raster_.width;
-    if (y != rows_ || y >= raster_.height || alpha != nullptr ||
-        !std::equal(colours, colours + raster_.width, expected)) {
-      std::abort();
-    }
-    ++rows_;
-  }
-  bool AllThere() const { return rows_ == raster_.height; }
-
- private:
-  const Raster& raster_;
-  int rows_ = 0;
-};
 
 }  // namespace
 
@@ -57,9 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                      visible.height == std::min(bitmap.Height(), kArea.height) &&
                      visible.colours.size() == static_cast<size_t>(visible.width) * visible.height;
   if (!sized) std::abort();
-  SameRows again(visible);
+  fuzzing::SameRows again(visible);
   bitmap.ReadRows(again);
-  if (!again.AllThere()) std::abort();
+  if (again.Rows() != visible.height) std::abort();
   TCanvas canvas;
   canvas.Draw(0, 0, bitmap);
   return 0;

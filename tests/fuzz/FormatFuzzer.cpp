@@ -14,15 +14,14 @@
 #include "io/Exception.h"
 #include "io/TextFile.h"
 #include "preview/PreviewFile.h"
+#include "tests/fuzz/Check.h"
 #include "tests/support/FakeSource.h"
 
 namespace {
 
 using namespace quillark;
 
-void Check(bool condition) {
-  if (!condition) std::abort();
-}
+using fuzzing::Check;
 
 // The input read a byte at a time, zeros once it runs out.
 class Bytes {

@@ -13,32 +13,9 @@
 #include "picture/Canvas.h"
 #include "picture/RowSink.h"
 #include "tests/fuzz/FuzzInputFile.h"
+#include "tests/fuzz/SameRows.h"
 
 namespace {
-
-// Compares the rows handed over with a raster, aborting at the first difference.
-class RowsLike final : public quillark::RowSink {
- public:
-  explicit RowsLike(const quillark::Raster& raster) : raster_(raster) {}
-
-  void TakeRow(int y, const uint32_t* colours, const uint8_t* alpha) override {
-    if (y != rows_++ || y >= raster_.height) std::abort();
-    const size_t start = static_cast<size_t>(y) * raster_.width;
-    if (!std::equal(colours, colours + raster_.width, raster_.colours.begin() + start)) {
-      std::abort();
-    }
-    if ((alpha == nullptr) != raster_.alpha.empty()) std::abort();
-    if (alpha != nullptr &&
-        !std::equal(alpha, alpha + raster_.width, raster_.alpha.begin() + start)) {
-      std::abort();
-    }
-  }
-  int Rows() const { return rows_; }
-
- private:
-  const quillark::Raster& raster_;
-  int rows_ = 0;
-};
 
 // Counts the rows handed over, each checked for its place, its alpha as `withAlpha` says and
 // every alpha wholly opaque or wholly transparent.
@@ -83,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                      visible.colours.size() == pixels &&
                      (visible.alpha.empty() || visible.alpha.size() == pixels);
   if (!sized) std::abort();
-  RowsLike rows(visible);
+  fuzzing::SameRows rows(visible);
   picture.ReadRows(rows);
   if (rows.Rows() != visible.height) std::abort();
 
@@ -96,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     picture.ReadFrameRows(frame, counted);
     if (counted.Rows() != visible.height) std::abort();
   }
-  RowsLike again(visible);
+  fuzzing::SameRows again(visible);
   picture.ReadFrameRows(0, again);
   if (again.Rows() != visible.height) std::abort();
 

@@ -11,12 +11,11 @@
 #include <memory>
 
 #include "firmware/quillark_indices.h"
+#include "tests/fuzz/SampledPixels.h"
 
 namespace {
 
-void Check(bool condition) {
-  if (!condition) std::abort();
-}
+using namespace quillark::fuzzing;
 
 uint16_t WordAt(const uint8_t* data) {
   return static_cast<uint16_t>(data[0] | data[1] << 8);
@@ -65,7 +64,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(got == -1 || (got >= 0 && got < 1 << bits));
     return got;
   };
-  // Every pixel of a small picture; the edges and a diagonal of a large one.
   const auto pixel = [&](unsigned long x, unsigned long y) {
     const int got = index(static_cast<long>(x), static_cast<long>(y));
     Check(bits == 0 ? got == -1 : !complete || got >= 0);
@@ -74,25 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       Check(colour == (static_cast<unsigned int>(got) < colours ? palette[got] : 0));
     }
   };
-  if (width * height <= 1u << 12) {
-    for (unsigned long y = 0; y < height; ++y)
-      for (unsigned long x = 0; x < width; ++x)
-        pixel(x, y);
-  } else {
-    for (unsigned long x = 0; x < width; ++x) {
-      pixel(x, 0);
-      pixel(x, height - 1);
-      if (x < height) pixel(x, x);
-    }
-    for (unsigned long y = 0; y < height; ++y) {
-      pixel(0, y);
-      pixel(width - 1, y);
-    }
-  }
-  for (const long x : {-1L, static_cast<long>(width), 0x7FFFFFFFL, -0x7FFFFFFFL - 1}) {
-    Check(index(x, 0) == -1);
-    Check(index(0, x == static_cast<long>(width) ? static_cast<long>(height) : x) == -1);
-  }
+  VisitSampledPixels(width, height, pixel);
+  CheckNothingOutside(width, height, index);
   for (const int outside : {-1, static_cast<int>(colours), 0x7FFFFFFF, -0x7FFFFFFF - 1})
     Check(quillark_palette_colour(palette.get(), colours, outside) == 0);
   // An RGB332 byte's colour grows with each channel's level.

@@ -10,27 +10,7 @@
 #include "jpeg/JpegError.h"
 #include "picture/Canvas.h"
 #include "tests/fuzz/FuzzInputFile.h"
-
-namespace {
-
-// Aborts unless the rows are exactly the raster's, from the top.
-class SameRows final : public quillark::RowSink {
- public:
-  explicit SameRows(const quillark::Raster& raster) : raster_(raster) {}
-  void TakeRow(int y, const uint32_t* colours, const uint8_t* alpha) override {
-    if (y != rows_ || y >= raster_.height || alpha != nullptr) std::abort();
-    const uint32_t* expected = &raster_.colours[static_cast<size_t>(y) * raster_.width];
-    if (!std::equal(expected, expected + raster_.width, colours)) std::abort();
-    ++rows_;
-  }
-  int Rows() const { return rows_; }
-
- private:
-  const quillark::Raster& raster_;
-  int rows_ = 0;
-};
-
-}  // namespace
+#include "tests/fuzz/SameRows.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace quillark;
@@ -56,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!sized) std::abort();
   TJPEGImage rows{TCanvas::kSize};
   rows.LoadFromFile(path);
-  SameRows same(visible);
+  fuzzing::SameRows same(visible);
   rows.ReadRows(same);
   if (same.Rows() != visible.height || rows.Warning() != picture.Warning()) std::abort();
   return 0;

@@ -9,12 +9,11 @@
 #include <memory>
 
 #include "firmware/quillark_levels.h"
+#include "tests/fuzz/SampledPixels.h"
 
 namespace {
 
-void Check(bool condition) {
-  if (!condition) std::abort();
-}
+using namespace quillark::fuzzing;
 
 uint16_t WordAt(const uint8_t* data) {
   return static_cast<uint16_t>(data[0] | data[1] << 8);
@@ -59,30 +58,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(got == -1 || (got >= 0 && static_cast<unsigned int>(got) < levels));
     return got;
   };
-  // Every pixel of a small picture; the edges and a diagonal of a large one.
   const auto pixel = [&](unsigned long x, unsigned long y) {
     const int got = level(static_cast<long>(x), static_cast<long>(y));
     Check(levels == 0 ? got == -1 : length < layout || got >= 0);
   };
-  if (width * height <= 1u << 12) {
-    for (unsigned long y = 0; y < height; ++y)
-      for (unsigned long x = 0; x < width; ++x)
-        pixel(x, y);
-  } else {
-    for (unsigned long x = 0; x < width; ++x) {
-      pixel(x, 0);
-      pixel(x, height - 1);
-      if (x < height) pixel(x, x);
-    }
-    for (unsigned long y = 0; y < height; ++y) {
-      pixel(0, y);
-      pixel(width - 1, y);
-    }
-  }
-  for (const long x : {-1L, static_cast<long>(width), 0x7FFFFFFFL, -0x7FFFFFFFL - 1}) {
-    Check(level(x, 0) == -1);
-    Check(level(0, x == static_cast<long>(width) ? static_cast<long>(height) : x) == -1);
-  }
+  VisitSampledPixels(width, height, pixel);
+  CheckNothingOutside(width, height, level);
   if (levels != 0) {
     Check(quillark_level_grey(format, 0) == 0 && quillark_level_grey(format, levels - 1) == 255);
     Check(quillark_level_grey(format, levels) == 0);

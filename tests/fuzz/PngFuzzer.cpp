@@ -16,6 +16,7 @@
 #include "png/PngError.h"
 #include "png/PngImage.h"
 #include "tests/fuzz/FuzzInputFile.h"
+#include "tests/fuzz/SameRows.h"
 
 namespace {
 
@@ -35,30 +36,6 @@ void FixChecksums(std::vector<uint8_t>& bytes) {
     at += 12 + length;
   }
 }
-
-// Compares the rows handed over with a raster, aborting at the first difference.
-class RowsLike final : public quillark::RowSink {
- public:
-  explicit RowsLike(const quillark::Raster& raster) : raster_(raster) {}
-
-  void TakeRow(int y, const uint32_t* colours, const uint8_t* alpha) override {
-    if (y != rows_++ || y >= raster_.height) std::abort();
-    const size_t start = static_cast<size_t>(y) * raster_.width;
-    if (!std::equal(colours, colours + raster_.width, raster_.colours.begin() + start)) {
-      std::abort();
-    }
-    if ((alpha == nullptr) != raster_.alpha.empty()) std::abort();
-    if (alpha != nullptr &&
-        !std::equal(alpha, alpha + raster_.width, raster_.alpha.begin() + start)) {
-      std::abort();
-    }
-  }
-  int Rows() const { return rows_; }
-
- private:
-  const quillark::Raster& raster_;
-  int rows_ = 0;
-};
 
 // Counts the rows handed over, each checked for its place.
 class CountedRows final : public quillark::RowSink {
@@ -102,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                      visible.colours.size() == pixels &&
                      (visible.alpha.empty() || visible.alpha.size() == pixels);
   if (!sized) std::abort();
-  RowsLike rows(visible);
+  fuzzing::SameRows rows(visible);
   picture.ReadRows(rows);
   if (rows.Rows() != visible.height) std::abort();
 

@@ -7,12 +7,11 @@
 #include <memory>
 
 #include "firmware/quillark_table.h"
+#include "tests/fuzz/Check.h"
 
 namespace {
 
-void Check(bool condition) {
-  if (!condition) std::abort();
-}
+using quillark::fuzzing::Check;
 
 // Starts a reader and checks what quillark_begin promises.
 quillark_reader Begin(const uint16_t* table, unsigned int length) {
