@@ -5,24 +5,9 @@
 #include <cstdio>
 #include <limits>
 
+#include "bench/DiscardedRows.h"
 #include "io/Exception.h"
 #include "png/PngImage.h"
-
-namespace {
-
-// Touches each row so that handing it over is not optimised away.
-class DiscardedRows final : public quillark::RowSink {
- public:
-  void TakeRow(int, const uint32_t* colours, const uint8_t* alpha) override {
-    sum_ += colours[0] + (alpha == nullptr ? 0 : alpha[0]);
-  }
-  uint32_t Sum() const { return sum_; }
-
- private:
-  uint32_t sum_ = 0;
-};
-
-}  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -31,7 +16,7 @@ int main(int argc, char** argv) {
   }
   constexpr int kAny = std::numeric_limits<int>::max();
   quillark::TPngImage picture({kAny, kAny});
-  DiscardedRows rows;
+  quillark::bench::DiscardedRows rows;
   try {
     picture.LoadFromFile(argv[1]);
     picture.ReadRows(rows);
